@@ -1,0 +1,30 @@
+# qm_layer(TARGET FOLDERS [VISIBLE...]) makes a static library of every .cpp in the source folders FOLDERS
+# (a list) and gives it an include root that holds those folders and the VISIBLE ones, nothing else.
+# Sources include each other as "engine/Object.h", "ui/Label.h" and so on.
+
+function(qm_layer_includes target)
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  file(MAKE_DIRECTORY ${root})
+  foreach(folder IN LISTS ARGN)
+    if(NOT EXISTS ${root}/${folder})
+      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+    endif()
+  endforeach()
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+function(qm_layer target folders)
+  set(sources "")
+  foreach(folder IN LISTS folders)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
+    list(FILTER found EXCLUDE REGEX ".*/app/main\\.cpp$")
+    list(APPEND sources ${found})
+  endforeach()
+  if(NOT sources)
+    set(stub ${CMAKE_BINARY_DIR}/stub/${target}.cpp)
+    file(WRITE ${stub} "// This layer has no sources yet.\n")
+    set(sources ${stub})
+  endif()
+  add_library(${target} STATIC ${sources})
+  qm_layer_includes(${target} ${folders} ${ARGN})
+endfunction()

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Fails when a C++ source differs from what clang-format makes of it.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+mapfile -t files < <(git ls-files -co --exclude-standard -- '*.cpp' '*.h')
+[ ${#files[@]} -eq 0 ] && exit 0
+clang-format --dry-run --Werror "${files[@]}"

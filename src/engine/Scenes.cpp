@@ -1,0 +1,101 @@
+#include "engine/Scenes.h"
+
+#include <map>
+
+#include "engine/Lifecycle.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+
+namespace qm {
+namespace {
+
+// The share of a background load's progress that preparation takes; building the scene is the rest.
+constexpr float kPreparedShare = 0.9f;
+
+struct State {
+    std::map<std::string, Scenes::Builder, std::less<>> builders;
+    Scenes::Preparer preparer;
+    std::string current;
+    std::string requested;
+    std::vector<std::shared_ptr<SceneLoad>> loads;
+};
+
+State& state() {
+    static State instance;
+    return instance;
+}
+
+}  // namespace
+
+void Scenes::add(std::string name, Builder builder) { state().builders[std::move(name)] = std::move(builder); }
+
+bool Scenes::has(std::string_view name) { return state().builders.count(name) > 0; }
+
+void Scenes::setPreparer(Preparer preparer) { state().preparer = std::move(preparer); }
+
+void Scenes::load(std::string name) {
+    if (!has(name)) {
+        log::error("There is no scene named \"{}\"", name);
+        return;
+    }
+    state().requested = std::move(name);
+}
+
+std::shared_ptr<SceneLoad> Scenes::loadAsync(std::string name) {
+    auto load = std::make_shared<SceneLoad>(name);
+    if (!has(name)) {
+        log::error("There is no scene named \"{}\"", name);
+        return load;
+    }
+    if (state().preparer) load->preparation_ = state().preparer(name);
+    state().loads.push_back(load);
+    return load;
+}
+
+const std::string& Scenes::current() { return state().current; }
+
+bool Scenes::loading() { return !state().requested.empty() || !state().loads.empty(); }
+
+void Scenes::run() {
+    State& s = state();
+    if (!s.loads.empty()) {
+        // One background load at a time, in the order asked; one piece of preparation a frame.
+        auto load = s.loads.front();
+        if (load->preparedSteps_ < load->preparation_.size()) {
+            Lifecycle::guard(load->scene_, "scene preparation", load->preparation_[load->preparedSteps_]);
+            ++load->preparedSteps_;
+            load->progress_ = kPreparedShare * static_cast<float>(load->preparedSteps_) /
+                              static_cast<float>(load->preparation_.size());
+        } else {
+            s.loads.erase(s.loads.begin());
+            build(load->scene_);
+            load->progress_ = 1.0f;
+            load->done_ = true;
+        }
+    }
+    if (!s.requested.empty()) {
+        std::string name = std::move(s.requested);
+        s.requested.clear();
+        build(name);
+    }
+}
+
+void Scenes::build(const std::string& name) {
+    for (auto root : Object::roots())
+        if (Object* object = root.get(); object && !object->kept()) object->destroy();
+    Lifecycle::flushDestroyed();
+    State& s = state();
+    s.current = name;
+    log::info("Scene \"{}\"", name);
+    Lifecycle::BuildScope scope;
+    Lifecycle::guard(name, "scene build", s.builders.at(name));
+}
+
+void Scenes::clear() {
+    State& s = state();
+    s.current.clear();
+    s.requested.clear();
+    s.loads.clear();
+}
+
+}  // namespace qm

@@ -1,0 +1,58 @@
+#pragma once
+// Scenes by name. A scene is a builder function that makes its objects; loading one destroys every object whose
+// root is not kept and then runs the builder, at the end of the frame. A background load spreads the scene's
+// preparation over frames and reports its progress; the current scene runs on meanwhile.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm {
+
+// A background load that is being followed.
+class SceneLoad {
+public:
+    explicit SceneLoad(std::string scene) : scene_(std::move(scene)) {}
+    const std::string& scene() const { return scene_; }
+    // 0 to 1; 1 once the scene has been built.
+    float progress() const { return progress_; }
+    bool isDone() const { return done_; }
+
+private:
+    friend class Scenes;
+    std::string scene_;
+    float progress_ = 0.0f;
+    bool done_ = false;
+    size_t preparedSteps_ = 0;
+    std::vector<std::function<void()>> preparation_;
+};
+
+class Scenes {
+public:
+    using Builder = std::function<void()>;
+    // Work that readies a scene before it is built (decoding its pictures, say), one piece per frame.
+    using Preparer = std::function<std::vector<std::function<void()>>(const std::string& scene)>;
+
+    static void add(std::string name, Builder builder);
+    static bool has(std::string_view name);
+    static void setPreparer(Preparer preparer);
+
+    // Builds `name` at the end of this frame. An unknown name is logged and changes nothing.
+    static void load(std::string name);
+    static std::shared_ptr<SceneLoad> loadAsync(std::string name);
+    // The scene built last, or empty before the first.
+    static const std::string& current();
+    // True from a load request until its scene has been built.
+    static bool loading();
+
+    // The frame's turn: advances background loads and builds a requested scene. Registered by the engine.
+    static void run();
+    static void clear();
+
+private:
+    static void build(const std::string& name);
+};
+
+}  // namespace qm

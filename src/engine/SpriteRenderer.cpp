@@ -1,0 +1,21 @@
+#include "engine/SpriteRenderer.h"
+
+#include "engine/DrawList.h"
+#include "engine/Object.h"
+#include "engine/SliceGeometry.h"
+
+namespace qm {
+
+void SpriteRenderer::draw(DrawList& list, const RenderView& view) {
+    if (!sprite_ || color_.a <= 0.0f) return;
+    const Sprite& sprite = *sprite_;
+    const float unitsPerPixel = 1.0f / sprite.pixelsPerUnit;
+    const ScreenPlacement place = ScreenPlacement::from(view.worldToScreen, object().localToWorld());
+    // Mirroring turns the picture about its pivot, the object's origin; a sliced size keeps that pivot.
+    const glm::vec2 size = slicedSize_ ? *slicedSize_ : sprite.size * unitsPerPixel;
+    const glm::vec4 rect = SliceGeometry::around(sprite.pivot, size, flipX_, flipY_);
+    SliceGeometry::draw(list, sprite, place, rect, packColor(color_), view.screen, slicedSize_.has_value(),
+                        unitsPerPixel);
+}
+
+}  // namespace qm

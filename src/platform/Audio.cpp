@@ -1,0 +1,157 @@
+#include "platform/Audio.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qm {
+
+class Sound {
+public:
+    explicit Sound(Mix_Chunk* chunk) : chunk_(chunk) {}
+    Sound(const Sound&) = delete;
+    Sound& operator=(const Sound&) = delete;
+    ~Sound() { release(); }
+
+    Mix_Chunk* chunk() const { return chunk_; }
+    // Frees the samples while the device is still open; a clip kept past the device plays nothing.
+    void release() {
+        if (chunk_) Mix_FreeChunk(chunk_);
+        chunk_ = nullptr;
+    }
+
+private:
+    Mix_Chunk* chunk_;
+};
+
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kOutputChannels = 2;
+constexpr int kBufferFrames = 1024;
+constexpr int kLoopForever = -1;
+
+Audio* live = nullptr;
+
+int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+// Opens SDL's audio and the mixer; on failure returns the reason and leaves nothing open.
+std::string openDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kOutputChannels, kBufferFrames, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
+        std::string reason = Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return reason;
+    }
+    Mix_AllocateChannels(Audio::kChannels);
+    return {};
+}
+
+}  // namespace
+
+Audio::Audio() {
+    if (live) {
+        spdlog::error("a sound device is already open; this one stays silent");
+        return;
+    }
+    live = this;
+    std::string failure = openDevice();
+    silent_ = !failure.empty();
+    if (silent_) spdlog::warn("no sound device ({}); the game plays on in silence", failure);
+}
+
+Audio::~Audio() {
+    if (live != this) return;
+    live = nullptr;
+    if (silent_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [path, sound] : sounds_) sound->release();
+    sounds_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Audio* Audio::current() { return live; }
+
+std::shared_ptr<const Sound> Audio::load(const std::filesystem::path& file) {
+    std::string key = file.lexically_normal().string();
+    if (auto found = sounds_.find(key); found != sounds_.end()) return found->second;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        spdlog::error("{}: no such sound file", key);
+        return nullptr;
+    }
+    Mix_Chunk* chunk = nullptr;
+    if (!silent_) {
+        // The file is closed here, not by the mixer, which forgets to when the data is not a sound.
+        SDL_RWops* stream = SDL_RWFromFile(key.c_str(), "rb");
+        chunk = stream ? Mix_LoadWAV_RW(stream, 0) : nullptr;
+        if (stream) SDL_RWclose(stream);
+        if (!chunk) {
+            spdlog::error("{}: cannot decode the sound ({})", key, Mix_GetError());
+            return nullptr;
+        }
+    }
+    auto sound = std::make_shared<Sound>(chunk);
+    sounds_.emplace(key, sound);
+    return sound;
+}
+
+Voice Audio::play(const std::shared_ptr<const Sound>& sound, AudioBus bus, bool loop, float volume) {
+    if (silent_ || !sound || !sound->chunk()) return {};
+    int channel = freeChannel(bus);
+    Mix_HaltChannel(channel);
+    Mix_Volume(channel, mixerVolume(volume));
+    if (Mix_PlayChannel(channel, sound->chunk(), loop ? kLoopForever : 0) < 0) {
+        spdlog::error("cannot play a sound: {}", Mix_GetError());
+        return {};
+    }
+    serials_[static_cast<std::size_t>(channel)] = ++playings_;
+    return {channel, playings_};
+}
+
+int Audio::freeChannel(AudioBus bus) const {
+    int first = bus == AudioBus::Music ? 0 : kMusicChannels;
+    int end = bus == AudioBus::Music ? kMusicChannels : kChannels;
+    int oldest = first;
+    for (int channel = first; channel < end; ++channel) {
+        if (!Mix_Playing(channel)) return channel;
+        if (serials_[static_cast<std::size_t>(channel)] < serials_[static_cast<std::size_t>(oldest)]) oldest = channel;
+    }
+    return oldest;
+}
+
+bool Audio::current(Voice voice) const {
+    return !silent_ && voice.valid() && voice.channel < kChannels &&
+           serials_[static_cast<std::size_t>(voice.channel)] == voice.serial;
+}
+
+void Audio::stop(Voice voice) {
+    if (current(voice)) Mix_HaltChannel(voice.channel);
+}
+
+bool Audio::isPlaying(Voice voice) const { return current(voice) && Mix_Playing(voice.channel) != 0; }
+
+void Audio::setVolume(Voice voice, float volume) {
+    if (current(voice)) Mix_Volume(voice.channel, mixerVolume(volume));
+}
+
+void Audio::stopAll() {
+    if (!silent_) Mix_HaltChannel(-1);
+}
+
+int Audio::playingCount() const { return silent_ ? 0 : Mix_Playing(-1); }
+
+void Audio::setMasterVolume(float volume) {
+    masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    if (!silent_) Mix_MasterVolume(mixerVolume(masterVolume_));
+}
+
+}  // namespace qm

@@ -1,0 +1,76 @@
+#pragma once
+// The sound device: decodes clips once and shares them, plays them on mixer channels (effects and music on
+// separate channel sets, so music never takes an effect's channel), and keeps the whole game's volume. Where
+// no device can be opened it logs that once and plays on in silence: every call still works and reports that
+// nothing is playing.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace qm {
+
+// A decoded clip; only the device reads it.
+class Sound;
+
+enum class AudioBus { Effects, Music };
+
+// One playing of a clip. It goes stale when its channel is given to another playing, so stopping or asking
+// about an old voice never touches the sound that replaced it.
+struct Voice {
+    int channel = -1;
+    uint32_t serial = 0;
+    bool valid() const { return channel >= 0; }
+};
+
+class Audio {
+public:
+    static constexpr int kMusicChannels = 4;
+    static constexpr int kEffectChannels = 28;
+    static constexpr int kChannels = kMusicChannels + kEffectChannels;
+
+    // Opens the default device; never throws. One is open at a time.
+    Audio();
+    Audio(const Audio&) = delete;
+    Audio& operator=(const Audio&) = delete;
+    ~Audio();
+
+    // The open device, or none.
+    static Audio* current();
+    // True when no device could be opened and nothing is heard.
+    bool silent() const { return silent_; }
+
+    // The clip in `file` (OGG or WAV), decoded on the first request and shared after. Null, with one log line,
+    // when the file is missing or cannot be decoded. In silence an existing file gives a clip that plays nothing.
+    std::shared_ptr<const Sound> load(const std::filesystem::path& file);
+
+    // Plays the clip once or looping at `volume` (0..1) on a free channel of the bus; when every channel of the
+    // bus is busy the one that started first gives way. Returns an invalid voice in silence or when the clip is null.
+    Voice play(const std::shared_ptr<const Sound>& sound, AudioBus bus, bool loop, float volume);
+    void stop(Voice voice);
+    bool isPlaying(Voice voice) const;
+    void setVolume(Voice voice, float volume);
+    void stopAll();
+    // How many channels are playing now.
+    int playingCount() const;
+
+    // The volume of everything, 0..1; kept in silence too.
+    void setMasterVolume(float volume);
+    float masterVolume() const { return masterVolume_; }
+
+private:
+    bool current(Voice voice) const;
+    // A channel of the bus that is not playing, or else the one that started playing first.
+    int freeChannel(AudioBus bus) const;
+
+    bool silent_ = true;
+    float masterVolume_ = 1.0f;
+    uint32_t playings_ = 0;                      // counts every playing started, to tell them apart
+    std::array<uint32_t, kChannels> serials_{};  // the count at which each channel's playing started
+    std::map<std::string, std::shared_ptr<Sound>> sounds_;
+};
+
+}  // namespace qm

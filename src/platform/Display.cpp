@@ -1,0 +1,190 @@
+#include "platform/Display.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/Texture.h"
+
+namespace qm {
+namespace {
+
+// Drivers that SDL falls back to when there is no screen: nothing drawn there is ever seen.
+constexpr const char* kUnseenDrivers[] = {"offscreen", "dummy"};
+constexpr const char* kRendererName = "opengl";
+constexpr uint32_t kOpaqueAlpha = 0xFF000000u;
+
+Display* live = nullptr;
+uint64_t epochCounter = 0;
+uint64_t epoch = 0;
+
+SDL_BlendMode premultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+bool unseen(const char* driver) {
+    return std::any_of(std::begin(kUnseenDrivers), std::end(kUnseenDrivers),
+                       [driver](const char* name) { return driver && std::strcmp(driver, name) == 0; });
+}
+
+bool opaqueColors(const Vertex* vertices, int count) {
+    for (int i = 0; i < count; ++i)
+        if ((vertices[i].color & kOpaqueAlpha) != kOpaqueAlpha) return false;
+    return true;
+}
+
+}  // namespace
+
+Display::Display(const DisplayOptions& options) : width_(options.width), height_(options.height) {
+    if (live) throw DisplayError("a display is already open");
+    offscreen_ = options.offscreen;
+    if (offscreen_) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw DisplayError(std::string("cannot start the video system: ") + SDL_GetError());
+    try {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (!offscreen_ && unseen(driver))
+            throw DisplayError(std::string("no display to open a window on (SDL chose the '") + driver +
+                               "' video driver); start the game from a desktop session or set DISPLAY");
+        openWindow(options);
+        openRenderer(options);
+    } catch (...) {
+        close();
+        throw;
+    }
+    live = this;
+    epoch = ++epochCounter;
+}
+
+Display::~Display() { close(); }
+
+void Display::close() {
+    if (live == this) {
+        live = nullptr;
+        epoch = 0;
+    }
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    renderer_ = nullptr;
+    window_ = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Display* Display::current() { return live; }
+
+uint64_t Display::liveEpoch() { return epoch; }
+
+uint32_t Display::windowId() const { return SDL_GetWindowID(window_); }
+
+void Display::openWindow(const DisplayOptions& options) {
+    const Uint32 flags = offscreen_ ? 0 : SDL_WINDOW_SHOWN;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, flags);
+    if (!window_) throw DisplayError(std::string("cannot open the window: ") + SDL_GetError());
+}
+
+void Display::openRenderer(const DisplayOptions& options) {
+    // SDL turns batching off when a driver is named; it is what keeps many small calls cheap.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, kRendererName);
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    Uint32 flags = SDL_RENDERER_ACCELERATED;
+    if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    renderer_ = SDL_CreateRenderer(window_, -1, flags);
+    if (!renderer_)
+        throw DisplayError(std::string("cannot start OpenGL drawing: ") + SDL_GetError() +
+                           "; install libgl1 libgl1-mesa-dri libegl1 libegl-mesa0");
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(renderer_, &info);
+    // The software renderer neither filters turned quads nor blends premultiplied alpha: the game would look
+    // wrong, so it is refused rather than used.
+    if (std::strcmp(info.name, kRendererName) != 0)
+        throw DisplayError(std::string("only the '") + info.name +
+                           "' renderer is available, and the game needs OpenGL; install libgl1 libgl1-mesa-dri "
+                           "libegl1 libegl-mesa0");
+    if (SDL_SetRenderDrawBlendMode(renderer_, premultipliedBlend()) != 0)
+        throw DisplayError(std::string("the OpenGL renderer cannot blend premultiplied alpha: ") + SDL_GetError());
+    glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+}
+
+void Display::clear(const glm::vec3& color) {
+    auto byte = [](float channel) { return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    setClip({0.0f, 0.0f, -1.0f, -1.0f});
+    SDL_SetRenderDrawColor(renderer_, byte(color.r), byte(color.g), byte(color.b), 0xFF);
+    SDL_RenderClear(renderer_);
+}
+
+void* Display::nativeTexture(Texture& texture) {
+    if (texture.native_ && texture.epoch_ == epoch) return texture.native_;
+    texture.native_ = nullptr;
+    const Image& image = texture.image_;
+    if (image.pixels.empty()) return nullptr;  // dropped for an earlier display: nothing left to send
+    SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                          image.width, image.height);
+    if (!made) return nullptr;
+    SDL_UpdateTexture(made, nullptr, image.pixels.data(), image.width * 4);
+    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(made, premultipliedBlend());
+    texture.native_ = made;
+    texture.epoch_ = epoch;
+    if (!texture.keepPixels_) texture.image_ = Image{};
+    return made;
+}
+
+void Display::setClip(const glm::vec4& clip) {
+    const bool none = clip.z < 0.0f || clip.w < 0.0f;
+    const bool wasNone = clip_.z < 0.0f || clip_.w < 0.0f;
+    if (none && wasNone) return;
+    if (!none && clip == clip_) return;
+    clip_ = clip;
+    if (none) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect rect{static_cast<int>(clip.x + 0.5f), static_cast<int>(clip.y + 0.5f),
+                        static_cast<int>(clip.z + 0.5f), static_cast<int>(clip.w + 0.5f)};
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void Display::drawTriangles(Texture* texture, const Vertex* vertices, int count, const glm::vec4& clip) {
+    if (count < 3) return;
+    SDL_Texture* native = nullptr;
+    if (texture) {
+        native = static_cast<SDL_Texture*>(nativeTexture(*texture));
+        if (!native) return;
+        const bool copy = texture->opaque() && opaqueColors(vertices, count);
+        SDL_SetTextureBlendMode(native, copy ? SDL_BLENDMODE_NONE : premultipliedBlend());
+    }
+    setClip(clip);
+    constexpr int stride = sizeof(Vertex);
+    SDL_RenderGeometryRaw(renderer_, native, &vertices->position.x, stride,
+                          reinterpret_cast<const SDL_Color*>(&vertices->color), stride, &vertices->uv.x, stride,
+                          count, nullptr, 0, 0);
+    ++drawCalls_;
+}
+
+void Display::finish() {
+    SDL_RenderFlush(renderer_);
+    if (glFinish_) glFinish_();
+}
+
+Image Display::readPixels() {
+    Image image;
+    SDL_GetRendererOutputSize(renderer_, &image.width, &image.height);
+    image.pixels.resize(static_cast<size_t>(image.width) * image.height);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4) != 0)
+        throw ImageError(std::string("cannot read the frame back: ") + SDL_GetError());
+    return image;
+}
+
+void Display::saveScreenshot(const std::filesystem::path& file) { readPixels().savePng(file); }
+
+void Display::present() {
+    SDL_RenderPresent(renderer_);
+    lastDrawCalls_ = drawCalls_;
+    drawCalls_ = 0;
+}
+
+}  // namespace qm

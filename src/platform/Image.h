@@ -1,0 +1,32 @@
+#pragma once
+// Pixels in main memory, read from and written to PNG files: RGBA8 with r in the low byte, rows top to bottom.
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
+
+namespace qm {
+
+// A picture file that cannot be read or written; the message names the file and the cause.
+class ImageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+
+    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+
+    // Reads a PNG (or any picture SDL_image knows) as RGBA8; throws ImageError.
+    static Image load(const std::filesystem::path& file);
+    // Writes a PNG; throws ImageError.
+    void savePng(const std::filesystem::path& file) const;
+    // Multiplies each colour channel by its alpha, for pictures that were not baked premultiplied.
+    void premultiply();
+};
+
+}  // namespace qm

@@ -1,0 +1,46 @@
+#pragma once
+// A picture the display can draw from: premultiplied RGBA pixels that go to the graphics driver the first time
+// they are drawn, filtered linearly. Atlas pages and backdrops are textures; sprites cut rectangles from them.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "platform/Image.h"
+
+struct SDL_Texture;
+
+namespace qm {
+
+class Texture {
+public:
+    // Takes premultiplied pixels.
+    explicit Texture(Image pixels);
+    // Reads a PNG; `premultiplied` says whether its pixels already are (baked pictures are). Throws ImageError.
+    static std::shared_ptr<Texture> load(const std::filesystem::path& file, bool premultiplied = true);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Every pixel is fully covered, so the display may draw it without blending.
+    bool opaque() const { return opaque_; }
+
+    // The pixels are dropped once the driver has them, unless they are kept (for reading them back).
+    void keepPixels() { keepPixels_ = true; }
+    const Image& pixels() const { return image_; }
+
+private:
+    friend class Display;
+
+    Image image_;
+    int width_ = 0;
+    int height_ = 0;
+    bool opaque_ = false;
+    bool keepPixels_ = false;
+    SDL_Texture* native_ = nullptr;
+    uint64_t epoch_ = 0;  // the display that holds `native_`
+};
+
+}  // namespace qm

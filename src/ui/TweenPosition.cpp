@@ -1,0 +1,9 @@
+#include "ui/TweenPosition.h"
+
+#include "engine/Object.h"
+
+namespace qm {
+
+void TweenPosition::apply(float eased) { object().setLocalPosition(from + (to - from) * eased); }
+
+}  // namespace qm

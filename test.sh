@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, then runs every check: formatting, a release build with warnings as errors and its
+# tests, and the tests again under the address and undefined-behaviour sanitizers.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")"
+scripts/setup.sh
+scripts/check-format.sh
+
+cmake --preset release >/dev/null
+cmake --build --preset release
+ctest --preset release
+scripts/window-check.sh build/release
+
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --preset sanitize
+echo "All checks passed."

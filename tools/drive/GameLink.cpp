@@ -1,0 +1,57 @@
+#include "GameLink.h"
+
+#include <fmt/format.h>
+
+#include "Driver.h"
+#include "Script.h"
+#include "app/Game.h"
+#include "engine/RenderPass.h"
+#include "engine/Scenes.h"
+#include "platform/Display.h"
+
+namespace qm::drive {
+
+bool GameLink::start(const DriveOptions& options, const std::filesystem::path& save) {
+    app::Options game;
+    game.headless = true;
+    game.saveFolder = save;
+    game.overlayFolder = options.overlay;
+    game.seed = options.seed;
+    game.startTime = options.now;
+    return app::start(game);
+}
+
+void GameLink::step() {
+    app::step();
+}
+
+void GameLink::close() {
+    app::shutdown();
+}
+
+// The game does not hand these out yet; see the drive's notes.
+Preferences* GameLink::preferences() {
+    return nullptr;
+}
+bool GameLink::shiftClock(double) {
+    return false;
+}
+
+std::string GameLink::shownScene() {
+    return Scenes::loading() ? std::string() : Scenes::current();
+}
+
+void GameLink::screenshot(const std::filesystem::path& file) {
+    Display* display = Display::current();
+    if (!display) throw ScriptError("the game has no display to take a picture of");
+    RenderPass pass;
+    pass.render(*display);
+    try {
+        display->saveScreenshot(file);
+    } catch (const std::exception& failure) {
+        throw ScriptError(fmt::format("cannot save \"{}\": {}", file.string(), failure.what()));
+    }
+    display->present();
+}
+
+}  // namespace qm::drive

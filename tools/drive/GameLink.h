@@ -1,0 +1,36 @@
+#pragma once
+// The drive tool's one door into the game program: starting it headless, stepping it, and the few parts of it
+// that the commands reach (preferences, wall clock, screen). Everything else goes through the engine.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace qm {
+class Preferences;
+}
+
+namespace qm::drive {
+
+struct DriveOptions;
+
+class GameLink {
+  public:
+    // Starts the game with no display; false when it could not start (the log says why).
+    static bool start(const DriveOptions& options, const std::filesystem::path& save);
+    static void step();
+    // Closes the game as its window's close does: every object destroyed in order, the preferences saved.
+    static void close();
+
+    // The game's own preferences, or none when it does not hand them out.
+    static Preferences* preferences();
+    // Moves the game's wall clock by `seconds`; false when the game does not hand it out.
+    static bool shiftClock(double seconds);
+    // The scene that is loaded and not covered by a loading overlay; empty while a load is under way.
+    static std::string shownScene();
+    // Draws the frame and saves it; throws ScriptError when there is no display or the file cannot be
+    // written.
+    static void screenshot(const std::filesystem::path& file);
+};
+
+}  // namespace qm::drive

@@ -1,0 +1,48 @@
+#pragma once
+// What the drive tool reads off the screen: objects by the tail of their path, the labels that show, the
+// objects that a tap would reach, and the line of JSON that `dump` prints.
+
+#include <glm/glm.hpp>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Handle.h"
+
+namespace qm {
+class Object;
+}
+
+namespace qm::drive {
+
+// True when `path` is `tail` or ends with "/" and `tail`.
+bool pathEndsWith(std::string_view path, std::string_view tail);
+
+// Active objects whose path ends with `tail`, oldest first.
+std::vector<Handle<Object>> objectsAt(std::string_view tail);
+
+struct SeenLabel {
+    std::string path;
+    std::string text;
+    glm::vec4 rect{0.0f};  // screen px: x, y, w, h
+};
+// Labels with text that are active, not transparent, not squashed and at least partly on the screen.
+std::vector<SeenLabel> visibleLabels();
+
+struct SeenTappable {
+    std::string path;
+    glm::vec4 rect{0.0f};
+    glm::vec2 middle{0.0f};
+};
+// Live colliders on the screen that take a press at their middle themselves, topmost first.
+std::vector<SeenTappable> tappables();
+
+// The screen point to press for `object`: the middle of its collider (or, without one, of its widget);
+// throws ScriptError when it has neither or when something else would take the press there.
+glm::vec2 pressPoint(const Object& object);
+
+// {"scene":…, "labels":[{"path","text","rect"}], "tappable":[{"path","rect"}]} on one line.
+std::string dumpJson(const std::string& scene);
+
+}  // namespace qm::drive
