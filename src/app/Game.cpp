@@ -1,26 +1,180 @@
 #include "app/Game.h"
 
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+#include "app/SceneRegistry.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Lifecycle.h"
 #include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/Random.h"
+#include "engine/RenderPass.h"
+#include "engine/ResourcePaths.h"
+#include "engine/Runtime.h"
+#include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "platform/Audio.h"
+#include "platform/Display.h"
+#include "platform/Events.h"
+#include "platform/UserFolder.h"
+#include "platform/WallClock.h"
 
 namespace qm::app {
+namespace {
 
-bool start(const Options&) {
+struct State {
+    std::unique_ptr<UserFolder> folder;
+    std::unique_ptr<Display> display;
+    std::unique_ptr<Audio> audio;
+    RenderPass pass;
+    bool closing = false;
+    bool started = false;
+};
+
+State& state() {
+    static State instance;
+    return instance;
+}
+
+void complain(const std::string& what) {
+    std::fprintf(stderr, "Quillmoor cannot start: %s\n", what.c_str());
+    log::error("Quillmoor cannot start: {}", what);
+}
+
+bool openUserFolder(const Options& options) {
+    auto& folder = state().folder;
+    folder = std::make_unique<UserFolder>();
+    auto path = options.saveFolder.empty() ? UserFolder::defaultPath() : options.saveFolder;
+    switch (folder->open(path)) {
+        case UserFolder::Status::Ready:
+            return true;
+        case UserFolder::Status::Busy:
+            complain("another copy of the game is running on " + path.string() + " (" + folder->error() + ")");
+            return false;
+        case UserFolder::Status::Failed:
+            complain("the user folder " + path.string() + " cannot be used: " + folder->error());
+            return false;
+    }
+    return false;
+}
+
+bool openResources(const Options& options) {
+    auto assets = ResourcePaths::besideExecutable();
+    try {
+        Runtime::open(assets, options.overlayFolder, state().folder->path());
+    } catch (const std::exception& failure) {
+        complain(std::string("the game's resources are missing: ") + failure.what());
+        return false;
+    }
+    return true;
+}
+
+bool setClock(const Options& options) {
+    WallClock& clock = Runtime::clock();
+    if (!options.startTime) {
+        clock.useReal();
+        return true;
+    }
+    auto start = WallClock::parseLocal(*options.startTime);
+    if (!start) {
+        complain("the start time \"" + *options.startTime + "\" is not of the form 2026-03-04T10:00:00");
+        return false;
+    }
+    clock.set(static_cast<double>(*start));
+    return true;
+}
+
+// The game's own parts of each frame, in the engine's phases.
+void installSystems() {
+    using Phase = Lifecycle::Phase;
+    Lifecycle::addSystem(Phase::Input, "app.clock", [] { Runtime::clock().advance(Time::unscaledDelta()); });
+    Lifecycle::addSystem(Phase::EndOfFrame, "app.preferences", [] { Runtime::preferences().flush(); });
+}
+
+}  // namespace
+
+bool start(const Options& options) {
+    State& s = state();
+    if (!openUserFolder(options) || !openResources(options) || !setClock(options)) return false;
+    try {
+        DisplayOptions shown;
+        shown.offscreen = options.headless;
+        s.display = std::make_unique<Display>(shown);
+    } catch (const std::exception& failure) {
+        complain(failure.what());
+        return false;
+    }
+    s.audio = std::make_unique<Audio>();
+    Random::seed(options.seed.value_or(static_cast<uint64_t>(Runtime::clock().nowSeconds())));
+    Time::reset();
     Engine::start();
+    installSystems();
+    registerScenes();
+    Scenes::load(kFirstScene);
+    s.closing = false;
+    s.started = true;
     return true;
 }
 
 void step() { Engine::frame(Time::kStep); }
 
-void shutdown() { Engine::shutdown(); }
+void draw() {
+    State& s = state();
+    if (s.display) s.pass.render(*s.display);
+}
+
+void present() {
+    if (state().display) state().display->present();
+}
+
+bool closing() { return state().closing || Engine::quitRequested(); }
+
+Display* display() { return state().display.get(); }
+
+void shutdown() {
+    State& s = state();
+    if (!s.started) return;
+    s.started = false;
+    Engine::shutdown();
+    Runtime::close();
+    s.audio.reset();
+    s.display.reset();
+    s.folder.reset();
+}
 
 int run() {
-    Options options;
-    if (!start(options)) return 1;
-    log::error("The display is not wired up yet");
+    if (!start(Options{})) return 1;
+    State& s = state();
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    double owed = 0.0;
+    while (!closing()) {
+        for (const auto& event : Events::poll({Display::kWidth, Display::kHeight})) {
+            if (event.kind == PlatformEvent::Kind::Close) s.closing = true;
+            Input::feed(event);
+        }
+        auto now = Clock::now();
+        owed += std::chrono::duration<double>(now - last).count();
+        last = now;
+        // Steps of 1/60 s whatever the display does; after a long stall the game catches up at most so far.
+        owed = std::min(owed, static_cast<double>(Time::kLongestStep));
+        if (owed < Time::kStep) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(Time::kStep - owed));
+            continue;
+        }
+        while (owed >= Time::kStep && !closing()) {
+            step();
+            owed -= Time::kStep;
+        }
+        draw();
+        present();
+    }
     shutdown();
-    return 1;
+    return 0;
 }
 
 }  // namespace qm::app

@@ -7,6 +7,10 @@
 #include <optional>
 #include <string>
 
+namespace qm {
+class Display;
+}
+
 namespace qm::app {
 
 struct Options {
@@ -20,9 +24,20 @@ struct Options {
 // Runs the game in a window until it is closed. Returns the process's exit code.
 int run();
 
-// The same game, step by step, for tools and tests.
+// The same game, step by step, for tools and tests. `start` says what is missing on standard error and returns
+// false when the game cannot run (no display, no resources, the user folder in use by another copy).
 bool start(const Options& options);
+// One fixed step: input that was fed, every component, scene changes, saving.
 void step();
+// Draws the current frame on the display (not shown yet: a caller may read it back first).
+void draw();
+// Shows the frame drawn last.
+void present();
+// True once the window was closed or the game asked to end.
+bool closing();
+// Ends the game as closing the window does: every object destroyed in order, then the services closed.
 void shutdown();
+
+Display* display();
 
 }  // namespace qm::app

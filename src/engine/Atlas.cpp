@@ -19,18 +19,22 @@ glm::vec4 readSlice(const nlohmann::json& entry) {
     auto found = entry.find("slice");
     if (found == entry.end() || found->is_null()) return glm::vec4(0.0f);
     if (!found->is_array() || found->size() != 4) throw std::runtime_error("slice is not four numbers");
-    return {(*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>(), (*found)[3].get<float>()};
+    return {(*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>(),
+            (*found)[3].get<float>()};
 }
 
 bool inFolder(std::string_view path, std::string_view folder, bool nested) {
     if (folder.empty()) return nested || path.find('/') == std::string_view::npos;
-    if (path.size() <= folder.size() + 1 || !path.starts_with(folder) || path[folder.size()] != '/') return false;
+    if (path.size() <= folder.size() + 1 || !path.starts_with(folder) || path[folder.size()] != '/')
+        return false;
     return nested || path.find('/', folder.size() + 1) == std::string_view::npos;
 }
 
 }  // namespace
 
-Atlas::Atlas(std::filesystem::path art) : art_(std::move(art)) { readIndex(); }
+Atlas::Atlas(std::filesystem::path art) : art_(std::move(art)) {
+    readIndex();
+}
 
 void Atlas::readIndex() {
     const std::filesystem::path file = art_ / kIndexFile;
@@ -98,8 +102,8 @@ SpritePtr Atlas::sprite(std::string_view path) {
     made->path = std::string(path);
     made->texture = texture;
     const glm::vec2 pageSize(texture->width(), texture->height());
-    made->uv = {entry.rect.x / pageSize.x, entry.rect.y / pageSize.y, (entry.rect.x + entry.rect.z) / pageSize.x,
-                (entry.rect.y + entry.rect.w) / pageSize.y};
+    made->uv = {entry.rect.x / pageSize.x, entry.rect.y / pageSize.y,
+                (entry.rect.x + entry.rect.z) / pageSize.x, (entry.rect.y + entry.rect.w) / pageSize.y};
     made->trimmedSize = {entry.rect.z, entry.rect.w};
     made->trimOffset = entry.offset;
     made->size = entry.size;

@@ -21,7 +21,7 @@ namespace qm {
 class Texture;
 
 class Atlas {
-public:
+  public:
     static constexpr const char* kIndexFile = "atlas.json";
     static constexpr int kFallbackSize = 32;  // px
 
@@ -46,7 +46,7 @@ public:
     // The magenta square that stands in for a missing sprite.
     static SpritePtr fallback();
 
-private:
+  private:
     struct Entry {
         int page = 0;
         glm::vec4 rect{0.0f};  // trimmed rect in the page: x, y, w, h px

@@ -9,7 +9,8 @@ std::filesystem::path AudioClip::fileOf(const std::filesystem::path& assets, con
     return assets / "audio" / (name + ".ogg");
 }
 
-std::shared_ptr<const AudioClip> AudioClip::load(const std::filesystem::path& assets, const std::string& name) {
+std::shared_ptr<const AudioClip> AudioClip::load(const std::filesystem::path& assets,
+                                                 const std::string& name) {
     std::filesystem::path file = fileOf(assets, name);
     std::error_code error;
     if (name.empty() || !std::filesystem::is_regular_file(file, error)) {

@@ -11,12 +11,14 @@ namespace qm {
 class Sound;
 
 class AudioClip {
-public:
-    AudioClip(std::string name, std::shared_ptr<const Sound> sound) : name_(std::move(name)), sound_(std::move(sound)) {}
+  public:
+    AudioClip(std::string name, std::shared_ptr<const Sound> sound)
+        : name_(std::move(name)), sound_(std::move(sound)) {}
 
     // The clip `name` under <assets>/audio, or null with an error in the log when there is no such clip or it
     // cannot be decoded. Without an open sound device the clip is found but plays nothing.
-    static std::shared_ptr<const AudioClip> load(const std::filesystem::path& assets, const std::string& name);
+    static std::shared_ptr<const AudioClip> load(const std::filesystem::path& assets,
+                                                 const std::string& name);
     // Where the baked clip of that name lies.
     static std::filesystem::path fileOf(const std::filesystem::path& assets, const std::string& name);
 
@@ -24,7 +26,7 @@ public:
     // The decoded samples; null when no sound device was open at loading.
     const std::shared_ptr<const Sound>& sound() const { return sound_; }
 
-private:
+  private:
     std::string name_;
     std::shared_ptr<const Sound> sound_;
 };

@@ -4,7 +4,9 @@
 
 namespace qm {
 
-AudioSource::~AudioSource() { stop(); }
+AudioSource::~AudioSource() {
+    stop();
+}
 
 Voice AudioSource::start(const AudioClipPtr& clip, bool loop, float volume) const {
     Audio* audio = Audio::current();

@@ -12,7 +12,7 @@
 namespace qm {
 
 class AudioSource : public Component {
-public:
+  public:
     ~AudioSource() override;
 
     const AudioClipPtr& clip() const { return clip_; }
@@ -38,7 +38,7 @@ public:
     void onDisable() override { stop(); }
     void onDestroy() override { stop(); }
 
-private:
+  private:
     Voice start(const AudioClipPtr& clip, bool loop, float volume) const;
 
     AudioClipPtr clip_;

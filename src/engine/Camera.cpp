@@ -37,7 +37,9 @@ std::vector<Camera*> Camera::all() {
     return sorted;
 }
 
-glm::vec2 Camera::centre() const { return glm::vec2(object().position()); }
+glm::vec2 Camera::centre() const {
+    return glm::vec2(object().position());
+}
 
 RenderView Camera::view() const {
     const float scale = pixelsPerUnit();
@@ -46,8 +48,8 @@ RenderView Camera::view() const {
     view.worldToScreen = glm::mat4(1.0f);
     view.worldToScreen[0][0] = scale;
     view.worldToScreen[1][1] = -scale;
-    view.worldToScreen[3] = glm::vec4(kScreenSize.x * 0.5f - at.x * scale, kScreenSize.y * 0.5f + at.y * scale,
-                                      0.0f, 1.0f);
+    view.worldToScreen[3] =
+        glm::vec4(kScreenSize.x * 0.5f - at.x * scale, kScreenSize.y * 0.5f + at.y * scale, 0.0f, 1.0f);
     view.screen = {0.0f, 0.0f, kScreenSize.x, kScreenSize.y};
     return view;
 }
@@ -61,8 +63,8 @@ glm::vec2 Camera::worldToScreen(const glm::vec3& world) const {
 glm::vec3 Camera::screenToWorld(const glm::vec2& screen) const {
     const float scale = pixelsPerUnit();
     const glm::vec2 at = centre();
-    return {at.x + (screen.x - kScreenSize.x * 0.5f) / scale, at.y - (screen.y - kScreenSize.y * 0.5f) / scale,
-            0.0f};
+    return {at.x + (screen.x - kScreenSize.x * 0.5f) / scale,
+            at.y - (screen.y - kScreenSize.y * 0.5f) / scale, 0.0f};
 }
 
 }  // namespace qm

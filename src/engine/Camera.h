@@ -15,7 +15,7 @@
 namespace qm {
 
 class Camera : public Component {
-public:
+  public:
     static constexpr float kWorldHalfHeight = 3.6f;  // 100 px a unit
     static constexpr float kUiHalfHeight = 1.0f;     // 360 px a unit
     static constexpr int kUiLayer = 5;
@@ -47,7 +47,7 @@ public:
     glm::vec2 worldToScreen(const glm::vec3& world) const;
     glm::vec3 screenToWorld(const glm::vec2& screen) const;
 
-private:
+  private:
     glm::vec2 centre() const;
 
     float halfHeight_ = kWorldHalfHeight;

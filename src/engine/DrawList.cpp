@@ -1,7 +1,6 @@
 #include "engine/DrawList.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace qm {
 namespace {
@@ -12,9 +11,13 @@ uint32_t channel(float value) {
     return static_cast<uint32_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-bool noClip(const glm::vec4& clip) { return clip.z < 0.0f || clip.w < 0.0f; }
+bool noClip(const glm::vec4& clip) {
+    return clip.z < 0.0f || clip.w < 0.0f;
+}
 
-bool sameClip(const glm::vec4& a, const glm::vec4& b) { return (noClip(a) && noClip(b)) || a == b; }
+bool sameClip(const glm::vec4& a, const glm::vec4& b) {
+    return (noClip(a) && noClip(b)) || a == b;
+}
 
 }  // namespace
 
@@ -24,9 +27,13 @@ uint32_t packColor(const glm::vec4& straight) {
            channel(a) << 24;
 }
 
-void DrawList::setClip(const glm::vec4& rect) { clip_ = rect; }
+void DrawList::setClip(const glm::vec4& rect) {
+    clip_ = rect;
+}
 
-void DrawList::clearClip() { clip_ = {0.0f, 0.0f, -1.0f, -1.0f}; }
+void DrawList::clearClip() {
+    clip_ = {0.0f, 0.0f, -1.0f, -1.0f};
+}
 
 DrawList::Batch& DrawList::batchFor(const std::shared_ptr<Texture>& texture) {
     if (!batches_.empty()) {
@@ -49,8 +56,13 @@ void DrawList::quad(const std::shared_ptr<Texture>& texture, const glm::vec2 cor
     const Vertex tr{corners[1], {uv.z, uv.y}, color};
     const Vertex br{corners[2], {uv.z, uv.w}, color};
     const Vertex bl{corners[3], {uv.x, uv.w}, color};
-    const Vertex two[kQuadVertices] = {tl, tr, br, tl, br, bl};
-    vertices_.insert(vertices_.end(), std::begin(two), std::end(two));
+    if (vertices_.capacity() - vertices_.size() < kQuadVertices) vertices_.reserve(2 * vertices_.size() + 64);
+    vertices_.push_back(tl);
+    vertices_.push_back(tr);
+    vertices_.push_back(br);
+    vertices_.push_back(tl);
+    vertices_.push_back(br);
+    vertices_.push_back(bl);
     batch.count += kQuadVertices;
 }
 

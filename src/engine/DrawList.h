@@ -20,8 +20,9 @@ class Texture;
 uint32_t packColor(const glm::vec4& straight);
 
 class DrawList {
-public:
-    // Screen rectangle (px, origin top left) that later triangles are clipped to; none when w or h is negative.
+  public:
+    // Screen rectangle (px, origin top left) that later triangles are clipped to; none when w or h is
+    // negative.
     void setClip(const glm::vec4& rect);
     void clearClip();
     // Four corners in screen px, in the order top-left, top-right, bottom-right, bottom-left.
@@ -39,7 +40,7 @@ public:
     const std::vector<Batch>& batches() const { return batches_; }
     void clear();
 
-private:
+  private:
     Batch& batchFor(const std::shared_ptr<Texture>& texture);
 
     std::vector<Vertex> vertices_;

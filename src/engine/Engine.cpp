@@ -40,6 +40,8 @@ void Engine::shutdown() {
     TriggerContacts::reset();
 }
 
-bool Engine::started() { return running; }
+bool Engine::started() {
+    return running;
+}
 
 }  // namespace qm

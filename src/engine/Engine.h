@@ -14,6 +14,12 @@ public:
     // Destroys every object in order and drops all pending work, as closing the window does.
     static void shutdown();
     static bool started();
+    // Asks the program to end after this frame, as closing the window does.
+    static void requestQuit() { quitRequested_ = true; }
+    static bool quitRequested() { return quitRequested_; }
+
+private:
+    static inline bool quitRequested_ = false;
 };
 
 }  // namespace qm

@@ -24,7 +24,8 @@ Handle<Object> Object::create(std::string name, Handle<Object> parent) {
 }
 
 void Object::release(Object& object) {
-    for (auto kid : object.children_)
+    // Each child takes itself out of this list as it goes, so walk a copy.
+    for (auto kid : std::vector<Handle<Object>>(object.children_))
         if (Object* next = kid.get()) release(*next);
     if (Object* above = object.parent_.get()) {
         auto& list = above->children_;

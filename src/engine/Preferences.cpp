@@ -78,9 +78,13 @@ void Preferences::set(std::string_view key, Value value) {
     changed_ = true;
 }
 
-void Preferences::setInt(std::string_view key, std::int32_t value) { set(key, value); }
+void Preferences::setInt(std::string_view key, std::int32_t value) {
+    set(key, value);
+}
 
-void Preferences::setText(std::string_view key, std::string_view value) { set(key, std::string(value)); }
+void Preferences::setText(std::string_view key, std::string_view value) {
+    set(key, std::string(value));
+}
 
 std::int32_t Preferences::getInt(std::string_view key, std::int32_t fallback) const {
     const auto found = values_.find(key);
@@ -96,7 +100,9 @@ std::string Preferences::getText(std::string_view key, std::string_view fallback
     return text != nullptr ? *text : std::string(fallback);
 }
 
-bool Preferences::has(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool Preferences::has(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 std::optional<std::string> Preferences::describe(std::string_view key) const {
     const auto found = values_.find(key);

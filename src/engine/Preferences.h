@@ -1,6 +1,7 @@
 #pragma once
-// The game's key-value store of whole numbers and texts, kept in one file of the user folder. Changes collect in
-// memory and are written together at the end of a frame, so that the file always holds some whole frame's state.
+// The game's key-value store of whole numbers and texts, kept in one file of the user folder. Changes collect
+// in memory and are written together at the end of a frame, so that the file always holds some whole frame's
+// state.
 
 #include "engine/PreferencesFile.h"
 
@@ -13,7 +14,7 @@
 namespace qm {
 
 class Preferences {
-public:
+  public:
     using Value = PreferencesFile::Value;
     using Values = PreferencesFile::Values;
 
@@ -46,7 +47,7 @@ public:
     std::filesystem::path file() const { return folder_ / kFileName; }
     std::filesystem::path backup() const { return folder_ / kBackupName; }
 
-private:
+  private:
     enum class Read { Missing, Good, Bad };
     Read readFile(const std::filesystem::path& file);
     void keepAside(const std::filesystem::path& file, const std::string& cause);

@@ -12,7 +12,7 @@
 namespace qm {
 
 class PreferencesFile {
-public:
+  public:
     using Value = std::variant<std::int32_t, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
 

@@ -1,8 +1,8 @@
 #pragma once
-// Turns the scene into the frame's draw list: for every active camera, by depth, the enabled renderers on active
-// objects whose layers it sees, ordered by sorting layer, order in layer and creation; then hands the batches
-// to the display. The sorted list is kept between frames and sorted again only when it is out of order.
-// Renderers leave out what lies off screen, is fully transparent or is at scale 0 (see SliceGeometry).
+// Turns the scene into the frame's draw list: for every active camera, by depth, the enabled renderers on
+// active objects whose layers it sees, ordered by sorting layer, order in layer and creation; then hands the
+// batches to the display. The sorted list is kept between frames and sorted again only when it is out of
+// order. Renderers leave out what lies off screen, is fully transparent or is at scale 0 (see SliceGeometry).
 
 #include <glm/glm.hpp>
 
@@ -18,7 +18,7 @@ class Display;
 class Renderer;
 
 class RenderPass {
-public:
+  public:
     static constexpr glm::vec3 kNoCameraColor{0.0f, 0.0f, 0.0f};
 
     // Fills `list` (cleared first) with what every camera sees.
@@ -33,7 +33,7 @@ public:
     // How often the renderers have been sorted (to see that a still scene is not sorted every frame).
     int sorts() const { return sorts_; }
 
-private:
+  private:
     void refreshOrder();
     void collectCamera(const Camera& camera, DrawList& list);
 

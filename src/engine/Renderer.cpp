@@ -31,15 +31,20 @@ Renderer::Renderer() {
 
 Renderer::~Renderer() {
     Registry& r = registry();
-    auto found = std::lower_bound(r.all.begin(), r.all.end(), creation_,
-                                  [](const Renderer* at, uint64_t creation) { return at->creation_ < creation; });
+    auto found =
+        std::lower_bound(r.all.begin(), r.all.end(), creation_,
+                         [](const Renderer* at, uint64_t creation) { return at->creation_ < creation; });
     if (found != r.all.end() && *found == this) r.all.erase(found);
     ++r.version;
 }
 
-const std::vector<Renderer*>& Renderer::all() { return registry().all; }
+const std::vector<Renderer*>& Renderer::all() {
+    return registry().all;
+}
 
-uint64_t Renderer::allVersion() { return registry().version; }
+uint64_t Renderer::allVersion() {
+    return registry().version;
+}
 
 void Renderer::setSortingLayer(std::string name) {
     const int rank = SortingLayers::rank(name);

@@ -21,7 +21,7 @@ struct RenderView {
 };
 
 class Renderer : public Component {
-public:
+  public:
     Renderer();
     ~Renderer() override;
 
@@ -40,7 +40,7 @@ public:
 
     virtual void draw(DrawList& list, const RenderView& view) = 0;
 
-private:
+  private:
     std::string sortingLayer_ = "Default";
     int sortingRank_ = 0;
     int order_ = 0;

@@ -37,7 +37,9 @@ bool hasTextExtension(std::string_view name) {
     });
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -98,13 +100,16 @@ std::vector<std::string> ResourcePaths::list(std::string_view folder) const {
         found = true;
         for (const fs::directory_entry& entry : it) {
             const std::string name = entry.path().filename().string();
-            if (entry.is_regular_file(ec) && hasTextExtension(name)) names.insert(entry.path().stem().string());
+            if (entry.is_regular_file(ec) && hasTextExtension(name))
+                names.insert(entry.path().stem().string());
         }
     }
     if (!found) throw Error("missing resource folder \"" + std::string(folder) + "\" in " + data().string());
     std::vector<std::string> out;
-    for (const std::string& name : names) out.push_back(folder.empty() ? name : std::string(folder) + "/" + name);
-    std::sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) { return naturalLess(a, b); });
+    for (const std::string& name : names)
+        out.push_back(folder.empty() ? name : std::string(folder) + "/" + name);
+    std::sort(out.begin(), out.end(),
+              [](const std::string& a, const std::string& b) { return naturalLess(a, b); });
     return out;
 }
 

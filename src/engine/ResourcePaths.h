@@ -12,10 +12,10 @@
 namespace qm {
 
 class ResourcePaths {
-public:
+  public:
     // A missing resource or a path that is not a resource path.
     class Error : public std::runtime_error {
-    public:
+      public:
         using std::runtime_error::runtime_error;
     };
 
@@ -40,7 +40,7 @@ public:
     // Natural order: runs of digits compare as numbers.
     static bool naturalLess(std::string_view a, std::string_view b);
 
-private:
+  private:
     std::filesystem::path assets_;
     std::filesystem::path overlay_;
 };

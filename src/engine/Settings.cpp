@@ -59,7 +59,9 @@ bool Settings::isOn(std::string_view key) {
     return !value.empty() && value != "0";
 }
 
-void Settings::set(std::string_view key, std::string value) { values()[std::string(key)] = std::move(value); }
+void Settings::set(std::string_view key, std::string value) {
+    values()[std::string(key)] = std::move(value);
+}
 
 void Settings::clear() {
     values().clear();

@@ -1,6 +1,7 @@
 #pragma once
-// The addresses, ids and keys of the outside services, read once from the resource "Settings" (data/Settings.xml,
-// or the overlay's). As shipped every value is empty, and an empty address means nothing is sent or opened.
+// The addresses, ids and keys of the outside services, read once from the resource "Settings"
+// (data/Settings.xml, or the overlay's). As shipped every value is empty, and an empty address means nothing
+// is sent or opened.
 
 #include <map>
 #include <string>
@@ -11,7 +12,7 @@ namespace qm {
 class ResourcePaths;
 
 class Settings {
-public:
+  public:
     static constexpr const char* kResource = "Settings";
 
     // Reads the settings; a missing or broken file is logged and leaves every setting empty.
@@ -24,7 +25,7 @@ public:
     static void set(std::string_view key, std::string value);
     static void clear();
 
-private:
+  private:
     static std::map<std::string, std::string, std::less<>>& values();
 };
 

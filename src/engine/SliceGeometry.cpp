@@ -19,8 +19,8 @@ struct Axis {
     float uvStart, uvEnd;
 };
 
-Axis makeAxis(float size, float borderStart, float borderEnd, float localStart, float localEnd, float unitsPerPixel,
-              float trimStart, float trimSize, float uvStart, float uvEnd) {
+Axis makeAxis(float size, float borderStart, float borderEnd, float localStart, float localEnd,
+              float unitsPerPixel, float trimStart, float trimSize, float uvStart, float uvEnd) {
     Axis axis{};
     const float span = localEnd - localStart;
     const float direction = span < 0.0f ? -1.0f : 1.0f;
@@ -47,7 +47,8 @@ Axis makeAxis(float size, float borderStart, float borderEnd, float localStart, 
     return axis;
 }
 
-// The part of cell `i` that the trimmed picture covers: local ends and texture ends. False when none.
+// The part of cell `i` that the trimmed picture covers: local ends and texture ends. False when it has no
+// width.
 bool cellSpan(const Axis& axis, int i, float out[4]) {
     const float a = std::max(axis.source[i], axis.trimStart);
     const float b = std::min(axis.source[i + 1], axis.trimEnd);
@@ -59,19 +60,19 @@ bool cellSpan(const Axis& axis, int i, float out[4]) {
     out[1] = axis.local[i] + (b - axis.source[i]) * toLocal;
     out[2] = axis.uvStart + (a - axis.trimStart) * toUv;
     out[3] = axis.uvStart + (b - axis.trimStart) * toUv;
-    return true;
+    return out[0] != out[1];  // borders squeezed together leave the middle with no room
 }
 
 void addQuad(DrawList& list, const Sprite& sprite, const ScreenPlacement& place, const float xs[4],
              const float ys[4], uint32_t color) {
     // xs, ys: local left, right, then u left, u right; local top, bottom, then v top, v bottom.
-    const glm::vec2 corners[4] = {place.apply(xs[0], ys[0]), place.apply(xs[1], ys[0]), place.apply(xs[1], ys[1]),
-                                  place.apply(xs[0], ys[1])};
+    const glm::vec2 corners[4] = {place.apply(xs[0], ys[0]), place.apply(xs[1], ys[0]),
+                                  place.apply(xs[1], ys[1]), place.apply(xs[0], ys[1])};
     list.quad(sprite.texture, corners, {xs[2], ys[2], xs[3], ys[3]}, color);
 }
 
-// The whole picture stretched over the rectangle: the trimmed part is one quad. Most sprites draw this way, so
-// it skips the grid.
+// The whole picture stretched over the rectangle: the trimmed part is one quad. Most sprites draw this way,
+// so it skips the grid.
 bool drawPlain(DrawList& list, const Sprite& sprite, const ScreenPlacement& place, const glm::vec4& rect,
                uint32_t color, const glm::vec4& screen) {
     const glm::vec2 span(rect.z - rect.x, rect.y - rect.w);  // left to right, top to bottom
@@ -120,20 +121,21 @@ bool SliceGeometry::offScreen(const glm::vec2 c[4], const glm::vec4& screen) {
            (c[0].y > bottom && c[1].y > bottom && c[2].y > bottom && c[3].y > bottom);
 }
 
-bool SliceGeometry::draw(DrawList& list, const Sprite& sprite, const ScreenPlacement& place, const glm::vec4& rect,
-                         uint32_t color, const glm::vec4& screen, bool sliced, float unitsPerPixel) {
+bool SliceGeometry::draw(DrawList& list, const Sprite& sprite, const ScreenPlacement& place,
+                         const glm::vec4& rect, uint32_t color, const glm::vec4& screen, bool sliced,
+                         float unitsPerPixel) {
     if (color == 0 || place.flat() || sprite.size.x <= 0.0f || sprite.size.y <= 0.0f) return false;
     if (sprite.trimmedSize.x <= 0.0f || sprite.trimmedSize.y <= 0.0f) return false;
     if (!sliced || !sprite.sliced()) return drawPlain(list, sprite, place, rect, color, screen);
-    const glm::vec2 whole[4] = {place.apply(rect.x, rect.w), place.apply(rect.z, rect.w), place.apply(rect.z, rect.y),
-                                place.apply(rect.x, rect.y)};
+    const glm::vec2 whole[4] = {place.apply(rect.x, rect.w), place.apply(rect.z, rect.w),
+                                place.apply(rect.z, rect.y), place.apply(rect.x, rect.y)};
     if (offScreen(whole, screen)) return false;
     const glm::vec4 border = sprite.slice;
     // Columns run from the rectangle's left (x0) and rows from its top (y1), as the picture's pixels do.
     const Axis columns = makeAxis(sprite.size.x, border.x, border.z, rect.x, rect.z, unitsPerPixel,
                                   sprite.trimOffset.x, sprite.trimmedSize.x, sprite.uv.x, sprite.uv.z);
-    const Axis rows = makeAxis(sprite.size.y, border.y, border.w, rect.w, rect.y, unitsPerPixel, sprite.trimOffset.y,
-                               sprite.trimmedSize.y, sprite.uv.y, sprite.uv.w);
+    const Axis rows = makeAxis(sprite.size.y, border.y, border.w, rect.w, rect.y, unitsPerPixel,
+                               sprite.trimOffset.y, sprite.trimmedSize.y, sprite.uv.y, sprite.uv.w);
     // Cells that the trim leaves empty are skipped.
     float ys[kCells][4];
     float xs[kCells][4];

@@ -23,6 +23,8 @@ int SortingLayers::rank(std::string_view name) {
     return found == all.end() ? -1 : static_cast<int>(found - all.begin());
 }
 
-const std::vector<std::string>& SortingLayers::names() { return layers(); }
+const std::vector<std::string>& SortingLayers::names() {
+    return layers();
+}
 
 }  // namespace qm

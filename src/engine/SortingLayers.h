@@ -1,6 +1,6 @@
 #pragma once
-// The named sorting layers and their drawing order, set once by the game before anything draws: a renderer on a
-// later layer draws over one on an earlier layer, whatever their orders within the layer.
+// The named sorting layers and their drawing order, set once by the game before anything draws: a renderer on
+// a later layer draws over one on an earlier layer, whatever their orders within the layer.
 
 #include <string>
 #include <string_view>
@@ -9,7 +9,7 @@
 namespace qm {
 
 class SortingLayers {
-public:
+  public:
     static constexpr const char* kDefault = "Default";
 
     // Names from the back to the front. "Default" is added at the back when the list does not hold it.

@@ -6,15 +6,20 @@
 
 namespace qm {
 
+void SpriteRenderer::setColor(const glm::vec4& color) {
+    color_ = color;
+    packed_ = packColor(color);
+}
+
 void SpriteRenderer::draw(DrawList& list, const RenderView& view) {
-    if (!sprite_ || color_.a <= 0.0f) return;
+    if (!sprite_ || packed_ == 0) return;
     const Sprite& sprite = *sprite_;
     const float unitsPerPixel = 1.0f / sprite.pixelsPerUnit;
     const ScreenPlacement place = ScreenPlacement::from(view.worldToScreen, object().localToWorld());
     // Mirroring turns the picture about its pivot, the object's origin; a sliced size keeps that pivot.
     const glm::vec2 size = slicedSize_ ? *slicedSize_ : sprite.size * unitsPerPixel;
     const glm::vec4 rect = SliceGeometry::around(sprite.pivot, size, flipX_, flipY_);
-    SliceGeometry::draw(list, sprite, place, rect, packColor(color_), view.screen, slicedSize_.has_value(),
+    SliceGeometry::draw(list, sprite, place, rect, packed_, view.screen, slicedSize_.has_value(),
                         unitsPerPixel);
 }
 

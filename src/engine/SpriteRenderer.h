@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/Renderer.h"
@@ -12,7 +13,7 @@
 namespace qm {
 
 class SpriteRenderer : public Renderer {
-public:
+  public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(SpritePtr sprite) : sprite_(std::move(sprite)) {}
 
@@ -20,7 +21,7 @@ public:
     void setSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
     // Straight colour multiplied into the picture; alpha 0 hides it.
     const glm::vec4& color() const { return color_; }
-    void setColor(const glm::vec4& color) { color_ = color; }
+    void setColor(const glm::vec4& color);
     // Mirrored about the pivot.
     bool flipX() const { return flipX_; }
     void setFlipX(bool flip) { flipX_ = flip; }
@@ -32,9 +33,10 @@ public:
 
     void draw(DrawList& list, const RenderView& view) override;
 
-private:
+  private:
     SpritePtr sprite_;
     glm::vec4 color_{1.0f};
+    uint32_t packed_ = 0xFFFFFFFFu;  // color_ premultiplied, as the vertices take it
     std::optional<glm::vec2> slicedSize_;
     bool flipX_ = false;
     bool flipY_ = false;

@@ -34,9 +34,8 @@ std::optional<T> readNumber(std::string_view text) {
 std::optional<bool> readBool(std::string_view text) {
     text = trimmed(text);
     std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
     if (lower == "true" || lower == "1") return true;
     if (lower == "false" || lower == "0") return false;
     return std::nullopt;
@@ -62,7 +61,9 @@ Xml Xml::load(const ResourcePaths& paths, std::string_view resource) {
     return parse(paths.readText(resource), file);
 }
 
-Xml::Node Xml::root() const { return Node(doc_, doc_->document.document_element()); }
+Xml::Node Xml::root() const {
+    return Node(doc_, doc_->document.document_element());
+}
 
 std::string Xml::Node::path() const {
     std::vector<std::string> parts;
@@ -99,29 +100,34 @@ std::optional<Xml::Node> Xml::Node::findChild(std::string_view name) const {
 std::vector<Xml::Node> Xml::Node::children(std::string_view name) const {
     std::vector<Node> out;
     for (pugi::xml_node at : node_.children()) {
-        if (at.type() == pugi::node_element && (name.empty() || name == at.name())) out.push_back(Node(doc_, at));
+        if (at.type() == pugi::node_element && (name.empty() || name == at.name()))
+            out.push_back(Node(doc_, at));
     }
     return out;
 }
 
-Xml::Node Xml::Node::childWith(std::string_view name, std::string_view attribute, std::string_view value) const {
+Xml::Node Xml::Node::childWith(std::string_view name, std::string_view attribute,
+                               std::string_view value) const {
     for (const Node& candidate : children(name)) {
         const pugi::xml_attribute found = candidate.attribute(attribute);
         if (found && value == found.value()) return candidate;
     }
-    fail("no child <" + std::string(name) + "> with " + std::string(attribute) + "=\"" + std::string(value) + "\"");
+    fail("no child <" + std::string(name) + "> with " + std::string(attribute) + "=\"" + std::string(value) +
+         "\"");
 }
 
 Xml::Node Xml::Node::childAt(std::size_t index) const {
     std::vector<Node> all = children();
     if (index >= all.size()) {
-        fail("no child element at position " + std::to_string(index) + " (it has " + std::to_string(all.size()) +
-             ")");
+        fail("no child element at position " + std::to_string(index) + " (it has " +
+             std::to_string(all.size()) + ")");
     }
     return all[index];
 }
 
-std::size_t Xml::Node::childCount() const { return children().size(); }
+std::size_t Xml::Node::childCount() const {
+    return children().size();
+}
 
 std::vector<std::pair<std::string_view, std::string_view>> Xml::Node::attributes() const {
     std::vector<std::pair<std::string_view, std::string_view>> out;
@@ -136,7 +142,9 @@ pugi::xml_attribute Xml::Node::attribute(std::string_view name) const {
     return {};
 }
 
-bool Xml::Node::has(std::string_view name) const { return static_cast<bool>(attribute(name)); }
+bool Xml::Node::has(std::string_view name) const {
+    return static_cast<bool>(attribute(name));
+}
 
 std::string_view Xml::Node::text(std::string_view name) const {
     const pugi::xml_attribute found = attribute(name);
@@ -158,20 +166,32 @@ T Xml::Node::parsed(std::string_view name, std::string_view kind) const {
     } else {
         value = readNumber<T>(raw);
     }
-    if (!value) fail("attribute \"" + std::string(name) + "\" = \"" + std::string(raw) + "\" is not " + std::string(kind));
+    if (!value)
+        fail("attribute \"" + std::string(name) + "\" = \"" + std::string(raw) + "\" is not " +
+             std::string(kind));
     return *value;
 }
 
-int Xml::Node::asInt(std::string_view name) const { return parsed<int>(name, "a whole number"); }
-int Xml::Node::asInt(std::string_view name, int fallback) const { return has(name) ? asInt(name) : fallback; }
+int Xml::Node::asInt(std::string_view name) const {
+    return parsed<int>(name, "a whole number");
+}
+int Xml::Node::asInt(std::string_view name, int fallback) const {
+    return has(name) ? asInt(name) : fallback;
+}
 std::int64_t Xml::Node::asInt64(std::string_view name) const {
     return parsed<std::int64_t>(name, "a whole number");
 }
-double Xml::Node::asDouble(std::string_view name) const { return parsed<double>(name, "a number"); }
+double Xml::Node::asDouble(std::string_view name) const {
+    return parsed<double>(name, "a number");
+}
 double Xml::Node::asDouble(std::string_view name, double fallback) const {
     return has(name) ? asDouble(name) : fallback;
 }
-bool Xml::Node::asBool(std::string_view name) const { return parsed<bool>(name, "true or false"); }
-bool Xml::Node::asBool(std::string_view name, bool fallback) const { return has(name) ? asBool(name) : fallback; }
+bool Xml::Node::asBool(std::string_view name) const {
+    return parsed<bool>(name, "true or false");
+}
+bool Xml::Node::asBool(std::string_view name, bool fallback) const {
+    return has(name) ? asBool(name) : fallback;
+}
 
 }  // namespace qm

@@ -19,15 +19,15 @@ namespace qm {
 class ResourcePaths;
 
 class Xml {
-public:
+  public:
     class Error : public std::runtime_error {
-    public:
+      public:
         using std::runtime_error::runtime_error;
     };
 
     // One element. Copies are cheap and keep the document alive.
     class Node {
-    public:
+      public:
         std::string_view name() const { return node_.name(); }
         // Where the element is, for messages: "Root/Level[2]/Point".
         std::string path() const;
@@ -48,8 +48,8 @@ public:
         // The element's own text.
         std::string_view content() const { return node_.text().get(); }
 
-        // Typed reads throw when the attribute is missing or does not parse. The forms with a fallback give it
-        // for a missing attribute and still throw for one that does not parse.
+        // Typed reads throw when the attribute is missing or does not parse. The forms with a fallback give
+        // it for a missing attribute and still throw for one that does not parse.
         int asInt(std::string_view attribute) const;
         int asInt(std::string_view attribute, int fallback) const;
         std::int64_t asInt64(std::string_view attribute) const;
@@ -59,7 +59,7 @@ public:
         bool asBool(std::string_view attribute) const;
         bool asBool(std::string_view attribute, bool fallback) const;
 
-    private:
+      private:
         friend class Xml;
         struct Doc {
             pugi::xml_document document;
@@ -84,7 +84,7 @@ public:
     Node root() const;
     const std::string& file() const { return doc_->file; }
 
-private:
+  private:
     explicit Xml(std::shared_ptr<const Node::Doc> doc) : doc_(std::move(doc)) {}
     std::shared_ptr<const Node::Doc> doc_;
 };

@@ -10,7 +10,7 @@
 namespace qm {
 
 class Sound {
-public:
+  public:
     explicit Sound(Mix_Chunk* chunk) : chunk_(chunk) {}
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
@@ -23,7 +23,7 @@ public:
         chunk_ = nullptr;
     }
 
-private:
+  private:
     Mix_Chunk* chunk_;
 };
 
@@ -36,7 +36,9 @@ constexpr int kLoopForever = -1;
 
 Audio* live = nullptr;
 
-int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int mixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 // Opens SDL's audio and the mixer; on failure returns the reason and leaves nothing open.
 std::string openDevice() {
@@ -78,7 +80,9 @@ Audio::~Audio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Audio* Audio::current() { return live; }
+Audio* Audio::current() {
+    return live;
+}
 
 std::shared_ptr<const Sound> Audio::load(const std::filesystem::path& file) {
     std::string key = file.lexically_normal().string();
@@ -104,6 +108,14 @@ std::shared_ptr<const Sound> Audio::load(const std::filesystem::path& file) {
     return sound;
 }
 
+double Audio::seconds(const std::shared_ptr<const Sound>& sound) const {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (silent_ || !sound || !sound->chunk() || !Mix_QuerySpec(&frequency, &format, &channels)) return 0;
+    double bytesPerSecond = double(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+    return sound->chunk()->alen / bytesPerSecond;
+}
+
 Voice Audio::play(const std::shared_ptr<const Sound>& sound, AudioBus bus, bool loop, float volume) {
     if (silent_ || !sound || !sound->chunk()) return {};
     int channel = freeChannel(bus);
@@ -123,7 +135,8 @@ int Audio::freeChannel(AudioBus bus) const {
     int oldest = first;
     for (int channel = first; channel < end; ++channel) {
         if (!Mix_Playing(channel)) return channel;
-        if (serials_[static_cast<std::size_t>(channel)] < serials_[static_cast<std::size_t>(oldest)]) oldest = channel;
+        if (serials_[static_cast<std::size_t>(channel)] < serials_[static_cast<std::size_t>(oldest)])
+            oldest = channel;
     }
     return oldest;
 }
@@ -137,7 +150,9 @@ void Audio::stop(Voice voice) {
     if (current(voice)) Mix_HaltChannel(voice.channel);
 }
 
-bool Audio::isPlaying(Voice voice) const { return current(voice) && Mix_Playing(voice.channel) != 0; }
+bool Audio::isPlaying(Voice voice) const {
+    return current(voice) && Mix_Playing(voice.channel) != 0;
+}
 
 void Audio::setVolume(Voice voice, float volume) {
     if (current(voice)) Mix_Volume(voice.channel, mixerVolume(volume));
@@ -147,7 +162,9 @@ void Audio::stopAll() {
     if (!silent_) Mix_HaltChannel(-1);
 }
 
-int Audio::playingCount() const { return silent_ ? 0 : Mix_Playing(-1); }
+int Audio::playingCount() const {
+    return silent_ ? 0 : Mix_Playing(-1);
+}
 
 void Audio::setMasterVolume(float volume) {
     masterVolume_ = std::clamp(volume, 0.0f, 1.0f);

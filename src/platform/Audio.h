@@ -27,7 +27,7 @@ struct Voice {
 };
 
 class Audio {
-public:
+  public:
     static constexpr int kMusicChannels = 4;
     static constexpr int kEffectChannels = 28;
     static constexpr int kChannels = kMusicChannels + kEffectChannels;
@@ -43,12 +43,17 @@ public:
     // True when no device could be opened and nothing is heard.
     bool silent() const { return silent_; }
 
-    // The clip in `file` (OGG or WAV), decoded on the first request and shared after. Null, with one log line,
-    // when the file is missing or cannot be decoded. In silence an existing file gives a clip that plays nothing.
+    // The clip in `file` (OGG or WAV), decoded on the first request and shared after. Null, with one log
+    // line, when the file is missing or cannot be decoded. In silence an existing file gives a clip that
+    // plays nothing.
     std::shared_ptr<const Sound> load(const std::filesystem::path& file);
 
-    // Plays the clip once or looping at `volume` (0..1) on a free channel of the bus; when every channel of the
-    // bus is busy the one that started first gives way. Returns an invalid voice in silence or when the clip is null.
+    // How long the clip plays, in seconds; 0 for a clip loaded in silence, which was never decoded.
+    double seconds(const std::shared_ptr<const Sound>& sound) const;
+
+    // Plays the clip once or looping at `volume` (0..1) on a free channel of the bus; when every channel of
+    // the bus is busy the one that started first gives way. Returns an invalid voice in silence or when the
+    // clip is null.
     Voice play(const std::shared_ptr<const Sound>& sound, AudioBus bus, bool loop, float volume);
     void stop(Voice voice);
     bool isPlaying(Voice voice) const;
@@ -61,7 +66,7 @@ public:
     void setMasterVolume(float volume);
     float masterVolume() const { return masterVolume_; }
 
-private:
+  private:
     bool current(Voice voice) const;
     // A channel of the bus that is not playing, or else the one that started playing first.
     int freeChannel(AudioBus bus) const;

@@ -59,7 +59,9 @@ Display::Display(const DisplayOptions& options) : width_(options.width), height_
     epoch = ++epochCounter;
 }
 
-Display::~Display() { close(); }
+Display::~Display() {
+    close();
+}
 
 void Display::close() {
     if (live == this) {
@@ -73,16 +75,22 @@ void Display::close() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Display* Display::current() { return live; }
+Display* Display::current() {
+    return live;
+}
 
-uint64_t Display::liveEpoch() { return epoch; }
+uint64_t Display::liveEpoch() {
+    return epoch;
+}
 
-uint32_t Display::windowId() const { return SDL_GetWindowID(window_); }
+uint32_t Display::windowId() const {
+    return SDL_GetWindowID(window_);
+}
 
 void Display::openWindow(const DisplayOptions& options) {
     const Uint32 flags = offscreen_ ? 0 : SDL_WINDOW_SHOWN;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height, flags);
     if (!window_) throw DisplayError(std::string("cannot open the window: ") + SDL_GetError());
 }
 
@@ -101,16 +109,20 @@ void Display::openRenderer(const DisplayOptions& options) {
     // The software renderer neither filters turned quads nor blends premultiplied alpha: the game would look
     // wrong, so it is refused rather than used.
     if (std::strcmp(info.name, kRendererName) != 0)
-        throw DisplayError(std::string("only the '") + info.name +
-                           "' renderer is available, and the game needs OpenGL; install libgl1 libgl1-mesa-dri "
-                           "libegl1 libegl-mesa0");
+        throw DisplayError(
+            std::string("only the '") + info.name +
+            "' renderer is available, and the game needs OpenGL; install libgl1 libgl1-mesa-dri "
+            "libegl1 libegl-mesa0");
     if (SDL_SetRenderDrawBlendMode(renderer_, premultipliedBlend()) != 0)
-        throw DisplayError(std::string("the OpenGL renderer cannot blend premultiplied alpha: ") + SDL_GetError());
+        throw DisplayError(std::string("the OpenGL renderer cannot blend premultiplied alpha: ") +
+                           SDL_GetError());
     glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 }
 
 void Display::clear(const glm::vec3& color) {
-    auto byte = [](float channel) { return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    auto byte = [](float channel) {
+        return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
     setClip({0.0f, 0.0f, -1.0f, -1.0f});
     SDL_SetRenderDrawColor(renderer_, byte(color.r), byte(color.g), byte(color.b), 0xFF);
     SDL_RenderClear(renderer_);
@@ -160,8 +172,8 @@ void Display::drawTriangles(Texture* texture, const Vertex* vertices, int count,
     setClip(clip);
     constexpr int stride = sizeof(Vertex);
     SDL_RenderGeometryRaw(renderer_, native, &vertices->position.x, stride,
-                          reinterpret_cast<const SDL_Color*>(&vertices->color), stride, &vertices->uv.x, stride,
-                          count, nullptr, 0, 0);
+                          reinterpret_cast<const SDL_Color*>(&vertices->color), stride, &vertices->uv.x,
+                          stride, count, nullptr, 0, 0);
     ++drawCalls_;
 }
 
@@ -174,12 +186,15 @@ Image Display::readPixels() {
     Image image;
     SDL_GetRendererOutputSize(renderer_, &image.width, &image.height);
     image.pixels.resize(static_cast<size_t>(image.width) * image.height);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4) != 0)
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                             image.width * 4) != 0)
         throw ImageError(std::string("cannot read the frame back: ") + SDL_GetError());
     return image;
 }
 
-void Display::saveScreenshot(const std::filesystem::path& file) { readPixels().savePng(file); }
+void Display::saveScreenshot(const std::filesystem::path& file) {
+    readPixels().savePng(file);
+}
 
 void Display::present() {
     SDL_RenderPresent(renderer_);

@@ -1,7 +1,7 @@
 #pragma once
-// The game's screen: an SDL window drawn by the OpenGL renderer, or the same with no display at all for headless
-// runs. It draws triangles in batches (one driver call each), blends premultiplied alpha, counts its draw calls,
-// and can read a frame back before it is shown.
+// The game's screen: an SDL window drawn by the OpenGL renderer, or the same with no display at all for
+// headless runs. It draws triangles in batches (one driver call each), blends premultiplied alpha, counts its
+// draw calls, and can read a frame back before it is shown.
 
 #include <glm/glm.hpp>
 
@@ -22,7 +22,7 @@ class Texture;
 
 // The screen cannot be opened as asked; the message says why and what to do.
 class DisplayError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -36,7 +36,7 @@ struct DisplayOptions {
 };
 
 class Display {
-public:
+  public:
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 720;
 
@@ -60,8 +60,8 @@ public:
     // Starts a frame filled with an opaque colour (straight RGB, 0..1).
     void clear(const glm::vec3& color);
     // One driver call: `count` vertices, three a triangle, of `texture` (a flat colour when null), clipped to
-    // `clip` = (x, y, w, h) in px, or not clipped when w or h is negative. An opaque texture drawn with opaque
-    // vertex colours is copied without blending, which costs less.
+    // `clip` = (x, y, w, h) in px, or not clipped when w or h is negative. An opaque texture drawn with
+    // opaque vertex colours is copied without blending, which costs less.
     void drawTriangles(Texture* texture, const Vertex* vertices, int count, const glm::vec4& clip);
     // Waits until the driver has drawn everything asked so far (for honest timing).
     void finish();
@@ -76,7 +76,7 @@ public:
     int drawCalls() const { return lastDrawCalls_; }
     int pendingDrawCalls() const { return drawCalls_; }
 
-private:
+  private:
     void openWindow(const DisplayOptions& options);
     void openRenderer(const DisplayOptions& options);
     void* nativeTexture(Texture& texture);

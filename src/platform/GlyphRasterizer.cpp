@@ -104,8 +104,8 @@ std::optional<GlyphRasterizer::Glyph> GlyphRasterizer::plain(char32_t letter, in
     if (!surface) return glyph;  // nothing to draw, such as a blank
     Trimmed cut = trim(surface);
     SDL_FreeSurface(surface);
-    // The rendered surface puts the pen at the left edge, or further right by what reaches left of it, and the
-    // baseline at the ascent, or lower when the letter (a capital with stacked marks) rises above it.
+    // The rendered surface puts the pen at the left edge, or further right by what reaches left of it, and
+    // the baseline at the ascent, or lower when the letter (a capital with stacked marks) rises above it.
     const int penX = std::max(0, -minX);
     const int baseline = std::max(TTF_FontAscent(at), maxY);
     glyph.width = cut.width, glyph.height = cut.height;

@@ -1,6 +1,7 @@
 #pragma once
-// Turns the letters of one TrueType font into coverage bitmaps at a pixel size, plain or with an outline drawn
-// round them, with the metrics needed to lay them out. The text widgets keep what it makes in their own atlas.
+// Turns the letters of one TrueType font into coverage bitmaps at a pixel size, plain or with an outline
+// drawn round them, with the metrics needed to lay them out. The text widgets keep what it makes in their own
+// atlas.
 
 #include <cstdint>
 #include <map>
@@ -14,7 +15,7 @@ struct _TTF_Font;
 namespace qm {
 
 class GlyphRasterizer {
-public:
+  public:
     // Metrics of a line at one size, px. Descent is positive, below the baseline.
     struct LineMetrics {
         int ascent = 0;
@@ -25,9 +26,9 @@ public:
     struct Glyph {
         int width = 0;
         int height = 0;
-        int left = 0;     // pen to the bitmap's left edge
-        int top = 0;      // baseline up to the bitmap's top edge
-        int advance = 0;  // pen movement after the letter
+        int left = 0;                   // pen to the bitmap's left edge
+        int top = 0;                    // baseline up to the bitmap's top edge
+        int advance = 0;                // pen movement after the letter
         std::vector<uint8_t> coverage;  // width * height, top row first
     };
 
@@ -45,7 +46,7 @@ public:
     // Extra pen movement between two letters, px.
     int kerning(char32_t left, char32_t right, int size);
 
-private:
+  private:
     explicit GlyphRasterizer(std::string path) : path_(std::move(path)) {}
     _TTF_Font* font(int size, int outline);
     std::optional<Glyph> plain(char32_t letter, int size);

@@ -14,7 +14,9 @@ constexpr std::string_view kReserved = "@&;:<>=?\"'/\\!#%+$,{}|^[]`";
 constexpr char kUserAgent[] = "Quillmoor/0.1";
 constexpr char kProtocols[] = "http,https";
 
-CURLM* asMulti(void* multi) { return static_cast<CURLM*>(multi); }
+CURLM* asMulti(void* multi) {
+    return static_cast<CURLM*>(multi);
+}
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -66,7 +68,8 @@ Http::~Http() {
     if (multi_ != nullptr) curl_multi_cleanup(asMulti(multi_));
 }
 
-std::shared_ptr<const HttpRequest> Http::request(std::string url, double timeoutSeconds, std::size_t maxBytes) {
+std::shared_ptr<const HttpRequest> Http::request(std::string url, double timeoutSeconds,
+                                                 std::size_t maxBytes) {
     auto request = std::make_shared<HttpRequest>();
     request->url_ = std::move(url);
     request->maxBytes_ = maxBytes;

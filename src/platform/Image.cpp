@@ -40,7 +40,8 @@ void Image::savePng(const std::filesystem::path& file) const {
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels.data()), width, height,
                                                           32, width * 4, kFormat));
     if (!surface) throw ImageError(file.string() + ": " + SDL_GetError());
-    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) throw ImageError(file.string() + ": " + IMG_GetError());
+    if (IMG_SavePNG(surface.get(), file.c_str()) != 0)
+        throw ImageError(file.string() + ": " + IMG_GetError());
 }
 
 void Image::premultiply() {

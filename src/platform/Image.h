@@ -1,5 +1,6 @@
 #pragma once
-// Pixels in main memory, read from and written to PNG files: RGBA8 with r in the low byte, rows top to bottom.
+// Pixels in main memory, read from and written to PNG files: RGBA8 with r in the low byte, rows top to
+// bottom.
 
 #include <cstdint>
 #include <filesystem>
@@ -10,7 +11,7 @@ namespace qm {
 
 // A picture file that cannot be read or written; the message names the file and the cause.
 class ImageError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

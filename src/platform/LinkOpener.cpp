@@ -1,7 +1,7 @@
 #include "platform/LinkOpener.h"
 
-#include <spdlog/spdlog.h>
 #include <spawn.h>
+#include <spdlog/spdlog.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -35,7 +35,8 @@ std::optional<std::string> LinkOpener::checked(std::string_view address) {
         if (head.compare(0, scheme.size(), scheme) == 0) rest = scheme.size();
     }
     // Nothing to open without a host or a mailbox ("mailto:?subject=..." when the mailbox setting is empty).
-    if (rest == 0 || rest >= address.size() || address[rest] == '/' || address[rest] == '?') return std::nullopt;
+    if (rest == 0 || rest >= address.size() || address[rest] == '/' || address[rest] == '?')
+        return std::nullopt;
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     for (const char c : address) {

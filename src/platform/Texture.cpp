@@ -9,8 +9,8 @@
 namespace qm {
 
 Texture::Texture(Image pixels) : image_(std::move(pixels)), width_(image_.width), height_(image_.height) {
-    opaque_ = !image_.pixels.empty() &&
-              std::all_of(image_.pixels.begin(), image_.pixels.end(), [](uint32_t p) { return p >> 24 == 0xFF; });
+    opaque_ = !image_.pixels.empty() && std::all_of(image_.pixels.begin(), image_.pixels.end(),
+                                                    [](uint32_t p) { return p >> 24 == 0xFF; });
 }
 
 std::shared_ptr<Texture> Texture::load(const std::filesystem::path& file, bool premultiplied) {

@@ -1,6 +1,7 @@
 #pragma once
-// A picture the display can draw from: premultiplied RGBA pixels that go to the graphics driver the first time
-// they are drawn, filtered linearly. Atlas pages and backdrops are textures; sprites cut rectangles from them.
+// A picture the display can draw from: premultiplied RGBA pixels that go to the graphics driver the first
+// time they are drawn, filtered linearly. Atlas pages and backdrops are textures; sprites cut rectangles from
+// them.
 
 #include <cstdint>
 #include <filesystem>
@@ -13,10 +14,11 @@ struct SDL_Texture;
 namespace qm {
 
 class Texture {
-public:
+  public:
     // Takes premultiplied pixels.
     explicit Texture(Image pixels);
-    // Reads a PNG; `premultiplied` says whether its pixels already are (baked pictures are). Throws ImageError.
+    // Reads a PNG; `premultiplied` says whether its pixels already are (baked pictures are). Throws
+    // ImageError.
     static std::shared_ptr<Texture> load(const std::filesystem::path& file, bool premultiplied = true);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -31,7 +33,7 @@ public:
     void keepPixels() { keepPixels_ = true; }
     const Image& pixels() const { return image_; }
 
-private:
+  private:
     friend class Display;
 
     Image image_;

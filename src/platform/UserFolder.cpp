@@ -70,6 +70,8 @@ fs::path UserFolder::defaultPath() {
 }
 
 UserFolder::Status UserFolder::open(const fs::path& folder) {
+    if (lockFd_ >= 0) ::close(lockFd_);
+    lockFd_ = -1;
     path_ = folder;
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -110,7 +112,8 @@ FileResult UserFolder::replaceFile(const fs::path& target, std::string_view byte
             ::unlink(temp.c_str());
             return failed;
         }
-        if (!syncFolder(target.parent_path())) return FileResult::failure(cause("cannot sync", target.parent_path()));
+        if (!syncFolder(target.parent_path()))
+            return FileResult::failure(cause("cannot sync", target.parent_path()));
         return {};
     } catch (const std::exception& e) {
         return FileResult::failure(std::string("cannot save ") + target.string() + ": " + e.what());

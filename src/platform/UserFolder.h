@@ -1,6 +1,7 @@
 #pragma once
-// The player's data folder: where it is, making it, holding it for one running copy of the game, and replacing a
-// file in it so that a crash or a power cut leaves either the old file or the new one, never a mix.
+// The player's data folder: where it is, making it, holding it for one running copy of the game, and
+// replacing a file in it so that a crash or a power cut leaves either the old file or the new one, never a
+// mix.
 
 #include <filesystem>
 #include <optional>
@@ -18,7 +19,7 @@ struct FileResult {
 };
 
 class UserFolder {
-public:
+  public:
     enum class Status { Ready, Busy, Failed };
 
     UserFolder() = default;
@@ -45,7 +46,7 @@ public:
 
     static constexpr const char* kLockName = ".lock";
 
-private:
+  private:
     std::filesystem::path path_;
     std::string error_;
     int lockFd_ = -1;

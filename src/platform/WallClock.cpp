@@ -16,11 +16,17 @@ double systemNow() {
 
 }  // namespace
 
-double WallClock::now() const { return (fixed_ ? fixedNow_ : systemNow()) + shift_; }
+double WallClock::now() const {
+    return (fixed_ ? fixedNow_ : systemNow()) + shift_;
+}
 
-std::int64_t WallClock::nowSeconds() const { return static_cast<std::int64_t>(std::floor(now())); }
+std::int64_t WallClock::nowSeconds() const {
+    return static_cast<std::int64_t>(std::floor(now()));
+}
 
-std::tm WallClock::localTime() const { return toLocal(nowSeconds()); }
+std::tm WallClock::localTime() const {
+    return toLocal(nowSeconds());
+}
 
 void WallClock::set(double unixSeconds) {
     fixed_ = true;
@@ -32,7 +38,9 @@ void WallClock::advance(double seconds) {
     if (fixed_ && seconds > 0) fixedNow_ += seconds;
 }
 
-void WallClock::shift(double seconds) { shift_ += seconds; }
+void WallClock::shift(double seconds) {
+    shift_ += seconds;
+}
 
 void WallClock::useReal() {
     fixed_ = false;

@@ -1,6 +1,6 @@
 #pragma once
-// The wall clock the game reads for dates and real-time waits: the machine's clock, or a fixed start that runs on
-// with the game's own frames, so that a recorded run sees the same dates every time.
+// The wall clock the game reads for dates and real-time waits: the machine's clock, or a fixed start that
+// runs on with the game's own frames, so that a recorded run sees the same dates every time.
 
 #include <cstdint>
 #include <ctime>
@@ -10,7 +10,7 @@
 namespace qm {
 
 class WallClock {
-public:
+  public:
     // Unix time in seconds, with a fraction.
     double now() const;
     std::int64_t nowSeconds() const;
@@ -19,7 +19,8 @@ public:
 
     // Fixed mode: the clock reads `unixSeconds` until advanced.
     void set(double unixSeconds);
-    // The engine's frame step: moves a fixed clock on by the frame's unscaled length; a real clock ignores it.
+    // The engine's frame step: moves a fixed clock on by the frame's unscaled length; a real clock ignores
+    // it.
     void advance(double seconds);
     // Moves the clock by `seconds` in either mode (a developer's jump in time).
     void shift(double seconds);
@@ -31,7 +32,7 @@ public:
     static std::optional<std::int64_t> parseLocal(std::string_view text);
     static std::tm toLocal(std::int64_t unixSeconds);
 
-private:
+  private:
     bool fixed_ = false;
     double fixedNow_ = 0;
     double shift_ = 0;

@@ -12,7 +12,7 @@ namespace qm {
 class Object;
 
 class ActionList {
-public:
+  public:
     using Action = std::function<void()>;
 
     void add(Action action) { actions_.push_back(std::move(action)); }
@@ -22,7 +22,7 @@ public:
     // Runs a copy of the list, so that an action may add or clear actions safely.
     void run(const Object* where, std::string_view step) const;
 
-private:
+  private:
     std::vector<Action> actions_;
 };
 

@@ -70,11 +70,13 @@ void Button::apply() {
     Widget* widget = findTarget().get();
     if (!widget) return;
     const int at = static_cast<int>(state_);
+    const SpritePtr& own = sprites_[at];
+    // A grey picture for the disabled state does the greying itself; tinting it as well would darken it.
+    const int tint = state_ == State::Disabled && own ? static_cast<int>(State::Normal) : at;
     // Alpha stays the widget's own, so that a fade of the button is not undone by a change of state.
-    widget->setColor(glm::vec4(glm::vec3(colors_[at]), widget->alpha()));
+    widget->setColor(glm::vec4(glm::vec3(colors_[tint]), widget->alpha()));
     if (auto* picture = dynamic_cast<UiSprite*>(widget)) {
-        const SpritePtr& normal = sprites_[static_cast<int>(State::Normal)];
-        const SpritePtr& wanted = sprites_[at] ? sprites_[at] : normal;
+        const SpritePtr& wanted = own ? own : sprites_[static_cast<int>(State::Normal)];
         if (wanted) picture->setSprite(wanted);
     }
 }

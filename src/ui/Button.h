@@ -1,9 +1,9 @@
 #pragma once
-// Something to tap: it tints its widget by state (colour only; alpha stays the widget's) (normal, hover, pressed, disabled), can swap the widget's
-// picture by state, dips in scale while held, and runs its click actions once per click. A button that cannot
-// be used turns grey and takes no clicks. It makes no sound itself; the game adds that to its actions.
-// Presses come through a collider on the same object; the button adds a box round its widget, at least the
-// smallest tap size each way, when the object has none.
+// Something to tap: it tints its widget by state (colour only; alpha stays the widget's) (normal, hover,
+// pressed, disabled), can swap the widget's picture by state, dips in scale while held, and runs its click
+// actions once per click. A button that cannot be used turns grey and takes no clicks. It makes no sound
+// itself; the game adds that to its actions. Presses come through a collider on the same object; the button
+// adds a box round its widget, at least the smallest tap size each way, when the object has none.
 
 #include <glm/glm.hpp>
 
@@ -17,7 +17,7 @@ namespace qm {
 class Widget;
 
 class Button : public Component {
-public:
+  public:
     enum class State { Normal, Hover, Pressed, Disabled };
 
     // What can be tapped is at least this big each way, px.
@@ -55,7 +55,7 @@ public:
     void onPointerUp() override;
     void onPointerClick() override;
 
-private:
+  private:
     void apply();
     void press(bool down);
     Handle<Widget> findTarget();

@@ -6,7 +6,9 @@
 
 namespace qm {
 
-ScrollView* CenterOnChild::list() const { return object().getInParent<ScrollView>().get(); }
+ScrollView* CenterOnChild::list() const {
+    return object().getInParent<ScrollView>().get();
+}
 
 void CenterOnChild::awake() {
     ScrollView* scroll = list();
@@ -58,7 +60,8 @@ void CenterOnChild::centerOn(Handle<Object> child) {
     if (scroll->movement() == ScrollView::Movement::Horizontal) delta.y = 0.0f;
     if (scroll->movement() == ScrollView::Movement::Vertical) delta.x = 0.0f;
     centered_ = child;
-    SpringPanel& spring = SpringPanel::begin(owner, owner.localPosition() + glm::vec3(delta, 0.0f), strength_);
+    SpringPanel& spring =
+        SpringPanel::begin(owner, owner.localPosition() + glm::vec3(delta, 0.0f), strength_);
     Handle<CenterOnChild> self = handleAs<CenterOnChild>();
     spring.onFinished.add([self] {
         if (CenterOnChild* live = self.get()) live->onFinished.run(&live->object(), "onFinished");

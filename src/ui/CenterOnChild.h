@@ -1,7 +1,7 @@
 #pragma once
-// Keeps one child of a scroll view's content in the middle of the window: when a drag ends it springs the list
-// to the child nearest the middle (a flick carries it towards the next one), and code can centre it on any
-// child. Sits on the object whose children are the pages or items (usually the grid).
+// Keeps one child of a scroll view's content in the middle of the window: when a drag ends it springs the
+// list to the child nearest the middle (a flick carries it towards the next one), and code can centre it on
+// any child. Sits on the object whose children are the pages or items (usually the grid).
 
 #include <glm/glm.hpp>
 
@@ -16,7 +16,7 @@ class Object;
 class ScrollView;
 
 class CenterOnChild : public Component {
-public:
+  public:
     // A flick's speed times this is how much further the list is taken to look for the nearest child.
     static constexpr float kFlickSeconds = 0.15f;
 
@@ -33,7 +33,7 @@ public:
 
     void awake() override;
 
-private:
+  private:
     ScrollView* list() const;
     // The middle of the window, in the scroll view object's local space.
     glm::vec2 windowCentre() const;

@@ -7,7 +7,7 @@
 namespace qm {
 
 class DragScrollView : public Component {
-public:
+  public:
     void onPointerDown() override;
 };
 

@@ -23,7 +23,9 @@ constexpr std::array<char32_t, 10> kTallest{U'Ẫ', U'Ẵ', U'Ẩ', U'Ẳ', U'�
 constexpr std::array<char32_t, 6> kDeepest{U'g', U'j', U'ỵ', U'ỹ', U'Ặ', U'ậ'};
 constexpr char32_t kReplacement = 0xFFFD;
 
-uint64_t key(char32_t letter, int outline) { return (static_cast<uint64_t>(outline) << 32) | letter; }
+uint64_t key(char32_t letter, int outline) {
+    return (static_cast<uint64_t>(outline) << 32) | letter;
+}
 
 std::unique_ptr<GlyphAtlas>& sharedSlot() {
     static std::unique_ptr<GlyphAtlas> atlas;
@@ -83,7 +85,9 @@ GlyphAtlas::Page& GlyphAtlas::page(int bucket) {
     return made;
 }
 
-const GlyphAtlas::Face& GlyphAtlas::face(int bucket) { return page(bucket).face; }
+const GlyphAtlas::Face& GlyphAtlas::face(int bucket) {
+    return page(bucket).face;
+}
 
 const GlyphAtlas::Glyph& GlyphAtlas::glyph(char32_t letter, int bucket, int outline) {
     Page& at = page(bucket);
@@ -97,7 +101,8 @@ GlyphAtlas::Glyph GlyphAtlas::make(Page& at, char32_t letter, int size, int outl
     if (!rasterizer_) return {};
     if (!rasterizer_->has(letter)) {
         static std::unordered_set<char32_t> reported;
-        if (reported.insert(letter).second) log::info("UI font {} has no letter U+{:04X}", path_, uint32_t(letter));
+        if (reported.insert(letter).second)
+            log::info("UI font {} has no letter U+{:04X}", path_, uint32_t(letter));
         const char32_t stand = rasterizer_->has(kReplacement) ? kReplacement : U'?';
         return letter == stand ? Glyph{} : glyph(stand, size, outline);
     }
@@ -118,7 +123,8 @@ GlyphAtlas::Glyph GlyphAtlas::make(Page& at, char32_t letter, int size, int outl
         for (int x = 0; x < drawn->width; ++x) {
             const uint32_t cover = drawn->coverage[y * drawn->width + x];
             // White, premultiplied: every channel carries the coverage.
-            at.pixels.pixels[static_cast<size_t>(corner.y + y) * at.pixels.width + corner.x + x] = cover * 0x01010101u;
+            at.pixels.pixels[static_cast<size_t>(corner.y + y) * at.pixels.width + corner.x + x] =
+                cover * 0x01010101u;
         }
     at.dirty = true;
     out.drawn = true;

@@ -19,7 +19,7 @@ class GlyphRasterizer;
 class Texture;
 
 class GlyphAtlas {
-public:
+  public:
     static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
 
     // One letter in a page, at the bucket's size.
@@ -28,7 +28,7 @@ public:
         glm::vec2 size{0.0f};    // px
         glm::vec4 rect{0.0f};    // in the page, px: x0, y0, x1, y1
         float advance = 0.0f;
-        bool drawn = false;      // has pixels (a blank has none)
+        bool drawn = false;  // has pixels (a blank has none)
     };
     // Line metrics at the bucket's size. The ascent leaves room for the tallest stacked tone marks and the
     // descent for marks under letters that already hang below the line.
@@ -61,7 +61,7 @@ public:
     std::shared_ptr<Texture> texture(int bucket);
     glm::vec2 pageSize(int bucket);
 
-private:
+  private:
     struct Shelf {
         int y = 0;
         int height = 0;

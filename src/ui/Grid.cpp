@@ -14,7 +14,8 @@ namespace {
 bool naturalLess(const std::string& a, const std::string& b) {
     size_t i = 0, j = 0;
     while (i < a.size() && j < b.size()) {
-        if (std::isdigit(static_cast<unsigned char>(a[i])) && std::isdigit(static_cast<unsigned char>(b[j]))) {
+        if (std::isdigit(static_cast<unsigned char>(a[i])) &&
+            std::isdigit(static_cast<unsigned char>(b[j]))) {
             size_t endA = i, endB = j;
             while (endA < a.size() && std::isdigit(static_cast<unsigned char>(a[endA]))) ++endA;
             while (endB < b.size() && std::isdigit(static_cast<unsigned char>(b[endB]))) ++endB;
@@ -39,8 +40,9 @@ std::vector<Handle<Object>> Grid::cells() const {
         if (child && child->activeSelf() && !child->destroying()) out.push_back(kid);
     }
     if (sorting_ == Sorting::ByName)
-        std::stable_sort(out.begin(), out.end(),
-                         [](const Handle<Object>& a, const Handle<Object>& b) { return naturalLess(a->name(), b->name()); });
+        std::stable_sort(out.begin(), out.end(), [](const Handle<Object>& a, const Handle<Object>& b) {
+            return naturalLess(a->name(), b->name());
+        });
     return out;
 }
 

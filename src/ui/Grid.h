@@ -16,7 +16,7 @@ namespace qm {
 class Object;
 
 class Grid : public Component {
-public:
+  public:
     enum class Arrangement { Rows, Columns };
     enum class Sorting { None, ByName };  // ByName reads names as numbers where they are ("2" before "10")
 
@@ -35,7 +35,7 @@ public:
 
     void start() override { reposition(); }
 
-private:
+  private:
     Arrangement arrangement_ = Arrangement::Rows;
     Sorting sorting_ = Sorting::None;
     glm::vec2 cell_{100.0f};

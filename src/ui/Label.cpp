@@ -57,7 +57,9 @@ void Label::setOutline(const glm::vec4& color, float width) {
     changed();
 }
 
-void Label::prepare() { layout(); }
+void Label::prepare() {
+    layout();
+}
 
 const TextLayout::Result& Label::layout() {
     if (!dirty_ && size() == laidOutBox_) return layout_;
@@ -87,7 +89,9 @@ std::shared_ptr<Texture> Label::texture() {
     return atlas.texture(layout_.bucket);
 }
 
-glm::vec2 Label::uvScale() { return 1.0f / GlyphAtlas::shared().pageSize(layout_.bucket); }
+glm::vec2 Label::uvScale() {
+    return 1.0f / GlyphAtlas::shared().pageSize(layout_.bucket);
+}
 
 void Label::fill(std::vector<UiVertex>& triangles) {
     if (outlineWidth_ > 0.0f) {

@@ -11,7 +11,7 @@
 namespace qm {
 
 class Label : public Widget {
-public:
+  public:
     using Overflow = TextLayout::Overflow;
     using Align = TextLayout::Align;
     using VerticalAlign = TextLayout::VerticalAlign;
@@ -44,14 +44,14 @@ public:
     // How many times the text was laid out.
     int layouts() const { return layouts_; }
 
-protected:
+  protected:
     std::shared_ptr<Texture> texture() override;
     void fill(std::vector<UiVertex>& triangles) override;
     glm::vec2 uvScale() override;
     void prepare() override;
     bool tintsCorners() const override { return false; }
 
-private:
+  private:
     void changed();
     void addLetters(std::vector<UiVertex>& triangles, int outline, const glm::vec4& color);
 

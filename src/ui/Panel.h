@@ -17,7 +17,7 @@ class Object;
 struct RenderView;
 
 class Panel : public Component {
-public:
+  public:
     enum class Clipping { None, Hard, Soft };
 
     int depth() const { return depth_; }
@@ -55,7 +55,7 @@ public:
 
     void onEnable() override;
 
-private:
+  private:
     int depth_ = 0;
     float alpha_ = 1.0f;
     Clipping clipping_ = Clipping::None;

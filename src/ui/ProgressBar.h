@@ -13,7 +13,7 @@ namespace qm {
 class UiSprite;
 
 class ProgressBar : public Component {
-public:
+  public:
     ActionList onChange;
 
     float value() const { return value_; }
@@ -23,7 +23,7 @@ public:
     void setForeground(Handle<UiSprite> foreground);
     Handle<UiSprite> foreground() const { return foreground_; }
 
-private:
+  private:
     void show();
 
     float value_ = 1.0f;

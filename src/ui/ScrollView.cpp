@@ -140,7 +140,8 @@ void ScrollView::update() {
             // Pulled further past an end, the content follows only part of the way.
             const glm::vec2 back = overshoot();
             for (int i = 0; i < 2; ++i)
-                if (std::fabs(back[i]) > kNoOvershoot && back[i] * delta[i] < 0.0f) delta[i] *= kPastEndResistance;
+                if (std::fabs(back[i]) > kNoOvershoot && back[i] * delta[i] < 0.0f)
+                    delta[i] *= kPastEndResistance;
         }
         moveRelative(delta);
         velocity_ = velocity_ * (1.0f - kSpeedSmoothing) + (delta / dt) * kSpeedSmoothing;

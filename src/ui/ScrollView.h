@@ -1,7 +1,7 @@
 #pragma once
-// A list the pointer drags inside its panel's clip window: horizontally, vertically or both. The content keeps
-// moving after a flick and slows down, is held back when pulled past its ends and springs back inside when
-// let go. It sits on the panel's object and moves that object, shifting the clip offset the other way.
+// A list the pointer drags inside its panel's clip window: horizontally, vertically or both. The content
+// keeps moving after a flick and slows down, is held back when pulled past its ends and springs back inside
+// when let go. It sits on the panel's object and moves that object, shifting the clip offset the other way.
 // Presses reach it through a collider on its own object or through children that carry DragScrollView.
 
 #include <glm/glm.hpp>
@@ -12,7 +12,7 @@
 namespace qm {
 
 class ScrollView : public Component {
-public:
+  public:
     enum class Movement { Horizontal, Vertical, Free };
 
     // Momentum left after one second, as a rate of decay (per second).
@@ -55,7 +55,7 @@ public:
     void onPointerDown() override { press(); }
     void onDisable() override;
 
-private:
+  private:
     glm::vec2 pointerInParent() const;
     glm::vec2 constrain(glm::vec2 delta) const;
     // How far the content must move (panel-local units) to lie inside the window.

@@ -22,7 +22,8 @@ void SpringPanel::shift(Object& object, const glm::vec3& delta) {
     object.setLocalPosition(object.localPosition() + delta);
     if (Handle<Panel> panel = object.get<Panel>()) {
         const glm::vec3 scale = object.localScale();
-        const glm::vec2 local(scale.x != 0.0f ? delta.x / scale.x : 0.0f, scale.y != 0.0f ? delta.y / scale.y : 0.0f);
+        const glm::vec2 local(scale.x != 0.0f ? delta.x / scale.x : 0.0f,
+                              scale.y != 0.0f ? delta.y / scale.y : 0.0f);
         panel->setClipOffset(panel->clipOffset() - local);
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Eases a scrolled panel's object to a local position, moving the clip offset the other way so that the clipped
-// window stays put on the screen; used to spring a scroll view back inside its bounds and to centre it on a
-// child. Runs on unscaled time, so lists move in a paused game's dialogs. Disabling it stops the movement.
+// Eases a scrolled panel's object to a local position, moving the clip offset the other way so that the
+// clipped window stays put on the screen; used to spring a scroll view back inside its bounds and to centre
+// it on a child. Runs on unscaled time, so lists move in a paused game's dialogs. Disabling it stops the
+// movement.
 
 #include <glm/glm.hpp>
 
@@ -13,7 +14,7 @@ namespace qm {
 class Object;
 
 class SpringPanel : public Component {
-public:
+  public:
     static constexpr float kDefaultStrength = 13.0f;
     // Closer than this (local units of the parent) counts as arrived.
     static constexpr float kArrived = 0.5f;
@@ -29,7 +30,7 @@ public:
     const glm::vec3& target() const { return target_; }
     void update() override;
 
-private:
+  private:
     glm::vec3 target_{0.0f};
     float strength_ = kDefaultStrength;
 };

@@ -13,7 +13,9 @@ namespace {
 // Lines within this much of the box still fit (rounding of scaled metrics).
 constexpr float kFitTolerance = 0.01f;
 
-bool isSpace(char32_t letter) { return letter == U' ' || letter == U'\t' || letter == 0x00A0; }
+bool isSpace(char32_t letter) {
+    return letter == U' ' || letter == U'\t' || letter == 0x00A0;
+}
 
 // Letter widths at one size.
 struct Measure {
@@ -28,7 +30,8 @@ struct Measure {
         return atlas.glyph(letter, bucket).advance * scale + letterSpacing + kern(before, letter);
     }
     float kern(char32_t before, char32_t letter) const {
-        if (!before || UnicodeText::isCombiningMark(before) || UnicodeText::isCombiningMark(letter)) return 0.0f;
+        if (!before || UnicodeText::isCombiningMark(before) || UnicodeText::isCombiningMark(letter))
+            return 0.0f;
         return atlas.kerning(before, letter, bucket) * scale;
     }
     // How far the ink reaches right of the pen (past the advance for some letters).
@@ -99,7 +102,8 @@ TextLayout::Result attempt(const std::u32string& text, const TextLayout::Setting
     out.lineHeight = (face.ascent + face.descent) * out.scale;
 
     const bool wrap = settings.overflow != TextLayout::Overflow::ResizeFreely;
-    const float room = wrap ? settings.box.x - 2.0f * settings.margin : std::numeric_limits<float>::infinity();
+    const float room =
+        wrap ? settings.box.x - 2.0f * settings.margin : std::numeric_limits<float>::infinity();
     std::vector<Line> lines;
     size_t paragraph = 0;
     while (paragraph <= text.size()) {
@@ -117,11 +121,14 @@ TextLayout::Result attempt(const std::u32string& text, const TextLayout::Setting
         out.printed.x = std::max(out.printed.x, widths.back());
     }
     out.lines = static_cast<int>(lines.size());
-    out.printed.y = lines.empty() ? 0.0f : out.lines * out.lineHeight + (out.lines - 1) * settings.lineSpacing;
+    out.printed.y =
+        lines.empty() ? 0.0f : out.lines * out.lineHeight + (out.lines - 1) * settings.lineSpacing;
 
     out.box = settings.box;
-    if (settings.overflow == TextLayout::Overflow::ResizeFreely) out.box = out.printed + 2.0f * settings.margin;
-    if (settings.overflow == TextLayout::Overflow::ResizeHeight) out.box.y = out.printed.y + 2.0f * settings.margin;
+    if (settings.overflow == TextLayout::Overflow::ResizeFreely)
+        out.box = out.printed + 2.0f * settings.margin;
+    if (settings.overflow == TextLayout::Overflow::ResizeHeight)
+        out.box.y = out.printed.y + 2.0f * settings.margin;
     const glm::vec2 inner = out.box - 2.0f * settings.margin;
     out.fits = out.printed.x <= inner.x + kFitTolerance && out.printed.y <= inner.y + kFitTolerance;
 
@@ -148,7 +155,8 @@ TextLayout::Result attempt(const std::u32string& text, const TextLayout::Setting
 TextLayout::Result TextLayout::lay(const std::u32string& text, const Settings& settings, GlyphAtlas& atlas) {
     Result result = attempt(text, settings, settings.fontSize, atlas);
     if (settings.overflow != Overflow::Shrink) return result;
-    for (float size = settings.fontSize - kShrinkStep; !result.fits && size >= kSmallestSize; size -= kShrinkStep)
+    for (float size = settings.fontSize - kShrinkStep; !result.fits && size >= kSmallestSize;
+         size -= kShrinkStep)
         result = attempt(text, settings, size, atlas);
     return result;
 }

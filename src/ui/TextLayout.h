@@ -13,7 +13,7 @@ namespace qm {
 class GlyphAtlas;
 
 class TextLayout {
-public:
+  public:
     enum class Overflow {
         Shrink,        // wrap to the width, then shrink until the height fits too
         ResizeHeight,  // wrap to the width; the box grows or shrinks to the text's height

@@ -12,7 +12,7 @@ namespace qm {
 class Widget;
 
 class Toggle : public Component {
-public:
+  public:
     ActionList onChange;
 
     bool value() const { return value_; }
@@ -28,7 +28,7 @@ public:
     void awake() override { showMarks(); }
     void onPointerClick() override;
 
-private:
+  private:
     void showMarks();
 
     bool value_ = false;

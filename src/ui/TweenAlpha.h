@@ -7,11 +7,11 @@
 namespace qm {
 
 class TweenAlpha : public UiTweener {
-public:
+  public:
     float from = 1.0f;
     float to = 0.0f;
 
-protected:
+  protected:
     void apply(float eased) override;
     std::string property() const override { return "ui.TweenAlpha"; }
 };

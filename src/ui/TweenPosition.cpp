@@ -4,6 +4,8 @@
 
 namespace qm {
 
-void TweenPosition::apply(float eased) { object().setLocalPosition(from + (to - from) * eased); }
+void TweenPosition::apply(float eased) {
+    object().setLocalPosition(from + (to - from) * eased);
+}
 
 }  // namespace qm

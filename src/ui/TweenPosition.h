@@ -8,11 +8,11 @@
 namespace qm {
 
 class TweenPosition : public UiTweener {
-public:
+  public:
     glm::vec3 from{0.0f};
     glm::vec3 to{0.0f};
 
-protected:
+  protected:
     void apply(float eased) override;
     std::string property() const override { return "ui.TweenPosition"; }
 };

@@ -81,7 +81,9 @@ void UiSprite::makePixelPerfect() {
     if (sprite_) setSize(sprite_->size);
 }
 
-std::shared_ptr<Texture> UiSprite::texture() { return sprite_ ? sprite_->texture : nullptr; }
+std::shared_ptr<Texture> UiSprite::texture() {
+    return sprite_ ? sprite_->texture : nullptr;
+}
 
 glm::vec4 UiSprite::trimmedRect() const {
     const glm::vec4 whole = localRect();
@@ -94,8 +96,8 @@ glm::vec4 UiSprite::trimmedRect() const {
 void UiSprite::emit(DrawList& list, const Paint& paint) {
     if (type_ == Type::Filled || type_ == Type::Tiled) return Widget::emit(list, paint);
     if (!sprite_ || !sprite_->texture) return;
-    SliceGeometry::draw(list, *sprite_, ScreenPlacement::from(paint.localToScreen), localRect(), packColor(paint.tint),
-                        paint.screen, type_ == Type::Sliced);
+    SliceGeometry::draw(list, *sprite_, ScreenPlacement::from(paint.localToScreen), localRect(),
+                        packColor(paint.tint), paint.screen, type_ == Type::Sliced);
 }
 
 void UiSprite::fill(std::vector<UiVertex>& triangles) {
@@ -114,12 +116,16 @@ void UiSprite::fillBar(std::vector<UiVertex>& triangles, const glm::vec4& trimme
     glm::vec4 shown = trimmed;
     if (fillDirection_ == FillDirection::Horizontal) {
         const float edge = invertFill_ ? whole.z - fillAmount_ * size().x : whole.x + fillAmount_ * size().x;
-        if (invertFill_) shown.x = std::max(shown.x, edge);
-        else shown.z = std::min(shown.z, edge);
+        if (invertFill_)
+            shown.x = std::max(shown.x, edge);
+        else
+            shown.z = std::min(shown.z, edge);
     } else {
         const float edge = invertFill_ ? whole.w - fillAmount_ * size().y : whole.y + fillAmount_ * size().y;
-        if (invertFill_) shown.y = std::max(shown.y, edge);
-        else shown.w = std::min(shown.w, edge);
+        if (invertFill_)
+            shown.y = std::max(shown.y, edge);
+        else
+            shown.w = std::min(shown.w, edge);
     }
     if (shown.z <= shown.x || shown.w <= shown.y) return;
     addQuad(triangles, shown, UvMap{trimmed, sprite_->uv});
@@ -139,7 +145,8 @@ void UiSprite::fillRadial(std::vector<UiVertex>& triangles, const glm::vec4& r) 
     angles.push_back(sweep);
     const UiVertex middle{centre, map.at(centre)};
     for (size_t i = 0; i + 1 < angles.size(); ++i) {
-        const glm::vec2 a = edgePoint(r, angles[i], invertFill_), b = edgePoint(r, angles[i + 1], invertFill_);
+        const glm::vec2 a = edgePoint(r, angles[i], invertFill_),
+                        b = edgePoint(r, angles[i + 1], invertFill_);
         triangles.insert(triangles.end(), {middle, UiVertex{a, map.at(a)}, UiVertex{b, map.at(b)}});
     }
 }

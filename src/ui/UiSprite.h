@@ -9,7 +9,7 @@
 namespace qm {
 
 class UiSprite : public Widget {
-public:
+  public:
     enum class Type { Simple, Sliced, Filled, Tiled };
     enum class FillDirection { Horizontal, Vertical, Radial };
 
@@ -31,12 +31,12 @@ public:
     // The widget takes the picture's own size.
     void makePixelPerfect();
 
-protected:
+  protected:
     std::shared_ptr<Texture> texture() override;
     void fill(std::vector<UiVertex>& triangles) override;
     void emit(DrawList& list, const Paint& paint) override;
 
-private:
+  private:
     // The trimmed picture's rectangle in local units (x0, y0, x1, y1) and its uv (u0, v0 top, u1, v1 bottom).
     glm::vec4 trimmedRect() const;
     void fillBar(std::vector<UiVertex>& triangles, const glm::vec4& rect) const;

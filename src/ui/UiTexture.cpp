@@ -17,7 +17,9 @@ void UiTexture::setUvRect(const glm::vec4& uv) {
 }
 
 void UiTexture::makePixelPerfect() {
-    if (texture_) setSize(glm::vec2(texture_->width(), texture_->height()) * glm::vec2(uvRect_.z - uvRect_.x, uvRect_.w - uvRect_.y));
+    if (texture_)
+        setSize(glm::vec2(texture_->width(), texture_->height()) *
+                glm::vec2(uvRect_.z - uvRect_.x, uvRect_.w - uvRect_.y));
 }
 
 void UiTexture::fill(std::vector<UiVertex>& triangles) {

@@ -1,13 +1,13 @@
 #pragma once
-// A picture that has a texture of its own rather than a place in an atlas, such as one downloaded at run time,
-// stretched over the widget's rectangle; `uvRect` picks a part of it.
+// A picture that has a texture of its own rather than a place in an atlas, such as one downloaded at run
+// time, stretched over the widget's rectangle; `uvRect` picks a part of it.
 
 #include "ui/Widget.h"
 
 namespace qm {
 
 class UiTexture : public Widget {
-public:
+  public:
     UiTexture() = default;
     explicit UiTexture(std::shared_ptr<Texture> texture) : texture_(std::move(texture)) {}
 
@@ -19,11 +19,11 @@ public:
     // The widget takes the texture's size in pixels.
     void makePixelPerfect();
 
-protected:
+  protected:
     std::shared_ptr<Texture> texture() override { return texture_; }
     void fill(std::vector<UiVertex>& triangles) override;
 
-private:
+  private:
     std::shared_ptr<Texture> texture_;
     glm::vec4 uvRect_{0.0f, 0.0f, 1.0f, 1.0f};
 };

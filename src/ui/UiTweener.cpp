@@ -15,7 +15,9 @@ void UiTweener::sample(float progress) {
     apply(qm::ease(ease, progress));
 }
 
-void UiTweener::stop() { running_.kill(); }
+void UiTweener::stop() {
+    running_.kill();
+}
 
 void UiTweener::play(bool forward) {
     forward_ = forward;

@@ -14,7 +14,7 @@
 namespace qm {
 
 class UiTweener : public Component {
-public:
+  public:
     enum class Style { Once, Loop, PingPong };
 
     // Runs when a play of style Once reaches its end.
@@ -42,13 +42,13 @@ public:
     void start() override;
     void onDisable() override { stop(); }
 
-protected:
+  protected:
     // Writes the value for an eased progress (may pass 0 or 1 for curves that overshoot).
     virtual void apply(float eased) = 0;
     // The name under which the tween core replaces an earlier play on the same object.
     virtual std::string property() const = 0;
 
-private:
+  private:
     float progress_ = 0.0f;
     bool forward_ = true;
     Tween running_;

@@ -14,15 +14,17 @@ namespace {
 
 uint8_t orderOf(char32_t letter) {
     const auto& table = unicode::kCombiningClasses;
-    auto found = std::lower_bound(table.begin(), table.end(), letter,
-                                  [](const unicode::CombiningClass& entry, char32_t key) { return entry.mark < key; });
+    auto found =
+        std::lower_bound(table.begin(), table.end(), letter,
+                         [](const unicode::CombiningClass& entry, char32_t key) { return entry.mark < key; });
     return found != table.end() && found->mark == letter ? found->order : 0;
 }
 
 void decomposeInto(char32_t letter, std::u32string& out) {
     const auto& table = unicode::kDecompositions;
-    auto found = std::lower_bound(table.begin(), table.end(), letter,
-                                  [](const unicode::Decomposition& entry, char32_t key) { return entry.composed < key; });
+    auto found = std::lower_bound(
+        table.begin(), table.end(), letter,
+        [](const unicode::Decomposition& entry, char32_t key) { return entry.composed < key; });
     if (found == table.end() || found->composed != letter) {
         out.push_back(letter);
         return;
@@ -31,12 +33,15 @@ void decomposeInto(char32_t letter, std::u32string& out) {
     out.push_back(found->mark);
 }
 
-uint64_t pairKey(char32_t base, char32_t mark) { return (static_cast<uint64_t>(base) << 32) | mark; }
+uint64_t pairKey(char32_t base, char32_t mark) {
+    return (static_cast<uint64_t>(base) << 32) | mark;
+}
 
 const std::unordered_map<uint64_t, char32_t>& compositions() {
     static const auto table = [] {
         std::unordered_map<uint64_t, char32_t> made;
-        for (const auto& entry : unicode::kDecompositions) made[pairKey(entry.base, entry.mark)] = entry.composed;
+        for (const auto& entry : unicode::kDecompositions)
+            made[pairKey(entry.base, entry.mark)] = entry.composed;
         return made;
     }();
     return table;
@@ -74,7 +79,9 @@ std::string UnicodeText::encode(std::u32string_view letters) {
     return out;
 }
 
-bool UnicodeText::isCombiningMark(char32_t letter) { return letter >= 0x0300 && letter < 0x0370; }
+bool UnicodeText::isCombiningMark(char32_t letter) {
+    return letter >= 0x0300 && letter < 0x0370;
+}
 
 std::u32string UnicodeText::compose(std::u32string_view letters) {
     std::u32string split;

@@ -8,7 +8,7 @@
 namespace qm {
 
 class UnicodeText {
-public:
+  public:
     // Invalid byte sequences become U+FFFD rather than being dropped.
     static std::u32string decode(std::string_view utf8);
     // Canonical composition (decompose, order the marks, compose) over the Latin letters and their marks.

@@ -27,7 +27,7 @@ struct UiVertex {
 };
 
 class Widget : public Renderer {
-public:
+  public:
     // Depths of widgets under one panel stay within this band, so that panel depth always decides first.
     static constexpr int kDepthBand = 1000;
 
@@ -67,11 +67,11 @@ public:
     void draw(DrawList& list, const RenderView& view) override;
     void onEnable() override { refreshOrder(); }
 
-protected:
+  protected:
     // What one drawing of the widget works with.
     struct Paint {
         glm::mat4 localToScreen{1.0f};
-        glm::vec4 tint{1.0f};  // the widget's colour with its final alpha
+        glm::vec4 tint{1.0f};                      // the widget's colour with its final alpha
         glm::vec4 clip{0.0f, 0.0f, -1.0f, -1.0f};  // screen px; none when w < 0
         glm::vec2 softness{0.0f};                  // px of fading inside the clip's edges
         glm::vec4 screen{0.0f};
@@ -87,11 +87,11 @@ protected:
     virtual glm::vec2 uvScale() { return glm::vec2(1.0f); }
     // Called before the triangles are used, so that a widget can redo its layout lazily.
     virtual void prepare() {}
-    // Whether the colour multiplies the corners' own colours; a widget that bakes its colours into the corners
-    // (a label with an outline) takes only the alpha, and is rebuilt when the colour changes.
+    // Whether the colour multiplies the corners' own colours; a widget that bakes its colours into the
+    // corners (a label with an outline) takes only the alpha, and is rebuilt when the colour changes.
     virtual bool tintsCorners() const { return true; }
 
-private:
+  private:
     Panel* findPanel() const;
 
     glm::vec2 size_{100.0f};

@@ -16,16 +16,37 @@ const std::filesystem::path kAssets = std::filesystem::path(QM_TEST_BIN_DIR) / "
 
 // Every clip that the game asks for by name.
 const char* const kGameClips[] = {
-    "Click 1",       "Nhac menu",       "Nhac nen 1",         "Nhac nen 2",     "May moc chay",
-    "Het gio",       "Canh bao button", "Kim cuong roi xuong", "Danh hieu moi", "Thang",
-    "Thua",          "Chon sp",         "Lo vi Song",         "Chuong gio",     "Noi chuyen (Phong the)",
-    "Sao tien bay",  "Quay xo so",      "Chat hang",          "Cuoc dat",       "Ga keu",
-    "Chim keu",      "Bo keu",          "Lon keu",            "Tieng gio",      "Cho sua",
-    "Con vat keu bg", "Ca boi",
+    "Click 1",
+    "Nhac menu",
+    "Nhac nen 1",
+    "Nhac nen 2",
+    "May moc chay",
+    "Het gio",
+    "Canh bao button",
+    "Kim cuong roi xuong",
+    "Danh hieu moi",
+    "Thang",
+    "Thua",
+    "Chon sp",
+    "Lo vi Song",
+    "Chuong gio",
+    "Noi chuyen (Phong the)",
+    "Sao tien bay",
+    "Quay xo so",
+    "Chat hang",
+    "Cuoc dat",
+    "Ga keu",
+    "Chim keu",
+    "Bo keu",
+    "Lon keu",
+    "Tieng gio",
+    "Cho sua",
+    "Con vat keu bg",
+    "Ca boi",
 };
 
 class AudioSourceTest : public test::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         EngineTest::SetUp();
@@ -46,12 +67,20 @@ protected:
 };
 
 TEST_F(AudioSourceTest, EveryClipTheGameNamesIsBakedAndDecodes) {
+    constexpr double kShortestMusic = 45.0, kLongestEffect = 5.0;
     ASSERT_FALSE(audio->silent());
-    for (const char* name : kGameClips) {
+    for (const std::string name : kGameClips) {
         auto clip = AudioClip::load(kAssets, name);
         ASSERT_NE(clip, nullptr) << name;
-        EXPECT_NE(clip->sound(), nullptr) << name;
+        ASSERT_NE(clip->sound(), nullptr) << name;
         EXPECT_EQ(clip->name(), name);
+        // Music loops under play; an effect is over quickly.
+        if (name.rfind("Nhac ", 0) == 0) {
+            EXPECT_GE(audio->seconds(clip->sound()), kShortestMusic) << name;
+        } else {
+            EXPECT_GT(audio->seconds(clip->sound()), 0.0) << name;
+            EXPECT_LE(audio->seconds(clip->sound()), kLongestEffect) << name;
+        }
     }
 }
 

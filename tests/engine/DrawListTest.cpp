@@ -37,7 +37,8 @@ TEST(DrawList, BatchesRunsOfOneTextureAndOneClip) {
 
     ASSERT_EQ(list.batches().size(), 5u);
     const int expected[] = {2, 1, 1, 3, 2};
-    for (size_t i = 0; i < list.batches().size(); ++i) EXPECT_EQ(list.batches()[i].count, expected[i] * 6) << i;
+    for (size_t i = 0; i < list.batches().size(); ++i)
+        EXPECT_EQ(list.batches()[i].count, expected[i] * 6) << i;
     EXPECT_EQ(list.batches()[1].texture, b);
     EXPECT_EQ(list.batches()[3].clip, glm::vec4(0, 0, 10, 10));
     EXPECT_EQ(list.batches()[4].first, 6 * 7);
@@ -57,7 +58,8 @@ TEST(DrawList, QuadCornersBecomeTwoTrianglesWithTheirTextureCorners) {
     ASSERT_EQ(v.size(), 6u);
     // Top-left, top-right, bottom-right; top-left, bottom-right, bottom-left.
     const glm::vec2 positions[6] = {{10, 20}, {30, 20}, {30, 40}, {10, 20}, {30, 40}, {10, 40}};
-    const glm::vec2 uvs[6] = {{0.25f, 0.5f}, {0.75f, 0.5f}, {0.75f, 1}, {0.25f, 0.5f}, {0.75f, 1}, {0.25f, 1}};
+    const glm::vec2 uvs[6] = {{0.25f, 0.5f}, {0.75f, 0.5f}, {0.75f, 1},
+                              {0.25f, 0.5f}, {0.75f, 1},    {0.25f, 1}};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(v[i].position, positions[i]) << i;
         EXPECT_EQ(v[i].uv, uvs[i]) << i;

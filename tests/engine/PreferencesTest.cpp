@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "platform/Scratch.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -28,14 +29,15 @@ void writeAll(const fs::path& file, const std::string& bytes) {
 std::vector<fs::path> damagedFiles(const fs::path& folder) {
     std::vector<fs::path> out;
     for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.path().filename().string().find(".damaged-") != std::string::npos) out.push_back(entry.path());
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+            out.push_back(entry.path());
     }
     return out;
 }
 
 // Collects what the log says while a test runs.
 class LogLines {
-public:
+  public:
     LogLines() {
         log::setWatcher([this](log::Level level, std::string_view text) {
             (level == log::Level::Error ? errors : infos).emplace_back(text);
@@ -149,8 +151,9 @@ void expectDamageRecovered(const std::string& what, const std::function<void(std
 
 TEST(Preferences, FileCutShortLoadsTheLastGoodCopy) {
     for (const double kept : {0.0, 0.1, 0.5, 0.9}) {
-        expectDamageRecovered("kept " + std::to_string(kept),
-                              [kept](std::string& b) { b.resize(static_cast<std::size_t>(b.size() * kept)); });
+        expectDamageRecovered("kept " + std::to_string(kept), [kept](std::string& b) {
+            b.resize(static_cast<std::size_t>(b.size() * kept));
+        });
     }
     expectDamageRecovered("last byte gone", [](std::string& b) { b.pop_back(); });
     expectDamageRecovered("trailer line gone", [](std::string& b) { b.resize(b.rfind("end\t")); });
@@ -243,34 +246,42 @@ bool isWholeFrame(const Preferences& prefs, int n) {
 
 TEST(Preferences, KilledAtRandomWhileSavingEveryRelaunchHasAWholeFrame) {
     constexpr int kKills = 300;
-    constexpr int kLongestLifeMicros = 4000;
+    constexpr int kLongestLifeMicros = 3000;
     ScratchFolder scratch;
     std::mt19937 dice(20260304);
     std::uniform_int_distribution<int> life(0, kLongestLifeMicros);
     LogLines log;
     int last = 0;
     for (int round = 0; round < kKills; ++round) {
+        int report[2];
+        ASSERT_EQ(::pipe(report), 0);
         const pid_t pid = ::fork();
         if (pid == 0) {
+            ::fcntl(report[1], F_SETFL, O_NONBLOCK);
             Preferences prefs(scratch.path());
             prefs.load();
             for (int n = prefs.getInt("n");;) {
                 writeFrame(prefs, ++n);
-                prefs.flush();
+                if (prefs.flush()) (void)!::write(report[1], &n, sizeof n);
             }
         }
+        ::close(report[1]);
+        // Once a first save of this run has come back, kill it at a random moment of the saves that follow.
+        int saved = 0;
+        ASSERT_EQ(::read(report[0], &saved, sizeof saved), static_cast<ssize_t>(sizeof saved));
         std::this_thread::sleep_for(std::chrono::microseconds(life(dice)));
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
+        ::close(report[0]);
 
         Preferences relaunch(scratch.path());
         relaunch.load();
         const int n = relaunch.getInt("n");
         ASSERT_TRUE(isWholeFrame(relaunch, n)) << "round " << round << " n " << n;
+        ASSERT_GE(n, saved) << "round " << round << " lost a save that had come back";
         ASSERT_GE(n, last) << "round " << round << " went back to an older state than one already seen";
         last = n;
     }
-    EXPECT_GT(last, kKills) << "the children hardly saved, so the kills proved little";
     EXPECT_TRUE(damagedFiles(scratch.path()).empty());
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }

@@ -18,7 +18,7 @@ void put(const fs::path& file, const std::string& text) {
 }
 
 class ResourcePathsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         put(data / "Mission/DataMission5.xml", "<Mission from=\"data\"/>");
         put(data / "Mission/DataMission10.xml", "<Mission/>");
@@ -66,10 +66,11 @@ TEST_F(ResourcePathsTest, MissingOrEscapingPathsAreClearErrors) {
 }
 
 TEST(ResourcePaths, NaturalOrder) {
-    const std::vector<std::string> sorted = {"", "1", "01", "2", "10", "a", "a2", "a2b", "a10", "b", "b1"};
+    const std::vector<std::string> sorted = {"", "01", "1", "2", "10", "a", "a2", "a2b", "a10", "b", "b1"};
     for (std::size_t i = 0; i < sorted.size(); ++i) {
         for (std::size_t j = 0; j < sorted.size(); ++j) {
-            EXPECT_EQ(ResourcePaths::naturalLess(sorted[i], sorted[j]), i < j) << sorted[i] << " / " << sorted[j];
+            EXPECT_EQ(ResourcePaths::naturalLess(sorted[i], sorted[j]), i < j)
+                << sorted[i] << " / " << sorted[j];
         }
     }
 }

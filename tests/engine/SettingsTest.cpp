@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class SettingsTest : public ::testing::Test {
-protected:
+  protected:
     SettingsTest() {
         log::setWatcher([this](log::Level level, std::string_view text) {
             if (level == log::Level::Error) errors.emplace_back(text);

@@ -61,13 +61,14 @@ TEST(Xml, ErrorsNameFileElementAttributeAndValue) {
          R"(Mission/DataMission5.xml: element Mission/Item[2]: attribute "open" = "maybe" is not true or false)"},
         {[&] { xml.root().child("Goal").asInt("stars"); },
          R"(Mission/DataMission5.xml: element Mission/Goal: attribute "stars" is missing)"},
-        {[&] { xml.root().child("Level"); }, R"(Mission/DataMission5.xml: element Mission: no child element <Level>)"},
+        {[&] { xml.root().child("Level"); },
+         R"(Mission/DataMission5.xml: element Mission: no child element <Level>)"},
         {[&] { xml.root().childWith("Item", "name", "Pie"); },
          R"(Mission/DataMission5.xml: element Mission: no child <Item> with name="Pie")"},
         {[&] { xml.root().childAt(3); },
          R"(Mission/DataMission5.xml: element Mission: no child element at position 3 (it has 3))"},
         {[] { Xml::parse("<a>\n<b></a>", "broken.xml"); }, "broken.xml: line 2: Start-end tags mismatch"},
-        {[] { Xml::parse("", "empty.xml"); }, "empty.xml: no element in the document"},
+        {[] { Xml::parse("", "empty.xml"); }, "empty.xml: line 1: No document element found"},
     };
     for (const auto& c : cases) EXPECT_EQ(errorOf(c.read), c.expected);
 }

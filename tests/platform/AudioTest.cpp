@@ -45,7 +45,7 @@ void writeTone(const fs::path& file, double seconds) {
 
 // Chooses SDL's audio driver for the next device opened in this process.
 class AudioTest : public ::testing::Test {
-protected:
+  protected:
     void useDriver(const char* driver) { setenv("SDL_AUDIODRIVER", driver, 1); }
     void TearDown() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
 
@@ -70,6 +70,7 @@ TEST_F(AudioTest, LoadsEachFileOnceAndRefusesWhatIsNotASound) {
 
     auto first = audio.load(scratch / "tone.wav");
     ASSERT_NE(first, nullptr);
+    EXPECT_NEAR(audio.seconds(first), 0.1, 0.001);
     EXPECT_EQ(audio.load(scratch.path() / "." / "tone.wav"), first);
     EXPECT_EQ(audio.load(scratch / "missing.ogg"), nullptr);
     EXPECT_EQ(audio.load(scratch / "broken.ogg"), nullptr);
@@ -104,7 +105,8 @@ TEST_F(AudioTest, AStaleVoiceNeverTouchesTheSoundThatTookItsChannel) {
 
     // With every effect channel busy, the next effect takes the oldest one's channel.
     std::vector<Voice> voices;
-    for (int i = 0; i < Audio::kEffectChannels; ++i) voices.push_back(audio.play(sound, AudioBus::Effects, true, 1));
+    for (int i = 0; i < Audio::kEffectChannels; ++i)
+        voices.push_back(audio.play(sound, AudioBus::Effects, true, 1));
     Voice music = audio.play(sound, AudioBus::Music, true, 1);
     Voice newest = audio.play(sound, AudioBus::Effects, true, 1);
     ASSERT_TRUE(newest.valid());
@@ -126,6 +128,7 @@ TEST_F(AudioTest, WithoutADeviceEveryCallIsQuietAndHarmless) {
     writeTone(scratch / "tone.wav", 0.1);
     auto sound = audio.load(scratch / "tone.wav");
     EXPECT_NE(sound, nullptr);  // the clip exists; it only is not heard
+    EXPECT_EQ(audio.seconds(sound), 0.0);
     EXPECT_EQ(audio.load(scratch / "missing.ogg"), nullptr);
 
     Voice voice = audio.play(sound, AudioBus::Music, true, 1.0f);

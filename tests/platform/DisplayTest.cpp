@@ -12,7 +12,9 @@ namespace {
 constexpr glm::vec4 kNoClip{0.0f, 0.0f, -1.0f, -1.0f};
 
 // Premultiplied RGBA, r in the low byte.
-constexpr uint32_t rgba(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return r | g << 8 | b << 16 | a << 24; }
+constexpr uint32_t rgba(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+    return r | g << 8 | b << 16 | a << 24;
+}
 
 std::vector<Vertex> rect(glm::vec2 at, glm::vec2 size, uint32_t color) {
     const Vertex tl{at, {0, 0}, color}, tr{{at.x + size.x, at.y}, {1, 0}, color};
@@ -38,7 +40,7 @@ std::shared_ptr<Texture> solid(uint32_t pixel, int size = 4) {
 }
 
 class DisplayTest : public ::testing::Test {
-protected:
+  protected:
     DisplayTest() : display_(offscreen()) {}
     static DisplayOptions offscreen() {
         DisplayOptions options;

@@ -17,7 +17,7 @@ constexpr double kLongestPollSeconds = 0.05;  // far less than a frame would not
 
 // A real server on loopback with the replies the tests need.
 class HttpTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         server_.Get("/text", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("h\xC3\xA9llo", "text/plain");
@@ -37,10 +37,12 @@ protected:
             });
         });
         server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
-            for (int i = 0; i < 300 && !stopping_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            for (int i = 0; i < 300 && !stopping_; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
             res.set_content("late", "text/plain");
         });
-        server_.Get("/to-text", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/text"); });
+        server_.Get("/to-text",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/text"); });
         server_.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file:///etc/passwd");
         });
@@ -55,7 +57,9 @@ protected:
         thread_.join();
     }
 
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
 
     // Polls like the frame loop does until the request is done, and notes the longest poll.
     void finish(Http& http, const std::shared_ptr<const HttpRequest>& request, double seconds = 5) {
@@ -63,7 +67,8 @@ protected:
         while (!request->done() && Clock::now() < deadline) {
             const auto before = Clock::now();
             http.poll();
-            longestPoll_ = std::max(longestPoll_, std::chrono::duration<double>(Clock::now() - before).count());
+            longestPoll_ =
+                std::max(longestPoll_, std::chrono::duration<double>(Clock::now() - before).count());
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         ASSERT_TRUE(request->done()) << request->url();
@@ -116,7 +121,8 @@ TEST_F(HttpTest, FailuresAreDoneWithAnErrorText) {
         }
         EXPECT_FALSE(request->ok()) << c.path;
         EXPECT_NE(request->error(), "") << c.path;
-        EXPECT_NE(request->error().find(c.errorPart), std::string::npos) << c.path << ": " << request->error();
+        EXPECT_NE(request->error().find(c.errorPart), std::string::npos)
+            << c.path << ": " << request->error();
         EXPECT_EQ(request->body().find("root:"), std::string::npos);
         EXPECT_LE(request->body().size(), c.maxBytes);
     }

@@ -22,7 +22,8 @@ std::string contents(const fs::path& file) {
 
 TEST(UserFolder, DefaultPathFollowsXdgDataHomeThenHome) {
     const char* oldData = std::getenv("XDG_DATA_HOME");
-    const std::string savedData = oldData ? oldData : "", savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const std::string savedData = oldData ? oldData : "",
+                      savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
     ::setenv("XDG_DATA_HOME", "/data/home", 1);
     EXPECT_EQ(UserFolder::defaultPath(), fs::path("/data/home/quillmoor"));
     ::setenv("XDG_DATA_HOME", "relative/ignored", 1);  // the XDG rules say a relative value is to be ignored

@@ -18,9 +18,9 @@ TEST(WallClock, ParsesLocalTimesAndRefusesOthers) {
     EXPECT_EQ(local.tm_min, 0);
     EXPECT_EQ(WallClock::parseLocal("2026-03-05T10:00:00").value() - *start, 24 * 3600);
 
-    for (const char* bad : {"", "2026-03-04", "2026-02-30T10:00:00", "2026-13-01T00:00:00", "2026-03-04T10:00",
-                            "2026-03-04T10:00:00Z", "2026-03-04X10:00:00", "20x6-03-04T10:00:00",
-                            "2026-03-04T10:61:00"}) {
+    for (const char* bad :
+         {"", "2026-03-04", "2026-02-30T10:00:00", "2026-13-01T00:00:00", "2026-03-04T10:00",
+          "2026-03-04T10:00:00Z", "2026-03-04X10:00:00", "20x6-03-04T10:00:00", "2026-03-04T10:61:00"}) {
         EXPECT_FALSE(WallClock::parseLocal(bad)) << bad;
     }
 }

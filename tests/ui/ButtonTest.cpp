@@ -10,7 +10,7 @@ namespace qm {
 namespace {
 
 class ButtonTest : public test::UiTest {
-protected:
+  protected:
     void SetUp() override {
         UiTest::SetUp();
         object_ = make("Ok", {}, {100, -50});
@@ -63,6 +63,15 @@ TEST_F(ButtonTest, DisabledButtonIsGreyAndTakesNoClick) {
     button_->setInteractable(true);
     tap(centre_);
     EXPECT_EQ(clicks_, 1);
+
+    // With a grey picture for the disabled state, the picture is swapped and not darkened on top.
+    const SpritePtr normal = picture_->sprite(), grey = picture();
+    button_->setSprites(normal, nullptr, grey);
+    button_->setInteractable(false);
+    EXPECT_EQ(picture_->sprite(), grey);
+    EXPECT_EQ(tint(), glm::vec3(button_->color(Button::State::Normal)));
+    button_->setInteractable(true);
+    EXPECT_EQ(picture_->sprite(), normal);
 }
 
 TEST_F(ButtonTest, DipsWhileHeldAndComesBackOnRelease) {

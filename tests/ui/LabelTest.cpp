@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Object.h"
+#include "platform/GlyphRasterizer.h"
+#include "platform/Texture.h"
 #include "support/EngineTest.h"
 #include "ui/GlyphAtlas.h"
 #include "ui/Label.h"
@@ -12,7 +14,7 @@ namespace {
 constexpr const char* kLongVietnamese = "Chạm để thu hoạch nhé. Nhiệm vụ hoàn thành xuất sắc!";
 
 class LabelTest : public test::EngineTest {
-protected:
+  protected:
     Label& make(const std::string& text, glm::vec2 box, float fontSize = 32.0f) {
         auto object = Object::create("Label");
         label_ = object->add<Label>(text, fontSize);
@@ -45,7 +47,9 @@ TEST_F(LabelTest, ComposesSplitVietnameseLettersWhateverTheOrderOfMarks) {
     EXPECT_EQ(UnicodeText::letters("Nhiệm vụ"), U"Nhiệm vụ");
     // Marks that compose with nothing stay, and broken bytes become a replacement mark, not a cut.
     EXPECT_EQ(UnicodeText::letters("x\xCC\x81"), U"x\u0301");
-    EXPECT_EQ(UnicodeText::letters("a\xFF" "b"), U"a\uFFFDb");
+    EXPECT_EQ(UnicodeText::letters("a\xFF"
+                                   "b"),
+              U"a\uFFFDb");
 }
 
 TEST_F(LabelTest, WrapsAndShrinksLongVietnameseTextInsideItsBox) {
@@ -77,7 +81,8 @@ TEST_F(LabelTest, ShrinksOnlyAsFarAsNeeded) {
     larger.fontSize = size + TextLayout::kShrinkStep;
     larger.box = {300, 90};
     larger.overflow = Label::Overflow::ResizeHeight;
-    EXPECT_GT(TextLayout::lay(UnicodeText::letters(kLongVietnamese), larger, GlyphAtlas::shared()).box.y, 90.0f);
+    EXPECT_GT(TextLayout::lay(UnicodeText::letters(kLongVietnamese), larger, GlyphAtlas::shared()).box.y,
+              90.0f);
 }
 
 TEST_F(LabelTest, LineBoxLeavesRoomForStackedToneMarks) {
@@ -89,10 +94,11 @@ TEST_F(LabelTest, LineBoxLeavesRoomForStackedToneMarks) {
     ASSERT_EQ(laid.lines, 1);
     EXPECT_FLOAT_EQ(label.size().y, laid.lineHeight);
     expectInside(ink(label), label.localRect());
-    // The room is real: the stacked marks reach above the font's own ascent.
-    const auto& face = GlyphAtlas::shared().face(laid.bucket);
-    EXPECT_GT(ink(label).w - label.localRect().y, 0.0f);
-    EXPECT_GE(face.ascent, GlyphAtlas::shared().glyph(U'Ẫ', laid.bucket).offset.y);
+    // The room is needed: the stacked marks reach above the font's own ascent.
+    std::string error;
+    auto font = GlyphRasterizer::open(GlyphAtlas::kDefaultFont, error);
+    ASSERT_TRUE(font) << error;
+    EXPECT_GT(font->glyph(U'Ẫ', laid.bucket)->top, font->lineMetrics(laid.bucket).ascent);
 }
 
 TEST_F(LabelTest, ResizeFreelyTakesTheTextsSizeOnOneLine) {
@@ -133,6 +139,41 @@ TEST_F(LabelTest, LaysOutOnlyWhenTextBoxOrSettingsChange) {
     label.geometry();
     EXPECT_EQ(label.layouts(), once + 3);
     EXPECT_EQ(label.rebuilds(), rebuilt + 4);
+}
+
+TEST_F(LabelTest, RasterisedLettersSitOnTheBaselineAndOutlinesSurroundThem) {
+    std::string error;
+    auto font = GlyphRasterizer::open(GlyphAtlas::kDefaultFont, error);
+    ASSERT_TRUE(font) << error;
+    const auto capital = font->glyph(U'H', 40), descender = font->glyph(U'p', 40),
+               band = font->glyph(U'H', 40, 3);
+    ASSERT_TRUE(capital && descender && band);
+    EXPECT_NEAR(capital->top - capital->height, 0, 1) << "a capital stands on the baseline";
+    EXPECT_LT(descender->top - descender->height, -5) << "a descender hangs below it";
+    EXPECT_NEAR(band->width, capital->width + 6, 1);
+    EXPECT_NEAR(band->left, capital->left - 3, 1);
+    EXPECT_NEAR(band->top, capital->top + 3, 1);
+    EXPECT_FALSE(font->glyph(U'\uE000', 40)) << "a letter the font lacks";
+    EXPECT_FALSE(GlyphRasterizer::open("/nonexistent/font.ttf", error));
+    EXPECT_NE(error.find("/nonexistent/font.ttf"), std::string::npos);
+}
+
+TEST_F(LabelTest, GlyphsStayFoundWhenTheirPageGrows) {
+    GlyphAtlas atlas(GlyphAtlas::kDefaultFont);
+    const int size = 96;
+    const GlyphAtlas::Glyph first = atlas.glyph(U'Ắ', size);
+    const glm::vec2 before = atlas.pageSize(size);
+    for (char32_t letter : std::u32string(U"abcdefghijklmnopqrstuvwxyzĂÂĐÊÔƠƯàáạảãăằắặẳẵâầấậẩẫèéẹẻẽêềếệểễ"))
+        atlas.glyph(letter, size, 2);
+    const glm::vec2 after = atlas.pageSize(size);
+    EXPECT_GT(after.x, before.x);
+    // The first letter's pixels are where its rectangle says, in the grown page.
+    const Image& page = atlas.texture(size)->pixels();
+    EXPECT_EQ(page.width, int(after.x));
+    int covered = 0;
+    for (int y = int(first.rect.y); y < int(first.rect.w); ++y)
+        for (int x = int(first.rect.x); x < int(first.rect.z); ++x) covered += (page.at(x, y) >> 24) > 128;
+    EXPECT_GT(covered, int(first.size.x * first.size.y) / 5);
 }
 
 TEST_F(LabelTest, LabelsOfOneSizeShareAnAtlasPage) {

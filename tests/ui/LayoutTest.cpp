@@ -10,7 +10,9 @@ namespace {
 
 class LayoutTest : public test::UiTest {};
 
-glm::vec2 at(const Handle<Object>& object) { return glm::vec2(object->localPosition()); }
+glm::vec2 at(const Handle<Object>& object) {
+    return glm::vec2(object->localPosition());
+}
 
 TEST_F(LayoutTest, GridPlacesActiveChildrenInCells) {
     auto table = make("Grid");
@@ -56,9 +58,10 @@ TEST_F(LayoutTest, GridSortsNamesAsNumbers) {
 
 TEST_F(LayoutTest, GridLaysOutWhenItStarts) {
     auto table = make("Grid");
-    auto a = make("A", table), b = make("B", table);
+    auto a = make("A", table, {7, 7}), b = make("B", table);
     table->add<Grid>()->setCellSize({50, 50});
     frames(1);
+    EXPECT_EQ(at(a), glm::vec2(0, 0));
     EXPECT_EQ(at(b), glm::vec2(50, 0));
 }
 
@@ -77,7 +80,8 @@ TEST_F(LayoutTest, ProgressBarFillsOrCutsItsForeground) {
     EXPECT_EQ(changes, 2);
 
     // A sliced bar keeps its left end in place and gets shorter.
-    auto sliced = make("Sliced", {}, {100, 0})->add<UiSprite>(picture(0, {10, 10, 10, 10}), UiSprite::Type::Sliced);
+    auto sliced =
+        make("Sliced", {}, {100, 0})->add<UiSprite>(picture(0, {10, 10, 10, 10}), UiSprite::Type::Sliced);
     sliced->setSize({300, 40});
     const float left = sliced->worldCorners()[0].x;
     auto cut = sliced->object().add<ProgressBar>();
@@ -119,7 +123,8 @@ TEST_F(LayoutTest, FilledPicturesShowTheirShareOfTheRectangle) {
     // Its uv follows the picture: the top right corner of the picture at the top right of the rectangle.
     bool corner = false;
     for (const UiVertex& v : sprite->geometry())
-        if (glm::length(v.position - glm::vec2(100, 50)) < 1e-3f) corner = glm::length(v.uv - glm::vec2(1, 0)) < 1e-4f;
+        if (glm::length(v.position - glm::vec2(100, 50)) < 1e-3f)
+            corner = glm::length(v.uv - glm::vec2(1, 0)) < 1e-4f;
     EXPECT_TRUE(corner);
     sprite->setFillAmount(0.0f);
     EXPECT_TRUE(sprite->geometry().empty());

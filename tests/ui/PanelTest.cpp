@@ -12,7 +12,7 @@ namespace qm {
 namespace {
 
 class PanelTest : public test::UiTest {
-protected:
+  protected:
     // A 100 x 100 picture at `at` under `parent`.
     Handle<UiSprite> square(Handle<Object> parent, glm::vec2 at, int depth = 0) {
         auto object = make("Square", parent, at);
@@ -91,7 +91,8 @@ TEST_F(PanelTest, AlphaMultipliesDownNestedPanelsAndSoftEdgesFade) {
     faded->setSize({200, 200});
     DrawList out = drawn(*faded);
     ASSERT_FALSE(out.vertices().empty());
-    for (const Vertex& corner : out.vertices()) EXPECT_EQ(corner.color >> 24, 0u) << "corners on the edge fade out";
+    for (const Vertex& corner : out.vertices())
+        EXPECT_EQ(corner.color >> 24, 0u) << "corners on the edge fade out";
 }
 
 TEST_F(PanelTest, PanelDepthOrdersBeforeWidgetDepth) {
@@ -120,7 +121,8 @@ TEST_F(PanelTest, PanelDepthOrdersBeforeWidgetDepth) {
     std::vector<uint32_t> order;
     for (const Vertex& corner : list.vertices())
         if (order.empty() || order.back() != corner.color) order.push_back(corner.color);
-    const std::vector<uint32_t> expected{packColor({0, 0, 1, 1}), packColor({0, 1, 0, 1}), packColor({1, 0, 0, 1})};
+    const std::vector<uint32_t> expected{packColor({0, 0, 1, 1}), packColor({0, 1, 0, 1}),
+                                         packColor({1, 0, 0, 1})};
     EXPECT_EQ(order, expected);
 }
 

@@ -18,7 +18,7 @@ constexpr glm::vec2 kWindow{400, 300};
 
 // A clipped list of `count` rows or pages of `cell` size, the first one's top left at the window's.
 class ScrollViewTest : public test::UiTest {
-protected:
+  protected:
     void build(ScrollView::Movement movement, int count, glm::vec2 cell) {
         list_ = make("Scroll View");
         panel_ = list_->add<Panel>();

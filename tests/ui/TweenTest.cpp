@@ -11,7 +11,7 @@ namespace qm {
 namespace {
 
 class TweenTest : public test::UiTest {
-protected:
+  protected:
     Handle<TweenPosition> slide(float seconds = 1.0f) {
         auto object = make("Texture");
         auto tween = object->add<TweenPosition>();

@@ -1,6 +1,6 @@
 #pragma once
-// A fresh engine with a UI camera and a "UI Root" at 1 px a unit, as the game sets them up, and a pointer that
-// goes through the engine's input like the platform's does.
+// A fresh engine with a UI camera and a "UI Root" at 1 px a unit, as the game sets them up, and a pointer
+// that goes through the engine's input like the platform's does.
 
 #include <glm/glm.hpp>
 
@@ -15,7 +15,7 @@
 namespace qm::test {
 
 class UiTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override;
 
     // An object under `parent` (the UI root when empty) at a local position.

@@ -1,6 +1,6 @@
 #pragma once
-// Bakes one sound-effect recipe: each voice rendered by the effect renderer, mixed at its start time, trimmed,
-// faded at both ends, brought to the loudness shared by all effects and encoded.
+// Bakes one sound-effect recipe: each voice rendered by the effect renderer, mixed at its start time,
+// trimmed, faded at both ends, brought to the loudness shared by all effects and encoded.
 
 #include <filesystem>
 #include <string>

@@ -11,6 +11,7 @@ namespace bake {
 // Encoder quality (the encoder's 0..10 scale): transparent for music played under a game.
 constexpr int kOggQuality = 5;
 
-void encodeOgg(const AudioSamples& samples, const std::filesystem::path& work, const std::filesystem::path& ogg);
+void encodeOgg(const AudioSamples& samples, const std::filesystem::path& work,
+               const std::filesystem::path& ogg);
 
 }  // namespace bake

@@ -6,7 +6,8 @@
 //     voice START GAIN_DB EFFECT...   one layer: the renderer's effect chain (usually starting with `synth`),
 //                                     started START seconds in and mixed at GAIN_DB
 //     fade IN OUT                     end fades in seconds (default 0.004 and 0.03)
-//     level DB                        loudness relative to the other effects (default 0, for a background bed)
+//     level DB                        loudness relative to the other effects (default 0, for a background
+//     bed)
 
 #include <string>
 #include <vector>

@@ -12,11 +12,12 @@ namespace qm::bench {
 struct FrameSample {
     double frameMs = 0.0;
     double logicMs = 0.0;
+    double prepMs = 0.0;  // the frame's own work before the driver draws: logic and filling the batches
     int draws = 0;
 };
 
 class BenchCase {
-public:
+  public:
     virtual ~BenchCase() = default;
     virtual std::string name() const = 0;
     // Builds what the case draws; the display is open.

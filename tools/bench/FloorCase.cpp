@@ -40,9 +40,10 @@ FrameSample FloorCase::frame(Display& display, const std::string& shot) {
     vertices_.clear();
     for (const Drift& drift : drifts_) addQuad(vertices_, drift.at, glm::vec2(kSpriteSize));
     display.clear({0.0f, 0.0f, 0.0f});
-    display.drawTriangles(backdrop_.get(), backdropVertices_.data(), static_cast<int>(backdropVertices_.size()),
-                          kNoClip);
+    display.drawTriangles(backdrop_.get(), backdropVertices_.data(),
+                          static_cast<int>(backdropVertices_.size()), kNoClip);
     display.drawTriangles(disc_.get(), vertices_.data(), static_cast<int>(vertices_.size()), kNoClip);
+    sample.prepMs = since(start);
     display.finish();
     if (!shot.empty()) display.saveScreenshot(shot);
     display.present();

@@ -12,12 +12,12 @@
 namespace qm::bench {
 
 class FloorCase : public BenchCase {
-public:
+  public:
     std::string name() const override { return "floor"; }
     void setUp(Display& display) override;
     FrameSample frame(Display& display, const std::string& shot) override;
 
-private:
+  private:
     std::shared_ptr<Texture> backdrop_;
     std::shared_ptr<Texture> disc_;
     std::vector<Drift> drifts_;

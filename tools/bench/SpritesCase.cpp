@@ -24,19 +24,20 @@ double since(std::chrono::steady_clock::time_point start) {
 // Screen px (top left of a sprite) to the world position of its centre.
 glm::vec3 toWorld(const glm::vec2& topLeft) {
     const glm::vec2 centre = topLeft + glm::vec2(kSpriteSize * 0.5f);
-    return {(centre.x - kScreen.x * 0.5f) / kPixelsPerUnit, (kScreen.y * 0.5f - centre.y) / kPixelsPerUnit, 0.0f};
+    return {(centre.x - kScreen.x * 0.5f) / kPixelsPerUnit, (kScreen.y * 0.5f - centre.y) / kPixelsPerUnit,
+            0.0f};
 }
 
 // Moves its object as the floor moves its sprite.
 class Drifter : public Component {
-public:
+  public:
     explicit Drifter(const Drift& drift) : drift_(drift) {}
     void update() override {
         drift_.step(Time::delta());
         object().setLocalPosition(toWorld(drift_.at));
     }
 
-private:
+  private:
     Drift drift_;
 };
 
@@ -68,6 +69,7 @@ FrameSample SpritesCase::frame(Display& display, const std::string& shot) {
     Engine::frame(Time::kStep);
     sample.logicMs = since(start);
     pass_.render(display);
+    sample.prepMs = since(start);
     display.finish();
     if (!shot.empty()) display.saveScreenshot(shot);
     display.present();

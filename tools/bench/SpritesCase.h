@@ -1,7 +1,7 @@
 #pragma once
-// The floor's picture made the engine's way: a camera, a backdrop object and one object per sprite, each with a
-// sprite renderer and a small component that moves it, stepped by the real frame loop and drawn by the render
-// pass.
+// The floor's picture made the engine's way: a camera, a backdrop object and one object per sprite, each with
+// a sprite renderer and a small component that moves it, stepped by the real frame loop and drawn by the
+// render pass.
 
 #include <memory>
 
@@ -11,12 +11,12 @@
 namespace qm::bench {
 
 class SpritesCase : public BenchCase {
-public:
+  public:
     std::string name() const override { return "sprites"; }
     void setUp(Display& display) override;
     FrameSample frame(Display& display, const std::string& shot) override;
 
-private:
+  private:
     RenderPass pass_;
 };
 

@@ -24,7 +24,7 @@ namespace {
 using namespace qm::bench;
 
 constexpr int kDefaultFrames = 1200;
-constexpr int kTurnFrames = 12;  // frames of one case before the next takes its turn
+constexpr int kTurnFrames = 12;   // frames of one case before the next takes its turn
 constexpr int kSettleFrames = 2;  // the first frames of a turn, not counted: the driver changes its pictures
 
 double median(std::vector<double> values) {
@@ -36,6 +36,7 @@ double median(std::vector<double> values) {
 struct Results {
     std::vector<double> frame;
     std::vector<double> logic;
+    std::vector<double> prep;
     int draws = 0;
 };
 
@@ -58,7 +59,9 @@ int main(int argc, char** argv) {
     cases.push_back(std::make_unique<FloorCase>());
     cases.push_back(std::make_unique<SpritesCase>());
     if (!wanted.empty())
-        std::erase_if(cases, [&](const auto& c) { return std::find(wanted.begin(), wanted.end(), c->name()) == wanted.end(); });
+        std::erase_if(cases, [&](const auto& c) {
+            return std::find(wanted.begin(), wanted.end(), c->name()) == wanted.end();
+        });
 
     try {
         qm::DisplayOptions options;
@@ -77,11 +80,16 @@ int main(int argc, char** argv) {
                     if (f < kSettleFrames) continue;
                     results[i].frame.push_back(sample.frameMs);
                     results[i].logic.push_back(sample.logicMs);
+                    results[i].prep.push_back(sample.prepMs);
                     results[i].draws = sample.draws;
                 }
-        for (size_t i = 0; i < cases.size(); ++i)
+        for (size_t i = 0; i < cases.size(); ++i) {
             std::printf("%s frame_ms=%.3f logic_ms=%.3f draws=%d\n", cases[i]->name().c_str(),
                         median(results[i].frame), median(results[i].logic), results[i].draws);
+            // Not part of the result lines: the work before the driver's, which the machine's load hardly
+            // moves.
+            std::fprintf(stderr, "%s prep_ms=%.3f\n", cases[i]->name().c_str(), median(results[i].prep));
+        }
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "quillmoor-bench: %s\n", failure.what());
         return 1;

@@ -5,7 +5,8 @@
 #include "Driver.h"
 #include "Script.h"
 #include "app/Game.h"
-#include "engine/RenderPass.h"
+#include "engine/Runtime.h"
+#include "platform/WallClock.h"
 #include "engine/Scenes.h"
 #include "platform/Display.h"
 
@@ -29,12 +30,11 @@ void GameLink::close() {
     app::shutdown();
 }
 
-// The game does not hand these out yet; see the drive's notes.
-Preferences* GameLink::preferences() {
-    return nullptr;
-}
-bool GameLink::shiftClock(double) {
-    return false;
+Preferences* GameLink::preferences() { return Runtime::isOpen() ? &Runtime::preferences() : nullptr; }
+
+bool GameLink::shiftClock(double seconds) {
+    Runtime::clock().shift(seconds);
+    return true;
 }
 
 std::string GameLink::shownScene() {
@@ -42,16 +42,15 @@ std::string GameLink::shownScene() {
 }
 
 void GameLink::screenshot(const std::filesystem::path& file) {
-    Display* display = Display::current();
+    Display* display = app::display();
     if (!display) throw ScriptError("the game has no display to take a picture of");
-    RenderPass pass;
-    pass.render(*display);
+    app::draw();
     try {
         display->saveScreenshot(file);
     } catch (const std::exception& failure) {
         throw ScriptError(fmt::format("cannot save \"{}\": {}", file.string(), failure.what()));
     }
-    display->present();
+    app::present();
 }
 
 }  // namespace qm::drive

@@ -1,0 +1,10 @@
+#include "bitmaptext/New1FontRead.h"
+
+namespace Tolvan {
+
+void New1FontRead::New1Read(std::string nameSorttingLayer, int sorttingOrderInLayer, int Alignment,
+                            std::string value, float kerning, float space) {
+    request(std::move(nameSorttingLayer), sorttingOrderInLayer, Alignment, std::move(value), kerning, space);
+}
+
+}  // namespace Tolvan

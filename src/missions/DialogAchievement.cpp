@@ -1,0 +1,81 @@
+#include "missions/DialogAchievement.h"
+
+#include "engine/Log.h"
+#include "engine/Xml.h"
+#include "missions/AchievementInGameControl.h"
+#include "shell/DataCache.h"
+#include "shell/GameServices.h"
+#include "shell/VariableSystem.h"
+
+#include <fmt/format.h>
+
+#include <optional>
+
+namespace {
+
+std::vector<Achievement> readGroup(const qm::Xml::Node& group) {
+    const int groupNumber = group.asInt("level");
+    const std::vector<qm::Xml::Node> children = group.children();
+    std::vector<std::optional<Achievement>> places(children.size());
+    for (const qm::Xml::Node& child : children) {
+        const int level = child.asInt("level");
+        if (level < 1 || level > static_cast<int>(places.size()) || places[level - 1]) {
+            throw qm::Xml::Error(
+                fmt::format("{}: {} has level {}, but its group holds levels 1 to {} once each", child.file(),
+                            child.path(), level, places.size()));
+        }
+        places[level - 1] = Achievement(
+            groupNumber - 1, level - 1, std::string(child.text("title")), std::string(child.text("detail1")),
+            std::string(child.text("detail2")), child.asInt("reward"), child.asInt("target"));
+    }
+    std::vector<Achievement> levels;
+    for (auto& place : places) levels.push_back(std::move(*place));
+    return levels;
+}
+
+}  // namespace
+
+void DialogAchievement::ReadAchievementTable() {
+    arrGroupAchievement.clear();
+    std::vector<std::vector<Achievement>> groups;
+    const qm::Xml xml = qm::Xml::load(GameServices::resources(), kTableResource);
+    for (const qm::Xml::Node& group : xml.root().children()) groups.push_back(readGroup(group));
+    arrGroupAchievement = std::move(groups);
+}
+
+void DialogAchievement::AddDataAchievement(std::int32_t groupLevel, std::int32_t addValue) {
+    DataCache::AddAchievementCache(groupLevel, addValue, 0);
+    const Achievement* level = newlyReached(groupLevel);
+    if (level == nullptr) return;
+    qm::log::info("-------------------CO NHIEM VU HOAN THANH 1---------------------");
+    if (logScreen) logScreen("Complete Achievement: " + level->Title);
+    announce(groupLevel, *level);
+}
+
+void DialogAchievement::ReplaceDataAchievement(std::int32_t groupLevel, std::int32_t value) {
+    DataCache::ReplaceAchievementCache(groupLevel, value, -1);
+    const Achievement* level = newlyReached(groupLevel);
+    if (level == nullptr) return;
+    qm::log::info("-------------------CO NHIEM VU HOAN THANH {}---------------------", groupLevel);
+    announce(groupLevel, *level);
+}
+
+const Achievement* DialogAchievement::newlyReached(std::int32_t group) {
+    // A raise before the table is read (or past its groups) has changed the counter, and that is all.
+    if (group < 1 || group > static_cast<std::int32_t>(arrGroupAchievement.size())) return nullptr;
+    const std::vector<Achievement>& levels = arrGroupAchievement[group - 1];
+    const AchievementCache& record = DataCache::achievementRecord(group);
+    if (record.Level < 1 || record.Level > static_cast<std::int32_t>(levels.size())) return nullptr;
+    const Achievement& level = levels[record.Level - 1];
+    if (record.Value < level.Target || record.Notify != 0) return nullptr;
+    return &level;
+}
+
+void DialogAchievement::announce(std::int32_t group, const Achievement& level) {
+    AchiFinish& notice = AchievementInGameControl::achiFinish;
+    notice.finish = true;
+    notice.title = level.Title;
+    notice.detail = VariableSystem::isVietnamese() ? level.Detail_Vi : level.Detail;
+    DataCache::achievementRecord(group).Notify = 1;
+    countachievement += 1;
+}

@@ -1,0 +1,37 @@
+#include "scenes/shell/ShellScenes.h"
+
+#include "engine/Object.h"
+#include "engine/Scenes.h"
+#include "engine/Templates.h"
+#include "scenes/common/Cameras.h"
+#include "scenes/shell/MenuScene.h"
+#include "scenes/shell/ShellTemplates.h"
+#include "shell/LoadingStartMenu.h"
+#include "shell/StartScene.h"
+
+namespace qm::scenes::shell {
+namespace {
+
+void buildStart() {
+    makeCameras();
+    Object::create("StartScene")->add<StartScene>();
+}
+
+// The start-up scene: the sound manager (which carries the loading overlay for the whole run) and the
+// controller that loads the player's state and asks for the title.
+void buildLoadingScene() {
+    makeCameras();
+    Templates::instantiate(kAudioControlTemplate);
+    Object::create("LoadingStartMenu")->add<LoadingStartMenu>();
+}
+
+}  // namespace
+
+void registerAll() {
+    registerTemplates();
+    Scenes::add(kStartScene, buildStart);
+    Scenes::add("LoadingScene", buildLoadingScene);
+    Scenes::add("Menu", buildMenu);
+}
+
+}  // namespace qm::scenes::shell

@@ -1,0 +1,24 @@
+#include "shell/TextTable.h"
+
+#include "engine/Xml.h"
+#include "shell/GameServices.h"
+
+#include <fmt/format.h>
+
+void TextTable::read(std::string_view resource) {
+    const qm::Xml xml = qm::Xml::load(GameServices::resources(), resource);
+    for (const qm::Xml::Node& entry : xml.root().children()) {
+        add(std::string(entry.name()), std::string(entry.content()));
+    }
+}
+
+void TextTable::add(std::string key, std::string text) {
+    if (contains(key)) throw Error(fmt::format("{}: the key \"{}\" is listed twice", source_, key));
+    texts_.emplace(std::move(key), std::move(text));
+}
+
+const std::string& TextTable::operator[](std::string_view key) const {
+    const auto found = texts_.find(key);
+    if (found == texts_.end()) throw Error(fmt::format("{}: no text for the key \"{}\"", source_, key));
+    return found->second;
+}
