@@ -6,6 +6,9 @@
 #include <thread>
 
 #include "app/SceneRegistry.h"
+#include "bitmaptext/FontLibrary.h"
+#include "engine/Atlas.h"
+#include "shell/GameServices.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Lifecycle.h"
@@ -66,6 +69,10 @@ bool openResources(const Options& options) {
     auto assets = ResourcePaths::besideExecutable();
     try {
         Runtime::open(assets, options.overlayFolder, state().folder->path());
+        Tolvan::FontLibrary::use(Runtime::resources(), &Runtime::atlas());
+        GameServices::setPreferences(&Runtime::preferences());
+        GameServices::setResources(&Runtime::resources());
+        GameServices::setWallClock(&Runtime::clock());
     } catch (const std::exception& failure) {
         complain(std::string("the game's resources are missing: ") + failure.what());
         return false;

@@ -1,6 +1,7 @@
 #include "engine/DrawList.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace qm {
 namespace {
@@ -56,13 +57,8 @@ void DrawList::quad(const std::shared_ptr<Texture>& texture, const glm::vec2 cor
     const Vertex tr{corners[1], {uv.z, uv.y}, color};
     const Vertex br{corners[2], {uv.z, uv.w}, color};
     const Vertex bl{corners[3], {uv.x, uv.w}, color};
-    if (vertices_.capacity() - vertices_.size() < kQuadVertices) vertices_.reserve(2 * vertices_.size() + 64);
-    vertices_.push_back(tl);
-    vertices_.push_back(tr);
-    vertices_.push_back(br);
-    vertices_.push_back(tl);
-    vertices_.push_back(br);
-    vertices_.push_back(bl);
+    const Vertex two[kQuadVertices] = {tl, tr, br, tl, br, bl};
+    vertices_.insert(vertices_.end(), std::begin(two), std::end(two));
     batch.count += kQuadVertices;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Xml.h"
 #include "missions/AchievementInGameControl.h"
+#include "online/GoogleAnalytics.h"
 #include "shell/DataCache.h"
 #include "shell/GameServices.h"
 #include "shell/VariableSystem.h"
@@ -48,7 +49,8 @@ void DialogAchievement::AddDataAchievement(std::int32_t groupLevel, std::int32_t
     const Achievement* level = newlyReached(groupLevel);
     if (level == nullptr) return;
     qm::log::info("-------------------CO NHIEM VU HOAN THANH 1---------------------");
-    if (logScreen) logScreen("Complete Achievement: " + level->Title);
+    if (GoogleAnalytics::instance != nullptr)
+        GoogleAnalytics::instance->LogScreen("Complete Achievement: " + level->Title);
     announce(groupLevel, *level);
 }
 

@@ -6,8 +6,6 @@
 #include "missions/Achievement.h"
 
 #include <cstdint>
-#include <functional>
-#include <string_view>
 #include <vector>
 
 class DialogAchievement : public qm::Component {
@@ -18,9 +16,6 @@ class DialogAchievement : public qm::Component {
     static inline std::vector<std::vector<Achievement>> arrGroupAchievement;
     // Reached levels not yet claimed.
     static inline std::int32_t countachievement = 0;
-    // Told the screen view "Complete Achievement: <title>" when a raise reaches a level; the analytics set
-    // it.
-    static inline std::function<void(std::string_view)> logScreen;
 
     // Reads the level table afresh. A table that does not read throws and leaves the table empty, so that
     // raises then change the counters only.

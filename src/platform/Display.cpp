@@ -73,6 +73,8 @@ void Display::close() {
     renderer_ = nullptr;
     window_ = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // A later display may want a real window.
+    if (offscreen_) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
 Display* Display::current() {

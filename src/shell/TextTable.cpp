@@ -2,6 +2,7 @@
 
 #include "engine/Xml.h"
 #include "shell/GameServices.h"
+#include "shell/VariableSystem.h"
 
 #include <fmt/format.h>
 
@@ -21,4 +22,17 @@ const std::string& TextTable::operator[](std::string_view key) const {
     const auto found = texts_.find(key);
     if (found == texts_.end()) throw Error(fmt::format("{}: no text for the key \"{}\"", source_, key));
     return found->second;
+}
+
+void TextTable::readPair(std::shared_ptr<TextTable>& english, std::shared_ptr<TextTable>& vietnamese,
+                         const char* englishResource, const char* vietnameseResource) {
+    english = std::make_shared<TextTable>(englishResource);
+    vietnamese = std::make_shared<TextTable>(vietnameseResource);
+    english->read(englishResource);
+    vietnamese->read(vietnameseResource);
+}
+
+std::shared_ptr<TextTable> TextTable::current(const std::shared_ptr<TextTable>& english,
+                                              const std::shared_ptr<TextTable>& vietnamese) {
+    return VariableSystem::isVietnamese() ? vietnamese : english;
 }

@@ -3,6 +3,7 @@
 // element of the root gives its name as the key and its inner text as the text. Keys are compared exactly.
 
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,6 +24,14 @@ class TextTable {
     void read(std::string_view resource);
     // Throws Error when the key is there already.
     void add(std::string key, std::string text);
+
+    // Makes the two tables of a language pair afresh and reads each from its resource, English first. A table
+    // that fails to read throws and keeps the entries before the failure.
+    static void readPair(std::shared_ptr<TextTable>& english, std::shared_ptr<TextTable>& vietnamese,
+                         const char* englishResource, const char* vietnameseResource);
+    // The table of the language setting: Vietnamese for "Vietnamese", English for any other value.
+    static std::shared_ptr<TextTable> current(const std::shared_ptr<TextTable>& english,
+                                              const std::shared_ptr<TextTable>& vietnamese);
 
     // The text of `key`; throws Error when there is none, so that a missing text ends the step that asked.
     const std::string& operator[](std::string_view key) const;

@@ -2,7 +2,6 @@
 
 #include "engine/Xml.h"
 #include "shell/GameServices.h"
-#include "shell/VariableSystem.h"
 
 #include <fmt/format.h>
 
@@ -31,5 +30,5 @@ void TownScenesController::SetLaguage() {
         languageTownsEN = std::move(english);
         languageTownsVI = std::move(vietnamese);
     }
-    languageTowns = VariableSystem::isVietnamese() ? languageTownsVI : languageTownsEN;
+    languageTowns = TextTable::current(languageTownsEN, languageTownsVI);
 }

@@ -27,12 +27,9 @@ class DialogAchievementTest : public StateTest {
         overlayFile("Mission/Language/Achievement.xml", table + "</Achievements>");
         VariableSystem::Start();
         DataCache::GetAchievementCacheData();
-        DialogAchievement::logScreen = [this](std::string_view view) { screenViews.emplace_back(view); };
     }
 
     const AchievementCache& record(int group) const { return DataCache::dataAchievementCache.at(group - 1); }
-
-    std::vector<std::string> screenViews;
 };
 
 TEST_F(DialogAchievementTest, ReadsLevelsIntoTheirPlaces) {
@@ -49,6 +46,7 @@ TEST_F(DialogAchievementTest, ReadsLevelsIntoTheirPlaces) {
 
 TEST_F(DialogAchievementTest, ASpendReachingTwoLevelsLeavesOneNoticeOfTheLastGroup) {
     DialogAchievement::ReadAchievementTable();
+    clearLog();
     VariableSystem::AddDiamond(-3);
     EXPECT_EQ(record(4), AchievementCache(4, 1, 1, 1));
     EXPECT_EQ(record(5), AchievementCache(5, 1, 3, 1));
@@ -57,8 +55,8 @@ TEST_F(DialogAchievementTest, ASpendReachingTwoLevelsLeavesOneNoticeOfTheLastGro
     EXPECT_TRUE(notice.finish);
     EXPECT_EQ(notice.title, "G5 L1");
     EXPECT_EQ(notice.detail, "Do 1");
-    EXPECT_EQ(screenViews,
-              (std::vector<std::string>{"Complete Achievement: G4 L1", "Complete Achievement: G5 L1"}));
+    const std::string line = "-------------------CO NHIEM VU HOAN THANH 1---------------------";
+    EXPECT_EQ(infos(), (std::vector<std::string>{line, line}));
 }
 
 TEST_F(DialogAchievementTest, ALevelIsAnnouncedOnceAndTheNextOnlyAfterItsClaim) {
@@ -78,7 +76,7 @@ TEST_F(DialogAchievementTest, ALevelIsAnnouncedOnceAndTheNextOnlyAfterItsClaim) 
     EXPECT_EQ(DialogAchievement::countachievement, 1);
 }
 
-TEST_F(DialogAchievementTest, ReplacingAnnouncesWithItsOwnLogLineAndNoScreenView) {
+TEST_F(DialogAchievementTest, ReplacingAnnouncesWithItsOwnLogLine) {
     VariableSystem::language = "Vietnamese";
     DialogAchievement::ReadAchievementTable();
     clearLog();
@@ -86,7 +84,6 @@ TEST_F(DialogAchievementTest, ReplacingAnnouncesWithItsOwnLogLineAndNoScreenView
     EXPECT_EQ(record(19), AchievementCache(19, 1, 2, 1));
     EXPECT_EQ(infos(),
               std::vector<std::string>{"-------------------CO NHIEM VU HOAN THANH 19---------------------"});
-    EXPECT_TRUE(screenViews.empty());
     EXPECT_EQ(AchievementInGameControl::achiFinish.title, "G19 L1");
     EXPECT_EQ(AchievementInGameControl::achiFinish.detail, "Làm 1");
 }

@@ -8,6 +8,7 @@
 #include "shell/AudioMenuScript.h"
 #include "shell/GameRuntimeTest.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -185,7 +186,7 @@ TEST_F(AudioControlTest, HeartsAreStoredAtEveryChangeAndOnlyTheFirstSpendBelowFu
     constexpr std::int64_t kEarlier = 1'600'000'000;
     const HeartCase cases[] = {
         {5, -1, 4, true}, {4, -1, 3, false}, {4, 3, 5, false},
-        {4, 1, 5, false}, {5, 1, 5, false},  {1, -1, 0, false},
+        {3, 1, 4, false}, {5, 1, 5, false},  {1, -1, 0, false},
     };
     makeManager();
     VariableSystem::Start();
@@ -252,7 +253,11 @@ TEST_F(AudioControlTest, TwoScenesThatEachCarryAManagerEndWithTheFirstOne) {
     EXPECT_TRUE(AudioControl::getRoutineHost() == manager->get<AudioControl>());
     // The scene object holds every baked clip, by its name.
     const auto& clips = manager->get<AudioControl>()->dictAudio;
-    EXPECT_EQ(clips.size(), 27u);
+    std::size_t baked = 0;
+    for (const auto& file : std::filesystem::directory_iterator(assets() / "audio"))
+        baked += file.path().extension() == ".ogg" ? 1 : 0;
+    EXPECT_EQ(clips.size(), baked);
+    EXPECT_GE(baked, 27u);
     for (const char* name : {"Click 1", "Nhac menu", "Nhac nen 2", "Noi chuyen (Phong the)"})
         EXPECT_EQ(clips.count(name), 1u) << name;
 }

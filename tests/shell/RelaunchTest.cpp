@@ -51,7 +51,7 @@ void loadAsAtLaunch() {
 
 // Plays a little: a mission started, a booster bought, won with two stars, its tutorial done, the language
 // switched, and an achievement claimed in the same frame as its diamonds.
-void playFirstSession() {
+void playFirstLaunch() {
     constexpr int kMission = 1;
     VariableSystem::mission = kMission;
     VariableSystem::heart -= 1;
@@ -102,7 +102,7 @@ TEST(Relaunch, ASecondProcessSeesTheStateAsTheFirstLeftIt) {
         GameServices::setPreferences(&store);
         resetGameState();
         loadAsAtLaunch();
-        playFirstSession();
+        playFirstLaunch();
         ASSERT_TRUE(store.flush());  // the frame's end
         first = report(store);
         GameServices::setPreferences(nullptr);

@@ -32,7 +32,6 @@ inline void resetGameState() {
     DataCache::reset();
     DialogAchievement::arrGroupAchievement.clear();
     DialogAchievement::countachievement = 0;
-    DialogAchievement::logScreen = {};
     AchievementInGameControl::achiFinish = {};
     MissionControl::LanguageEN = MissionControl::LanguageVI = MissionControl::Language = nullptr;
     FactoryScenesController::languageVardekEN = FactoryScenesController::languageVardekVI =

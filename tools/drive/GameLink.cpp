@@ -7,7 +7,9 @@
 #include "app/Game.h"
 #include "engine/Runtime.h"
 #include "platform/WallClock.h"
+#include "engine/Object.h"
 #include "engine/Scenes.h"
+#include "shell/LoadingScene.h"
 #include "platform/Display.h"
 
 namespace qm::drive {
@@ -37,8 +39,12 @@ bool GameLink::shiftClock(double seconds) {
     return true;
 }
 
+// A scene is shown once it is loaded and the loading overlay has gone.
 std::string GameLink::shownScene() {
-    return Scenes::loading() ? std::string() : Scenes::current();
+    if (Scenes::loading()) return {};
+    if (auto overlay = Object::find("LoadingScene"))
+        if (auto cover = overlay->get<LoadingScene>(); cover && cover->show) return {};
+    return Scenes::current();
 }
 
 void GameLink::screenshot(const std::filesystem::path& file) {
