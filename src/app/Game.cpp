@@ -8,7 +8,6 @@
 #include "app/SceneRegistry.h"
 #include "bitmaptext/FontLibrary.h"
 #include "engine/Atlas.h"
-#include "shell/GameServices.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Lifecycle.h"
@@ -25,6 +24,7 @@
 #include "platform/Events.h"
 #include "platform/UserFolder.h"
 #include "platform/WallClock.h"
+#include "shell/GameServices.h"
 
 namespace qm::app {
 namespace {
@@ -56,7 +56,8 @@ bool openUserFolder(const Options& options) {
         case UserFolder::Status::Ready:
             return true;
         case UserFolder::Status::Busy:
-            complain("another copy of the game is running on " + path.string() + " (" + folder->error() + ")");
+            complain("another copy of the game is running on " + path.string() + " (" + folder->error() +
+                     ")");
             return false;
         case UserFolder::Status::Failed:
             complain("the user folder " + path.string() + " cannot be used: " + folder->error());
@@ -127,7 +128,9 @@ bool start(const Options& options) {
     return true;
 }
 
-void step() { Engine::frame(Time::kStep); }
+void step() {
+    Engine::frame(Time::kStep);
+}
 
 void draw() {
     State& s = state();
@@ -138,9 +141,13 @@ void present() {
     if (state().display) state().display->present();
 }
 
-bool closing() { return state().closing || Engine::quitRequested(); }
+bool closing() {
+    return state().closing || Engine::quitRequested();
+}
 
-Display* display() { return state().display.get(); }
+Display* display() {
+    return state().display.get();
+}
 
 void shutdown() {
     State& s = state();

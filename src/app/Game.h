@@ -1,6 +1,7 @@
 #pragma once
-// The game as a program: opens the display, the sound and the user folder, registers every scene and template,
-// and runs frames until the window closes. The drive tool runs the same game headless, frame by frame.
+// The game as a program: opens the display, the sound and the user folder, registers every scene and
+// template, and runs frames until the window closes. The drive tool runs the same game headless, frame by
+// frame.
 
 #include <cstdint>
 #include <filesystem>
@@ -24,8 +25,8 @@ struct Options {
 // Runs the game in a window until it is closed. Returns the process's exit code.
 int run();
 
-// The same game, step by step, for tools and tests. `start` says what is missing on standard error and returns
-// false when the game cannot run (no display, no resources, the user folder in use by another copy).
+// The same game, step by step, for tools and tests. `start` says what is missing on standard error and
+// returns false when the game cannot run (no display, no resources, the user folder in use by another copy).
 bool start(const Options& options);
 // One fixed step: input that was fed, every component, scene changes, saving.
 void step();

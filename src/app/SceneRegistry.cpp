@@ -4,6 +4,8 @@
 
 namespace qm::app {
 
-void registerScenes() { scenes::shell::registerAll(); }
+void registerScenes() {
+    scenes::shell::registerAll();
+}
 
 }  // namespace qm::app

@@ -1,5 +1,6 @@
 #pragma once
-// Every scene and template of the game, registered with the engine by name, and the scene the game opens with.
+// Every scene and template of the game, registered with the engine by name, and the scene the game opens
+// with.
 
 namespace qm::app {
 

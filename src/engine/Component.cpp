@@ -6,7 +6,9 @@
 
 namespace qm {
 
-Object& Component::object() const { return *object_; }
+Object& Component::object() const {
+    return *object_;
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -19,8 +21,12 @@ bool Component::isActiveAndEnabled() const {
     return live_ && owner && owner->activeInHierarchy() && !owner->destroying();
 }
 
-void Component::update() { baseStepRan_ = true; }
-void Component::lateUpdate() { baseStepRan_ = true; }
+void Component::update() {
+    baseStepRan_ = true;
+}
+void Component::lateUpdate() {
+    baseStepRan_ = true;
+}
 
 bool Component::runUpdate() {
     baseStepRan_ = false;
@@ -38,10 +44,16 @@ void Component::invoke(std::function<void()> action, float seconds, bool unscale
     Scheduler::invoke(handle(), std::move(action), seconds, unscaled);
 }
 
-void Component::cancelInvokes() { Scheduler::cancelInvokes(handle()); }
+void Component::cancelInvokes() {
+    Scheduler::cancelInvokes(handle());
+}
 
-void Component::startRoutine(Routine routine) { Scheduler::start(handle(), std::move(routine)); }
+void Component::startRoutine(Routine routine) {
+    Scheduler::start(handle(), std::move(routine));
+}
 
-void Component::stopRoutines() { Scheduler::stop(handle()); }
+void Component::stopRoutines() {
+    Scheduler::stop(handle());
+}
 
 }  // namespace qm

@@ -17,7 +17,7 @@ class Collider;
 class Object;
 
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -64,11 +64,12 @@ public:
 
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
-    // Calls update or lateUpdate; false when the component does not override it, so it need not be called again.
+    // Calls update or lateUpdate; false when the component does not override it, so it need not be called
+    // again.
     bool runUpdate();
     bool runLateUpdate();
 
-private:
+  private:
     friend class Object;
     friend class Lifecycle;
     friend struct LifecycleAccess;

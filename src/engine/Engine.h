@@ -5,11 +5,11 @@
 namespace qm {
 
 class Engine {
-public:
+  public:
     // Installs the systems. Each part of the engine that steps per frame adds its line in Engine.cpp.
     static void start();
-    // One frame of `seconds` real time (clamped to the longest step): input, steps, systems, destruction, scene
-    // changes, saving.
+    // One frame of `seconds` real time (clamped to the longest step): input, steps, systems, destruction,
+    // scene changes, saving.
     static void frame(float seconds);
     // Destroys every object in order and drops all pending work, as closing the window does.
     static void shutdown();
@@ -18,7 +18,7 @@ public:
     static void requestQuit() { quitRequested_ = true; }
     static bool quitRequested() { return quitRequested_; }
 
-private:
+  private:
     static inline bool quitRequested_ = false;
 };
 

@@ -15,13 +15,13 @@ class Component;
 
 // Thrown when a handle whose target is gone is followed.
 class DeadHandle : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
     explicit Handle(SlotTable::Id id) : id_(id) {}
     template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>>
@@ -58,7 +58,7 @@ public:
     }
     void reset() { id_ = {}; }
 
-private:
+  private:
     // Asked only inside member functions, so that a handle can be declared with an incomplete type.
     static constexpr bool isObject() { return std::is_base_of_v<Object, T>; }
     static SlotTable& table() { return isObject() ? objectSlots() : componentSlots(); }

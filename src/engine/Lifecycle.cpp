@@ -90,10 +90,11 @@ void LifecycleAccess::wake(Component& component) {
 namespace {
 
 void insertByOrder(std::vector<Handle<Object>>& list, Object& object) {
-    auto at = std::upper_bound(list.begin(), list.end(), object.order(), [](uint64_t order, const auto& other) {
-        const Object* found = other.get();
-        return found && order < found->order();
-    });
+    auto at =
+        std::upper_bound(list.begin(), list.end(), object.order(), [](uint64_t order, const auto& other) {
+            const Object* found = other.get();
+            return found && order < found->order();
+        });
     list.insert(at, object.handle());
 }
 
@@ -132,8 +133,7 @@ void stepAll(std::vector<Handle<Component>>& list, const char* name, Call call) 
 void LifecycleAccess::destroyTree(Object& object) {
     for (auto& component : object.components()) {
         if (component->live_) A::disable(*component);
-        if (component->awoken_)
-            Lifecycle::guard(&object, "onDestroy", [&] { component->onDestroy(); });
+        if (component->awoken_) Lifecycle::guard(&object, "onDestroy", [&] { component->onDestroy(); });
     }
     for (auto kid : std::vector<Handle<Object>>(object.children()))
         if (Object* next = kid.get()) A::destroyTree(*next);
@@ -210,7 +210,9 @@ void Lifecycle::destroyEverything() {
     flushDestroyed();
 }
 
-Lifecycle::BuildScope::BuildScope() { ++state().buildDepth; }
+Lifecycle::BuildScope::BuildScope() {
+    ++state().buildDepth;
+}
 
 Lifecycle::BuildScope::~BuildScope() {
     State& s = state();
@@ -233,9 +235,15 @@ void Lifecycle::failed(const Object* object, std::string_view where, std::string
     log::error("{} failed in {}: {}", step, object ? object->path() : std::string(where), cause);
 }
 
-int Lifecycle::failedSteps() { return state().failed; }
-void Lifecycle::resetFailedSteps() { state().failed = 0; }
-uint64_t Lifecycle::nextOrder() { return ++state().order; }
+int Lifecycle::failedSteps() {
+    return state().failed;
+}
+void Lifecycle::resetFailedSteps() {
+    state().failed = 0;
+}
+uint64_t Lifecycle::nextOrder() {
+    return ++state().order;
+}
 
 void Lifecycle::added(Component& component) {
     State& s = state();
@@ -276,7 +284,9 @@ void Lifecycle::enabledChanged(Component& component) {
     }
 }
 
-void Lifecycle::queueDestroy(Object& object) { state().destroyQueue.push_back(object.handle()); }
+void Lifecycle::queueDestroy(Object& object) {
+    state().destroyQueue.push_back(object.handle());
+}
 
 void Lifecycle::created(Object& object) {
     State& s = state();
@@ -306,6 +316,8 @@ const std::vector<Handle<Object>>& Lifecycle::allTagged(std::string_view tag) {
     return found == state().tags.end() ? kNone : found->second;
 }
 
-const std::vector<Handle<Object>>& Lifecycle::allObjects() { return state().objects; }
+const std::vector<Handle<Object>>& Lifecycle::allObjects() {
+    return state().objects;
+}
 
 }  // namespace qm

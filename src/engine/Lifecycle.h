@@ -1,7 +1,7 @@
 #pragma once
-// Runs the engine's frame: the steps of every component in creation order, the systems that other parts of the
-// engine register (input, tweens, animation, contacts, saving), and the destruction of what was destroyed.
-// Also owns build scopes, which hold back awake until a whole tree and its fields exist.
+// Runs the engine's frame: the steps of every component in creation order, the systems that other parts of
+// the engine register (input, tweens, animation, contacts, saving), and the destruction of what was
+// destroyed. Also owns build scopes, which hold back awake until a whole tree and its fields exist.
 
 #include <functional>
 #include <string>
@@ -16,7 +16,7 @@ class Component;
 class Object;
 
 class Lifecycle {
-public:
+  public:
     // Where a registered system runs within a frame.
     enum class Phase {
         Input,        // before starts and updates: pointer and key dispatch
@@ -38,7 +38,7 @@ public:
 
     // While a scope is open, components added to active objects wake when the outermost scope closes.
     class BuildScope {
-    public:
+      public:
         BuildScope();
         ~BuildScope();
         BuildScope(const BuildScope&) = delete;

@@ -34,8 +34,12 @@ void write(Level level, std::string_view text) {
     if (watcher()) watcher()(level, text);
 }
 
-void setWatcher(Watcher next) { watcher() = std::move(next); }
+void setWatcher(Watcher next) {
+    watcher() = std::move(next);
+}
 
-int errorCount() { return errors; }
+int errorCount() {
+    return errors;
+}
 
 }  // namespace qm::log

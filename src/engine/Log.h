@@ -1,6 +1,6 @@
 #pragma once
-// The log: information and errors as free text, to standard error. Tests can watch it to fail on any error that
-// they did not expect.
+// The log: information and errors as free text, to standard error. Tests can watch it to fail on any error
+// that they did not expect.
 
 #include <fmt/format.h>
 

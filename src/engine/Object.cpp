@@ -201,7 +201,9 @@ void Object::setLocalEuler(const glm::vec3& degrees) {
     markMoved();
 }
 
-glm::vec3 Object::position() const { return glm::vec3(localToWorld()[3]); }
+glm::vec3 Object::position() const {
+    return glm::vec3(localToWorld()[3]);
+}
 
 void Object::setPosition(const glm::vec3& world) {
     const Object* above = parent_.get();
@@ -268,6 +270,8 @@ void Object::keepAcrossLoads() {
     top.kept_ = true;
 }
 
-bool Object::kept() const { return root()->kept_; }
+bool Object::kept() const {
+    return root()->kept_;
+}
 
 }  // namespace qm

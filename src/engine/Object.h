@@ -1,6 +1,6 @@
 #pragma once
-// A scene object: a name, a tag, a layer, a place in the hierarchy, a transform and its components. Objects are
-// reached through handles; `destroy` takes effect at the end of the frame. An object whose root is kept
+// A scene object: a name, a tag, a layer, a place in the hierarchy, a transform and its components. Objects
+// are reached through handles; `destroy` takes effect at the end of the frame. An object whose root is kept
 // survives scene loads.
 
 #include <glm/glm.hpp>
@@ -16,7 +16,7 @@
 namespace qm {
 
 class Object {
-public:
+  public:
     // Makes an object under `parent` (a root when empty). Inside a build scope its components wake when the
     // scope ends.
     static Handle<Object> create(std::string name, Handle<Object> parent = {});
@@ -47,7 +47,8 @@ public:
     // Hierarchy.
     Handle<Object> parent() const { return parent_; }
     Handle<Object> root() const;
-    // Moves the object under `parent` (a root when empty), keeping its local placement, or its world placement.
+    // Moves the object under `parent` (a root when empty), keeping its local placement, or its world
+    // placement.
     void setParent(Handle<Object> parent, bool keepWorldPlacement = false);
     const std::vector<Handle<Object>>& children() const { return children_; }
     // A direct child by name, or a descendant by a path "A/B"; inactive ones count.
@@ -120,7 +121,7 @@ public:
     // Frees a destroyed object at once. Only the lifecycle calls this, at the end of a frame.
     static void release(Object& object);
 
-private:
+  private:
     friend class Lifecycle;
     friend struct LifecycleAccess;
     Object() = default;

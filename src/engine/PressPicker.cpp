@@ -40,7 +40,20 @@ std::vector<const Camera*> views() {
     return out;
 }
 
+std::vector<PressPicker::Filter>& filters() {
+    static std::vector<PressPicker::Filter> list;
+    return list;
+}
+
 }  // namespace
+
+void PressPicker::addFilter(Filter filter) { filters().push_back(std::move(filter)); }
+
+bool PressPicker::accepted(const Collider& collider, glm::vec2 world) {
+    for (const auto& filter : filters())
+        if (!filter(collider, world)) return false;
+    return true;
+}
 
 std::vector<Collider*> PressPicker::pickable() {
     std::vector<Collider*> out;
@@ -64,7 +77,7 @@ Collider* PressPicker::colliderAt(glm::vec2 screen) {
         Rank bestRank{};
         for (Collider* collider : Collider::all()) {
             if (!collider->live() || !view->sees(collider->object().layer())) continue;
-            if (!collider->contains(world)) continue;
+            if (!collider->contains(world) || !accepted(*collider, world)) continue;
             Rank rank = rankOf(*collider);
             if (!best || rank > bestRank) {
                 best = collider;

@@ -6,10 +6,12 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <vector>
 
 namespace qm {
 
+class Camera;
 class Collider;
 
 class PressPicker {
@@ -21,6 +23,14 @@ class PressPicker {
     // A collider's outline on the screen as [x, y, w, h] px, as its camera shows it; w = h = 0 when no camera
     // sees it.
     static glm::vec4 screenRect(const Collider& collider);
+
+    // A rule of a higher layer that can refuse a press to a collider under the point, such as a clipping
+    // panel that hides it. Every rule must accept.
+    using Filter = std::function<bool(const Collider& collider, glm::vec2 world)>;
+    static void addFilter(Filter filter);
+
+  private:
+    static bool accepted(const Collider& collider, glm::vec2 world);
 };
 
 }  // namespace qm

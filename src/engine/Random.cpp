@@ -25,7 +25,9 @@ int Random::range(int low, int high) {
     return static_cast<int>(low + static_cast<int64_t>((static_cast<uint64_t>(next()) * span) >> 32u));
 }
 
-float Random::value() { return static_cast<float>(next() >> 8u) * (1.0f / 16777216.0f); }
+float Random::value() {
+    return static_cast<float>(next() >> 8u) * (1.0f / 16777216.0f);
+}
 
 float Random::range(float low, float high) {
     float unit = static_cast<float>(next() >> 8u) * (1.0f / 16777215.0f);

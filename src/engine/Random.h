@@ -7,7 +7,7 @@
 namespace qm {
 
 class Random {
-public:
+  public:
     static void seed(uint64_t seed);
     // A whole number in [low, high). Returns low when the range is empty.
     static int range(int low, int high);
@@ -17,7 +17,7 @@ public:
     static float value();
     static uint32_t next();
 
-private:
+  private:
     static inline uint64_t state_ = 0x853c49e6748fea9bULL;
     static inline uint64_t stream_ = 0xda3e39cb94b95bdbULL;
 };

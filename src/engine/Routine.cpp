@@ -41,7 +41,9 @@ Until frames(int count) {
     return {[due] { return Time::frame() >= due; }};
 }
 
-Until until(std::function<bool()> condition) { return {std::move(condition)}; }
+Until until(std::function<bool()> condition) {
+    return {std::move(condition)};
+}
 
 }  // namespace wait
 }  // namespace qm

@@ -9,8 +9,8 @@
 //     }
 //     startRoutine(Blink(eye));
 //
-// A routine runs at once up to its first wait and then once a frame, after every update, until it ends. It dies
-// with its owner: when the component is destroyed or disabled, or its object deactivated.
+// A routine runs at once up to its first wait and then once a frame, after every update, until it ends. It
+// dies with its owner: when the component is destroyed or disabled, or its object deactivated.
 
 #include <coroutine>
 #include <exception>
@@ -20,7 +20,7 @@
 namespace qm {
 
 class Routine {
-public:
+  public:
     struct promise_type {
         std::function<bool()> ready;  // the current wait; resume when it returns true
         std::exception_ptr error;
@@ -54,7 +54,7 @@ public:
         return taken;
     }
 
-private:
+  private:
     explicit Routine(Handle handle) : handle_(handle) {}
     Handle handle_;
 };
@@ -65,7 +65,9 @@ namespace wait {
 struct Until {
     std::function<bool()> ready;
     bool await_ready() const { return ready(); }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> routine) { routine.promise().ready = ready; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> routine) {
+        routine.promise().ready = ready;
+    }
     void await_resume() const noexcept {}
 };
 
@@ -73,7 +75,9 @@ Until seconds(float seconds);          // scaled time
 Until unscaledSeconds(float seconds);  // real time, also while the game is paused
 Until frames(int count);               // 1 is the next frame
 Until until(std::function<bool()> condition);
-inline Until nextFrame() { return frames(1); }
+inline Until nextFrame() {
+    return frames(1);
+}
 
 }  // namespace wait
 }  // namespace qm

@@ -53,16 +53,32 @@ void Runtime::close() {
     s.resources.reset();
 }
 
-bool Runtime::isOpen() { return state().resources != nullptr; }
+bool Runtime::isOpen() {
+    return state().resources != nullptr;
+}
 
-const ResourcePaths& Runtime::resources() { return required(state().resources, "resource folder"); }
-Atlas& Runtime::atlas() { return required(state().atlas, "picture atlas"); }
-Preferences& Runtime::preferences() { return required(state().preferences, "preference store"); }
-WallClock& Runtime::clock() { return state().clock; }
+const ResourcePaths& Runtime::resources() {
+    return required(state().resources, "resource folder");
+}
+Atlas& Runtime::atlas() {
+    return required(state().atlas, "picture atlas");
+}
+Preferences& Runtime::preferences() {
+    return required(state().preferences, "preference store");
+}
+WallClock& Runtime::clock() {
+    return state().clock;
+}
 
-std::string Runtime::text(std::string_view resource) { return resources().readText(resource); }
-SpritePtr Runtime::sprite(std::string_view path) { return atlas().sprite(path); }
-std::vector<SpritePtr> Runtime::sprites(std::string_view folder) { return atlas().folder(folder); }
+std::string Runtime::text(std::string_view resource) {
+    return resources().readText(resource);
+}
+SpritePtr Runtime::sprite(std::string_view path) {
+    return atlas().sprite(path);
+}
+std::vector<SpritePtr> Runtime::sprites(std::string_view folder) {
+    return atlas().folder(folder);
+}
 
 AudioClipPtr Runtime::clip(const std::string& name) {
     State& s = state();

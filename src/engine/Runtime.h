@@ -19,7 +19,7 @@ class ResourcePaths;
 class WallClock;
 
 class Runtime {
-public:
+  public:
     // Opens the baked assets folder (with an optional overlay of data files) and the preference store of the
     // user folder, and loads the settings. Throws ResourcePaths::Error when the assets are missing.
     static void open(const std::filesystem::path& assets, const std::filesystem::path& overlay,

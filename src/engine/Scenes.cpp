@@ -27,11 +27,17 @@ State& state() {
 
 }  // namespace
 
-void Scenes::add(std::string name, Builder builder) { state().builders[std::move(name)] = std::move(builder); }
+void Scenes::add(std::string name, Builder builder) {
+    state().builders[std::move(name)] = std::move(builder);
+}
 
-bool Scenes::has(std::string_view name) { return state().builders.count(name) > 0; }
+bool Scenes::has(std::string_view name) {
+    return state().builders.count(name) > 0;
+}
 
-void Scenes::setPreparer(Preparer preparer) { state().preparer = std::move(preparer); }
+void Scenes::setPreparer(Preparer preparer) {
+    state().preparer = std::move(preparer);
+}
 
 void Scenes::load(std::string name) {
     if (!has(name)) {
@@ -52,9 +58,13 @@ std::shared_ptr<SceneLoad> Scenes::loadAsync(std::string name) {
     return load;
 }
 
-const std::string& Scenes::current() { return state().current; }
+const std::string& Scenes::current() {
+    return state().current;
+}
 
-bool Scenes::loading() { return !state().requested.empty() || !state().loads.empty(); }
+bool Scenes::loading() {
+    return !state().requested.empty() || !state().loads.empty();
+}
 
 void Scenes::run() {
     State& s = state();

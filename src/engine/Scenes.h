@@ -1,7 +1,7 @@
 #pragma once
-// Scenes by name. A scene is a builder function that makes its objects; loading one destroys every object whose
-// root is not kept and then runs the builder, at the end of the frame. A background load spreads the scene's
-// preparation over frames and reports its progress; the current scene runs on meanwhile.
+// Scenes by name. A scene is a builder function that makes its objects; loading one destroys every object
+// whose root is not kept and then runs the builder, at the end of the frame. A background load spreads the
+// scene's preparation over frames and reports its progress; the current scene runs on meanwhile.
 
 #include <functional>
 #include <memory>
@@ -13,14 +13,14 @@ namespace qm {
 
 // A background load that is being followed.
 class SceneLoad {
-public:
+  public:
     explicit SceneLoad(std::string scene) : scene_(std::move(scene)) {}
     const std::string& scene() const { return scene_; }
     // 0 to 1; 1 once the scene has been built.
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
 
-private:
+  private:
     friend class Scenes;
     std::string scene_;
     float progress_ = 0.0f;
@@ -30,7 +30,7 @@ private:
 };
 
 class Scenes {
-public:
+  public:
     using Builder = std::function<void()>;
     // Work that readies a scene before it is built (decoding its pictures, say), one piece per frame.
     using Preparer = std::function<std::vector<std::function<void()>>(const std::string& scene)>;
@@ -51,7 +51,7 @@ public:
     static void run();
     static void clear();
 
-private:
+  private:
     static void build(const std::string& name);
 };
 

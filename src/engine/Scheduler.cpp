@@ -132,8 +132,9 @@ void Scheduler::run() {
         if (ready && !ready()) continue;
         if (!resume(entry)) routines[i].routine = {};
     }
-    routines.erase(std::remove_if(routines.begin(), routines.end(), [](const Running& r) { return !r.routine; }),
-                   routines.end());
+    routines.erase(
+        std::remove_if(routines.begin(), routines.end(), [](const Running& r) { return !r.routine; }),
+        routines.end());
 }
 
 void Scheduler::clear() {
@@ -143,8 +144,12 @@ void Scheduler::clear() {
     running().clear();
 }
 
-Handle<Component> Scheduler::currentOwner() { return executingOwner; }
+Handle<Component> Scheduler::currentOwner() {
+    return executingOwner;
+}
 
-int Scheduler::pending() { return static_cast<int>(delayed().size() + running().size()); }
+int Scheduler::pending() {
+    return static_cast<int>(delayed().size() + running().size());
+}
 
 }  // namespace qm

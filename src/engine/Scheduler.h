@@ -12,7 +12,7 @@ namespace qm {
 class Component;
 
 class Scheduler {
-public:
+  public:
     static void invoke(Handle<Component> owner, std::function<void()> action, float seconds, bool unscaled);
     static void cancelInvokes(Handle<Component> owner);
     static void start(Handle<Component> owner, Routine routine);

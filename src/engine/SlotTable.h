@@ -9,7 +9,7 @@
 namespace qm {
 
 class SlotTable {
-public:
+  public:
     struct Id {
         uint32_t index = 0;
         uint32_t generation = 0;  // 0 never names a live slot
@@ -24,7 +24,7 @@ public:
     }
     size_t live() const { return live_; }
 
-private:
+  private:
     struct Slot {
         void* target = nullptr;
         uint32_t generation = 0;

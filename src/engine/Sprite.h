@@ -1,6 +1,6 @@
 #pragma once
-// A picture cut from an atlas page: where it lies in the page, its untrimmed size, its pivot and its nine-slice
-// borders. Sprites are loaded once and shared; components hold them by shared pointer.
+// A picture cut from an atlas page: where it lies in the page, its untrimmed size, its pivot and its
+// nine-slice borders. Sprites are loaded once and shared; components hold them by shared pointer.
 
 #include <glm/glm.hpp>
 
@@ -19,8 +19,8 @@ struct Sprite {
     glm::vec2 trimOffset{0.0f};            // trimmed rect's offset from the untrimmed top-left, px
     glm::vec2 size{0.0f};                  // untrimmed size, px
     glm::vec2 pivot{0.5f, 0.5f};           // of the untrimmed size, y from the bottom
-    glm::vec4 slice{0.0f};                 // nine-slice borders: left, top, right, bottom, px; all 0 when none
-    float pixelsPerUnit = 100.0f;          // world size of one pixel is 1 / pixelsPerUnit
+    glm::vec4 slice{0.0f};         // nine-slice borders: left, top, right, bottom, px; all 0 when none
+    float pixelsPerUnit = 100.0f;  // world size of one pixel is 1 / pixelsPerUnit
 
     bool sliced() const { return slice.x + slice.y + slice.z + slice.w > 0.0f; }
 };

@@ -1,6 +1,6 @@
 #pragma once
-// Object templates by resource path ("Help/CircleHelp"): builder functions that fill a fresh root object. Every
-// copy runs its builder again; its components wake once the whole copy exists.
+// Object templates by resource path ("Help/CircleHelp"): builder functions that fill a fresh root object.
+// Every copy runs its builder again; its components wake once the whole copy exists.
 
 #include <functional>
 #include <string>
@@ -13,7 +13,7 @@ namespace qm {
 class Object;
 
 class Templates {
-public:
+  public:
     using Builder = std::function<void(Object& root)>;
 
     static void add(std::string path, Builder builder);

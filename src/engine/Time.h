@@ -7,7 +7,7 @@
 namespace qm {
 
 class Time {
-public:
+  public:
     static constexpr float kStep = 1.0f / 60.0f;
     static constexpr float kLongestStep = 1.0f / 3.0f;
 
@@ -24,7 +24,7 @@ public:
     // Back to the state of a fresh process.
     static void reset();
 
-private:
+  private:
     static inline float delta_ = 0.0f;
     static inline float unscaledDelta_ = 0.0f;
     static inline float scale_ = 1.0f;

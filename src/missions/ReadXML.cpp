@@ -18,7 +18,8 @@ std::vector<qm::Xml::Node> searched(const qm::Xml& doc, std::int32_t childNode) 
 
 }  // namespace
 
-ReadXML::ReadXML(std::string_view path, std::int32_t ChildNode) : ReadXML(qm::Runtime::resources(), path, ChildNode) {}
+ReadXML::ReadXML(std::string_view path, std::int32_t ChildNode)
+    : ReadXML(qm::Runtime::resources(), path, ChildNode) {}
 
 ReadXML::ReadXML(const qm::ResourcePaths& resources, std::string_view path, std::int32_t ChildNode)
     : xmlDoc(qm::Xml::load(resources, path)) {

@@ -23,8 +23,8 @@ class ReadXML {
 
     // Loads `path` ("Mission/DataMission3") from the game's resources. With `ChildNode` -1 the lookups search
     // the root's children, otherwise the children of the root's child number `ChildNode`. Throws
-    // qm::ResourcePaths::Error for a missing resource and qm::Xml::Error for a malformed one or a child number
-    // past the end.
+    // qm::ResourcePaths::Error for a missing resource and qm::Xml::Error for a malformed one or a child
+    // number past the end.
     ReadXML(std::string_view path, std::int32_t ChildNode);
     ReadXML(const qm::ResourcePaths& resources, std::string_view path, std::int32_t ChildNode);
 

@@ -1,6 +1,7 @@
 #pragma once
 // Base of the game's dialogs: the open flag and the two operations every dialog has, to open and to close,
-// each with an optional action for when its tween completes. Most dialogs accept the action and never call it.
+// each with an optional action for when its tween completes. Most dialogs accept the action and never call
+// it.
 
 #include <functional>
 #include <stdexcept>

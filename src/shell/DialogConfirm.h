@@ -20,7 +20,8 @@ class DialogConfirm : public qm::Component {
     qm::Handle<qm::Object> bgMain;
     bool Show = false;
 
-    void ShowDialog(const std::string& title, const std::string& content, Action okAction, Action cancelAction);
+    void ShowDialog(const std::string& title, const std::string& content, Action okAction,
+                    Action cancelAction);
     // A single OK button in the middle.
     void ShowDialogHideCancel(const std::string& title, const std::string& content, Action okAction,
                               Action cancelAction);

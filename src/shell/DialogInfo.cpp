@@ -36,7 +36,8 @@ void DialogInfo::fillTexts() {
     const TextTable* tables[] = {MissionControl::LanguageEN.get(), MissionControl::LanguageVI.get()};
     const char* variants[] = {"En/Texture", "Vi/Texture"};
     for (int i = 0; i < 2; ++i) {
-        qm::Handle<qm::Object> credits = dialogMain ? dialogMain->child(variants[i]) : qm::Handle<qm::Object>();
+        qm::Handle<qm::Object> credits =
+            dialogMain ? dialogMain->child(variants[i]) : qm::Handle<qm::Object>();
         for (const char* key : kCreditKeys) DialogCaption::set(credits, key, (*tables[i])[key]);
     }
 }

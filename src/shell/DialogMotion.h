@@ -1,6 +1,6 @@
 #pragma once
-// How every dialog opens and closes: its body scales up from 0 with an ease-out-back curve, and down to 0 with
-// an ease-in-back curve, on unscaled time by default so that it moves while the game is paused.
+// How every dialog opens and closes: its body scales up from 0 with an ease-out-back curve, and down to 0
+// with an ease-in-back curve, on unscaled time by default so that it moves while the game is paused.
 
 #include <functional>
 

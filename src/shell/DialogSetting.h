@@ -1,8 +1,8 @@
 #pragma once
 // The settings dialog of the mission map: switches for music, sound and language, and buttons that open the
-// help and the information dialogs beside it. It opens and closes only through its own two operations, scaling
-// its whole object; the map puts its dark backdrop "DialogLoading" behind it, and the dialog hides that
-// backdrop when it has closed. It never raises the popup flag, so help and information open from it.
+// help and the information dialogs beside it. It opens and closes only through its own two operations,
+// scaling its whole object; the map puts its dark backdrop "DialogLoading" behind it, and the dialog hides
+// that backdrop when it has closed. It never raises the popup flag, so help and information open from it.
 
 #include "engine/Handle.h"
 #include "shell/DialogAbs.h"

@@ -1,7 +1,7 @@
 #pragma once
-// The loading overlay: a full-screen cover that every scene change after the first goes through. It raises the
-// popup flag, waits 20 frames, loads the scene in the background showing the progress, and hides itself 20
-// frames after the load has finished. It is the child "LoadingScene" of the sound manager's object, so it
+// The loading overlay: a full-screen cover that every scene change after the first goes through. It raises
+// the popup flag, waits 20 frames, loads the scene in the background showing the progress, and hides itself
+// 20 frames after the load has finished. It is the child "LoadingScene" of the sound manager's object, so it
 // lives as long as the application.
 
 #include <memory>

@@ -52,7 +52,9 @@ void MenuControll::awake() {
             textureBt[i]->setSprite(textureButtons[i * 2 + (vietnamese ? 0 : 1)]);
 }
 
-void MenuControll::start() { AudioControl::DPlayMusicInstance("Nhac menu", true, true, 1.0f); }
+void MenuControll::start() {
+    AudioControl::DPlayMusicInstance("Nhac menu", true, true, 1.0f);
+}
 
 void MenuControll::update() {
     time += qm::Time::delta();
@@ -67,8 +69,8 @@ void MenuControll::update() {
             CommonObjectScript::isViewPoppup = false;
         } else {
             const TextTable& language = *MissionControl::Language;
-            MobilePlugin::getInstance().ShowExitConfirm(language["Quit"], language["Quit_detail"], language["Ok"],
-                                                        language["Cancel"]);
+            MobilePlugin::getInstance().ShowExitConfirm(language["Quit"], language["Quit_detail"],
+                                                        language["Ok"], language["Cancel"]);
         }
     }
     if (qm::Settings::isOn("developerKeys") && qm::Input::keyPressed("X")) wipeSavedData();
@@ -108,7 +110,9 @@ void MenuControll::ShowLoginDialog() {
         if (auto login = dialogLogin->get<DialogAbs>()) login->ShowDialog();
 }
 
-void MenuControll::NothankButton() { AudioControl::DPlaySound("Click 1"); }
+void MenuControll::NothankButton() {
+    AudioControl::DPlaySound("Click 1");
+}
 
 void MenuControll::ShowCofirm() {
     auto box = qm::Templates::instantiate(DialogConfirm);
@@ -124,8 +128,9 @@ void MenuControll::Btn_Moregame_Click() {
 void MenuControll::Btn_Feedback_Click() {
     const std::string& mailbox = qm::Settings::get("feedbackMail");
     if (mailbox.empty()) return;
-    std::string body = VariableSystem::language == VariableSystem::kVietnamese ? "Hãy góp ý với chúng tôi: "
-                                                                                : "Please send us your advise: ";
+    std::string body = VariableSystem::language == VariableSystem::kVietnamese
+                           ? "Hãy góp ý với chúng tôi: "
+                           : "Please send us your advise: ";
     qm::LinkOpener::open("mailto:" + mailbox + "?subject=Quillmoor Feedback&body=" + body);
 }
 

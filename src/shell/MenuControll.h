@@ -16,10 +16,11 @@ class UiSprite;
 
 class MenuControll : public qm::Component {
   public:
-    static constexpr float kPigTurnX = -2.5f;    // world units: the far end of the pig's walk
+    static constexpr float kPigTurnX = -2.5f;  // world units: the far end of the pig's walk
     static constexpr float kPigWalkSeconds = 5.0f;
-    static constexpr float kButtonWait = 5.0f;  // the play button wakes within this many seconds at the latest
-    static constexpr int kJumpChoices = 3;      // the pig jumps on one draw in three
+    static constexpr float kButtonWait =
+        5.0f;                               // the play button wakes within this many seconds at the latest
+    static constexpr int kJumpChoices = 3;  // the pig jumps on one draw in three
     static constexpr int kFirstDiamonds = 8;
 
     std::string DialogConfirm = "Common/DialogConfirm";

@@ -21,8 +21,8 @@ MobilePlugin& MobilePlugin::getInstance() {
     return instance;
 }
 
-void MobilePlugin::ShowExitConfirm(const std::string& title, const std::string& message, const std::string& ok,
-                                   const std::string& cancel) {
+void MobilePlugin::ShowExitConfirm(const std::string& title, const std::string& message,
+                                   const std::string& ok, const std::string& cancel) {
     dialog()->Ask(title, message, ok, cancel);
 }
 

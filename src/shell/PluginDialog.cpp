@@ -48,9 +48,12 @@ void PluginDialog::Cancel() {
     if (!asking_) return;
     asking_ = false;
     auto shown = question;
-    DialogMotion::close(question->child("Main"), [shown] {
-        if (shown) shown->setActive(false);
-    }, 0.2f);
+    DialogMotion::close(
+        question->child("Main"),
+        [shown] {
+            if (shown) shown->setActive(false);
+        },
+        0.2f);
 }
 
 void PluginDialog::Toast(const std::string& message, bool longTime) {

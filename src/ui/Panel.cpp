@@ -1,5 +1,8 @@
 #include "ui/Panel.h"
 
+#include "engine/Collider.h"
+#include "engine/PressPicker.h"
+
 #include <algorithm>
 
 #include "engine/Camera.h"
@@ -38,6 +41,15 @@ void Panel::setDepth(int depth) {
 }
 
 void Panel::onEnable() {
+    // A control scrolled out of its clipping window takes no press, and so shields nothing under it.
+    static const bool filtering = [] {
+        PressPicker::addFilter([](const Collider& collider, glm::vec2 world) {
+            Handle<Panel> panel = collider.object().getInParent<Panel>();
+            return !panel || panel->containsWorld(glm::vec3(world, 0.0f));
+        });
+        return true;
+    }();
+    (void)filtering;
     for (auto& widget : object().getAllInChildren<Widget>(true)) widget->refreshOrder();
 }
 

@@ -16,7 +16,7 @@ std::vector<std::string> calls;
 
 // Records every step it is given, with its own name.
 class Recorder : public Component {
-public:
+  public:
     explicit Recorder(std::string name = "r") : name_(std::move(name)) {}
     std::string field;  // set by a builder before awake
     void awake() override { note("awake:" + field); }
@@ -27,14 +27,14 @@ public:
     void onDisable() override { note("disable"); }
     void onDestroy() override { note("destroy"); }
 
-private:
+  private:
     void note(const std::string& what) { calls.push_back(name_ + "." + what); }
     std::string name_;
 };
 
 // Destroys its own object when it wakes and finds an older one of its tag, as singletons do.
 class Singleton : public Component {
-public:
+  public:
     void awake() override {
         if (Object::findWithTag("Single") != objectHandle()) object().destroy();
     }
@@ -43,12 +43,12 @@ public:
 };
 
 class Throwing : public Component {
-public:
+  public:
     void update() override { throw std::runtime_error("broken on purpose"); }
 };
 
 class LifecycleTest : public test::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         calls.clear();
@@ -60,8 +60,8 @@ TEST_F(LifecycleTest, StepsRunInTheirOrderAndDestructionWaitsForTheFrameEnd) {
     object->add<Recorder>();
     EXPECT_EQ(calls, (std::vector<std::string>{"r.awake:", "r.enable"}));
     frames(2);
-    EXPECT_EQ(calls, (std::vector<std::string>{"r.awake:", "r.enable", "r.start", "r.update", "r.late", "r.update",
-                                               "r.late"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.awake:", "r.enable", "r.start", "r.update", "r.late",
+                                               "r.update", "r.late"}));
     calls.clear();
     object->destroy();
     EXPECT_TRUE(object);  // still there until the frame ends
@@ -80,7 +80,8 @@ TEST_F(LifecycleTest, AwakeWaitsForTheWholeTreeAndItsFields) {
         kid->add<Recorder>("kid")->field = "too";
         EXPECT_TRUE(calls.empty());
     }
-    EXPECT_EQ(calls, (std::vector<std::string>{"root.awake:set", "root.enable", "kid.awake:too", "kid.enable"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"root.awake:set", "root.enable", "kid.awake:too", "kid.enable"}));
 }
 
 TEST_F(LifecycleTest, AnInactiveObjectWakesAtItsFirstActivation) {
@@ -153,9 +154,7 @@ TEST_F(LifecycleTest, ALoadKeepsKeptRootsAndBuildsTheNewScene) {
 }
 
 TEST_F(LifecycleTest, ABackgroundLoadReportsProgressBeforeItBuilds) {
-    Scenes::setPreparer([](const std::string&) {
-        return std::vector<std::function<void()>>(3, [] {});
-    });
+    Scenes::setPreparer([](const std::string&) { return std::vector<std::function<void()>>(3, [] {}); });
     Scenes::add("Slow", [] { Object::create("SlowThing"); });
     auto load = Scenes::loadAsync("Slow");
     std::vector<float> seen;

@@ -33,6 +33,8 @@ void EngineTest::frames(int count) {
     for (int i = 0; i < count; ++i) Engine::frame(Time::kStep);
 }
 
-void EngineTest::expectError(std::string text) { expected_.push_back(std::move(text)); }
+void EngineTest::expectError(std::string text) {
+    expected_.push_back(std::move(text));
+}
 
 }  // namespace qm::test

@@ -10,7 +10,7 @@
 namespace qm::test {
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -20,7 +20,7 @@ protected:
     void expectError(std::string text);
     const std::vector<std::string>& errors() const { return errors_; }
 
-private:
+  private:
     std::vector<std::string> errors_;
     std::vector<std::string> expected_;
 };

@@ -57,15 +57,22 @@ TEST_F(PanelTest, WidgetOutsideTheWindowIsNotDrawnAndItsButtonTakesNoTap) {
     auto clip = list->add<Panel>();
     clip->setClipping(Panel::Clipping::Hard);
     clip->setClipRegion({0, 0}, {300, 100});
-    auto hidden = square(list, {0, 200});
+    auto hidden = square(list, {0, 200}, 10);
     EXPECT_TRUE(drawn(*hidden).batches().empty());
     EXPECT_FALSE(drawn(*square(list, {0, 0})).batches().empty());
 
     auto button = hidden->object().add<Button>();
     int clicks = 0;
     button->onClick.add([&] { ++clicks; });
+    // What lies under the hidden button, outside the window, takes the press instead.
+    auto under = make("Under", {}, {0, 200});
+    under->add<UiSprite>(picture())->setSize({100, 100});
+    auto beneath = under->add<Button>();
+    int underneath = 0;
+    beneath->onClick.add([&] { ++underneath; });
     tap(screenOf(hidden->object()));
     EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(underneath, 1);
 }
 
 TEST_F(PanelTest, AlphaMultipliesDownNestedPanelsAndSoftEdgesFade) {

@@ -64,7 +64,8 @@ void ShowcaseTest::build() {
     dialog_ = make("Dialog", {}, {0, -10});
     dialog_->add<Panel>()->setDepth(1);
     picture("Common/Ui/Panel", dialog_, {0, 0}, {820, 580});
-    label("NHIỆM VỤ 12", dialog_, {0, 243}, {330, 52}, 40, false, Label::Align::Center);
+    picture("Common/Ui/Ribbon", dialog_, {0, 250}, {520, 112}, UiSprite::Type::Sliced, 5);
+    label("NHIỆM VỤ 12", dialog_, {0, 256}, {330, 52}, 40, false, Label::Align::Center);
 
     label("Harvest 8 wheat", dialog_, {-170, 170}, {330, 40}, 28, true);
     label("Chạm để thu hoạch nhé. Nhiệm vụ hoàn thành xuất sắc!", dialog_, {-170, 95}, {330, 96}, 28, true);
@@ -96,9 +97,9 @@ void ShowcaseTest::build() {
     auto grid = rows->add<Grid>();
     grid->setArrangement(Grid::Arrangement::Columns);
     grid->setCellSize({330, 70});
-    const char* goods[][2] = {{"Common/Products/Wheat", "Lúa mì (8/8)"},
-                              {"Common/Products/Bread", "Bánh mì (14/12)"},
-                              {"Common/Products/Tomato", "Cà chua (3/5)"},
+    const char* goods[][2] = {{"Factory/Button/Images/Material/1.wheat", "Lúa mì (8/8)"},
+                              {"Factory/Button/Images/Product/00", "Bánh mì (14/12)"},
+                              {"Factory/Button/Images/Material/2.tomato", "Cà chua (3/5)"},
                               {"Common/Icon/Coin", "Earned 3,000 $"},
                               {"Common/Icon/Diamond", "Kim cương: 24"}};
     for (const auto& [icon, text] : goods) {

@@ -5,12 +5,12 @@
 #include "Driver.h"
 #include "Script.h"
 #include "app/Game.h"
-#include "engine/Runtime.h"
-#include "platform/WallClock.h"
 #include "engine/Object.h"
+#include "engine/Runtime.h"
 #include "engine/Scenes.h"
-#include "shell/LoadingScene.h"
 #include "platform/Display.h"
+#include "platform/WallClock.h"
+#include "shell/LoadingScene.h"
 
 namespace qm::drive {
 
@@ -32,7 +32,9 @@ void GameLink::close() {
     app::shutdown();
 }
 
-Preferences* GameLink::preferences() { return Runtime::isOpen() ? &Runtime::preferences() : nullptr; }
+Preferences* GameLink::preferences() {
+    return Runtime::isOpen() ? &Runtime::preferences() : nullptr;
+}
 
 bool GameLink::shiftClock(double seconds) {
     Runtime::clock().shift(seconds);

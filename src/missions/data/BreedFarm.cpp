@@ -16,7 +16,8 @@ BreedFarm BreedFarm::read(const qm::Xml::Node& node, std::int32_t index) {
     BreedFarm breed(MissionFields::int16In(node, "id", kFirstBreed, kLastBreed));
     breed.index = index;
     breed.targetNumber = MissionFields::count(node, "targetPlant", 0);
-    breed.startNumber = MissionFields::int16In(node, "startNumber", 0, FieldFarm::cellsOf(cellKindOf(breed.idBreed)), 0);
+    breed.startNumber =
+        MissionFields::int16In(node, "startNumber", 0, FieldFarm::cellsOf(cellKindOf(breed.idBreed)), 0);
     return breed;
 }
 

@@ -12,9 +12,9 @@ namespace Assets::Scripts::Farm {
 class BreedFarm : public Common::ItemAbstract {
   public:
     static constexpr std::int32_t kFirstBreed = 1;
-    static constexpr std::int32_t kLastCrop = 4;    // 1 to 4 grow on fields
-    static constexpr std::int32_t kLastCaged = 7;   // 5 to 7 in cages
-    static constexpr std::int32_t kLastBreed = 9;   // 8 and 9 in ponds
+    static constexpr std::int32_t kLastCrop = 4;   // 1 to 4 grow on fields
+    static constexpr std::int32_t kLastCaged = 7;  // 5 to 7 in cages
+    static constexpr std::int32_t kLastBreed = 9;  // 8 and 9 in ponds
 
     std::int32_t idBreed = 0;
     std::int32_t startNumber = 0;

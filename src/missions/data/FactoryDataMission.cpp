@@ -38,7 +38,8 @@ void FactoryDataMission::getDataFromXML(const qm::Xml::Node& node) {
     }
     std::stable_sort(machinedatas.begin(), machinedatas.end(),
                      [](const auto& a, const auto& b) { return MachineInData::compare(*a, *b) < 0; });
-    for (std::size_t i = 0; i < machinedatas.size(); ++i) machinedatas[i]->index = static_cast<std::int32_t>(i);
+    for (std::size_t i = 0; i < machinedatas.size(); ++i)
+        machinedatas[i]->index = static_cast<std::int32_t>(i);
 }
 
 }  // namespace Assets::Scripts::Factory::ReadDataMission

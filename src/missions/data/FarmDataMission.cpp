@@ -39,7 +39,8 @@ void FarmDataMission::getDataFromXML(const qm::Xml::Node& node) {
 
 void FarmDataMission::readHarvest(const qm::Xml::Node& node) {
     // Id 1 is the crops; every other id counts the animals.
-    HarverstFarm& harvest = MissionFields::int16(node, "id") == HarverstFarm::kCrops ? *harvestField : *harvestCage;
+    HarverstFarm& harvest =
+        MissionFields::int16(node, "id") == HarverstFarm::kCrops ? *harvestField : *harvestCage;
     harvest.targetNumber = MissionFields::int16In(node, "targethaverst", 0, MissionFields::kInt16Max);
 }
 
@@ -50,9 +51,9 @@ void FarmDataMission::checkStartBreeds(const qm::Xml::Node& node) const {
             if (BreedFarm::cellKindOf(breed->idBreed) == kind) planted += breed->startNumber;
         }
         if (planted > startCells(kind)) {
-            MissionFields::fail(node, std::to_string(planted) + " ripe breeds at start need open cells of kind " +
-                                          std::to_string(kind) + ", which has " +
-                                          std::to_string(startCells(kind)) + " open");
+            MissionFields::fail(
+                node, std::to_string(planted) + " ripe breeds at start need open cells of kind " +
+                          std::to_string(kind) + ", which has " + std::to_string(startCells(kind)) + " open");
         }
     }
 }

@@ -14,7 +14,11 @@ FieldFarm::FieldFarm(std::int32_t id) : idField(id) {
 
 FieldFarm::FieldFarm(std::int32_t id, std::int32_t startN, std::int32_t targetN, std::int32_t startL,
                      std::int32_t targetL, std::int32_t maxLV)
-    : idField(id), startNumber(startN), targetNumber(targetN), startLevel(startL), targetLevel(targetL),
+    : idField(id),
+      startNumber(startN),
+      targetNumber(targetN),
+      startLevel(startL),
+      targetLevel(targetL),
       maxLevel(maxLV) {
     currentNumber = startN;
     currentLevel = startL;
@@ -22,10 +26,14 @@ FieldFarm::FieldFarm(std::int32_t id, std::int32_t startN, std::int32_t targetN,
 
 std::int32_t FieldFarm::cellsOf(std::int32_t kind) {
     switch (kind) {
-        case kFields: return kFieldCells;
-        case kCages: return kCageCells;
-        case kPonds: return kPondCells;
-        default: return 0;
+        case kFields:
+            return kFieldCells;
+        case kCages:
+            return kCageCells;
+        case kPonds:
+            return kPondCells;
+        default:
+            return 0;
     }
 }
 

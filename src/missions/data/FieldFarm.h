@@ -29,8 +29,8 @@ class FieldFarm : public Common::ItemAbstract {
 
     FieldFarm() : FieldFarm(0) {}
     explicit FieldFarm(std::int32_t id);
-    FieldFarm(std::int32_t id, std::int32_t startN, std::int32_t targetN, std::int32_t startL, std::int32_t targetL,
-              std::int32_t maxLV);
+    FieldFarm(std::int32_t id, std::int32_t startN, std::int32_t targetN, std::int32_t startL,
+              std::int32_t targetL, std::int32_t maxLV);
 
     std::int32_t getTarget() const override { return typeShow != 0 ? targetNumber : targetLevel; }
     std::int32_t getType() const override { return idField; }

@@ -37,8 +37,8 @@ std::int32_t MissionFields::int16In(const Node& node, std::string_view attribute
                        std::to_string(kInt16Min) + " to " + std::to_string(kInt16Max));
     }
     if (value < first || value > last) {
-        fail(node, quoted(attribute, node.text(attribute)) + " is not from " + std::to_string(first) + " to " +
-                       std::to_string(last));
+        fail(node, quoted(attribute, node.text(attribute)) + " is not from " + std::to_string(first) +
+                       " to " + std::to_string(last));
     }
     return value;
 }
@@ -62,7 +62,8 @@ std::vector<std::int32_t> MissionFields::dashList(const Node& node, std::string_
     std::size_t start = 0;
     while (true) {
         const std::size_t dash = text.find('-', start);
-        const std::string_view part = text.substr(start, dash == std::string_view::npos ? dash : dash - start);
+        const std::string_view part =
+            text.substr(start, dash == std::string_view::npos ? dash : dash - start);
         const std::size_t first = part.find_first_not_of(" \t\r\n");
         const std::size_t last = part.find_last_not_of(" \t\r\n");
         std::int32_t value = 0;
@@ -70,7 +71,8 @@ std::vector<std::int32_t> MissionFields::dashList(const Node& node, std::string_
         const char* begin = blank ? part.data() : part.data() + first;
         const char* end = blank ? part.data() : part.data() + last + 1;
         const auto [stop, error] = std::from_chars(begin, end, value);
-        if (blank || error != std::errc() || stop != end || (int16 && (value < kInt16Min || value > kInt16Max))) {
+        if (blank || error != std::errc() || stop != end ||
+            (int16 && (value < kInt16Min || value > kInt16Max))) {
             fail(node, quoted(attribute, text) + " is not a list of whole numbers" +
                            (int16 ? " from 0 to " + std::to_string(kInt16Max) : std::string()) +
                            " joined by \"-\"");
@@ -88,7 +90,8 @@ std::string_view MissionFields::firstAttribute(const Node& node) {
 }
 
 void MissionFields::elementsOnly(const Node& node) {
-    if (!isBlank(node.content())) fail(node, "holds text \"" + std::string(node.content()) + "\" among its entries");
+    if (!isBlank(node.content()))
+        fail(node, "holds text \"" + std::string(node.content()) + "\" among its entries");
 }
 
 }  // namespace Assets::Scripts::Common

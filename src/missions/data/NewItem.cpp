@@ -27,12 +27,15 @@ void checkId(const qm::Xml::Node& node, const std::string& type, std::int32_t id
                   Factory::ReadDataMission::MachineInData::kLastKind);
     }
     if (type == NewItem::kStaff) return in(Town::StaffData::kFirstKind, Town::StaffData::kLastKind);
-    if (type == NewItem::kProduct) return in(Store::ProductData::kFirstProduct, Store::ProductData::kLastProduct);
+    if (type == NewItem::kProduct)
+        return in(Store::ProductData::kFirstProduct, Store::ProductData::kLastProduct);
     if (type == NewItem::kBuilding) return in(TownDataMission::kStaffHouse, TownDataMission::kTechnology);
-    if (id >= NewItem::kFirstMedium) return in(NewItem::kFirstMedium, NewItem::kFirstMedium + TownDataMission::kLastMedium);
+    if (id >= NewItem::kFirstMedium)
+        return in(NewItem::kFirstMedium, NewItem::kFirstMedium + TownDataMission::kLastMedium);
     if (id < 0 || id % kResearchGroup > TownDataMission::kLastResearchForm) {
-        MissionFields::fail(node, "attribute \"id\" = \"" + std::string(node.text("id")) +
-                                      "\" is neither an advertising medium (20 to 24) nor a market-research form");
+        MissionFields::fail(node,
+                            "attribute \"id\" = \"" + std::string(node.text("id")) +
+                                "\" is neither an advertising medium (20 to 24) nor a market-research form");
     }
 }
 

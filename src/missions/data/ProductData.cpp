@@ -12,7 +12,8 @@ ProductData::ProductData(std::int32_t id, std::int32_t index, bool isFromShop)
 }
 
 ProductData ProductData::read(const qm::Xml::Node& node, std::int32_t index) {
-    const std::int32_t id = MissionFields::int16In(node, MissionFields::firstAttribute(node), kFirstProduct, kLastProduct);
+    const std::int32_t id =
+        MissionFields::int16In(node, MissionFields::firstAttribute(node), kFirstProduct, kLastProduct);
     ProductData product(id, index, false);
     product.startNumber = MissionFields::count(node, "startNumber", 0);
     product.targetSell = MissionFields::count(node, "targetSell", 0);

@@ -28,17 +28,28 @@ void TownDataMission::GetDataFromXML(const qm::Xml::Node& node) {
         buildingsOpen.push_back(id);
         MissionFields::elementsOnly(entry);
         switch (id) {
-            case kStaffHouse: readStaffHouse(entry); break;
-            case kSupermarket:
-                readIds(entry, Store::ProductData::kFirstProduct, Store::ProductData::kLastProduct, itemsInShop);
+            case kStaffHouse:
+                readStaffHouse(entry);
                 break;
-            case kAdvertising: readIds(entry, 0, kLastMedium, typesMedia); break;
-            case kMarketResearch: readIds(entry, 0, kLastResearchForm, typesResearch); break;
-            case kLuckyWheel: targetNumberLoterry = MissionFields::count(entry, "targetNumber", 0); break;
-            default: break;  // the technology building only opens
+            case kSupermarket:
+                readIds(entry, Store::ProductData::kFirstProduct, Store::ProductData::kLastProduct,
+                        itemsInShop);
+                break;
+            case kAdvertising:
+                readIds(entry, 0, kLastMedium, typesMedia);
+                break;
+            case kMarketResearch:
+                readIds(entry, 0, kLastResearchForm, typesResearch);
+                break;
+            case kLuckyWheel:
+                targetNumberLoterry = MissionFields::count(entry, "targetNumber", 0);
+                break;
+            default:
+                break;  // the technology building only opens
         }
     }
-    const auto hired = std::count_if(staffsData.begin(), staffsData.end(), [](const auto& s) { return s->isHired; });
+    const auto hired =
+        std::count_if(staffsData.begin(), staffsData.end(), [](const auto& s) { return s->isHired; });
     if (hired > kStaffSlots) {
         MissionFields::fail(node, std::to_string(hired) + " staff kinds hired at start, and the store has " +
                                       std::to_string(kStaffSlots) + " counters");
@@ -49,8 +60,8 @@ void TownDataMission::readStaffHouse(const qm::Xml::Node& entry) {
     isCanSick = entry.asBool("fail", isCanSick);
     if (entry.has("number")) {
         targetTraning->targetNumber = MissionFields::count(entry, "number", 0);
-        targetTraning->targetLevel = MissionFields::int16In(entry, "level", MissionFields::kFirstLevel,
-                                                            MissionFields::kLastLevel);
+        targetTraning->targetLevel =
+            MissionFields::int16In(entry, "level", MissionFields::kFirstLevel, MissionFields::kLastLevel);
     }
     for (const qm::Xml::Node& child : entry.children()) {
         if (!child.has("id")) {
@@ -65,7 +76,8 @@ void TownDataMission::readStaffHouse(const qm::Xml::Node& entry) {
 
 void TownDataMission::readIds(const qm::Xml::Node& entry, std::int32_t first, std::int32_t last,
                               std::vector<std::int32_t>& list) {
-    for (const qm::Xml::Node& child : entry.children()) list.push_back(MissionFields::int16In(child, "id", first, last));
+    for (const qm::Xml::Node& child : entry.children())
+        list.push_back(MissionFields::int16In(child, "id", first, last));
 }
 
 }  // namespace Assets::Scripts::Town

@@ -91,7 +91,8 @@ Handle<UiSprite> panel(Handle<Object> parent, std::string name, glm::vec2 size, 
 }
 
 Handle<Label> ribbon(Handle<Object> parent, std::string name, std::string title, float width, glm::vec2 at) {
-    auto band = picture(parent, std::move(name), "Common/Ui/Ribbon", {width, kRibbonHeight}, at, kDepthContent);
+    auto band =
+        picture(parent, std::move(name), "Common/Ui/Ribbon", {width, kRibbonHeight}, at, kDepthContent);
     return label(band->objectHandle(), "Title", Text::Title, std::move(title),
                  {width - 2.0f * kRibbonHeight, kRibbonHeight * 0.6f}, {0.0f, 6.0f});
 }
@@ -118,7 +119,8 @@ Handle<Button> iconButton(Handle<Object> parent, std::string name, const std::st
 }
 
 Handle<Object> backdrop(Handle<Object> parent, std::string name, float alpha) {
-    auto cover = picture(parent, std::move(name), "Common/Ui/Square", kScreenCover, {0.0f, 0.0f}, kDepthBackdrop);
+    auto cover =
+        picture(parent, std::move(name), "Common/Ui/Square", kScreenCover, {0.0f, 0.0f}, kDepthBackdrop);
     cover->setColor(glm::vec4(0.0f, 0.0f, 0.0f, alpha));
     cover->object().add<BoxCollider>(kScreenCover);
     return cover->objectHandle();

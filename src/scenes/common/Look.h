@@ -1,7 +1,7 @@
 #pragma once
-// The game's shared look as builders: paper panels in wooden frames, the red title ribbon, the green go-on and
-// orange go-back buttons, round icon buttons, the dark backdrop that takes every press, and the label styles.
-// Every screen is built from these, so a change of look is made once here.
+// The game's shared look as builders: paper panels in wooden frames, the red title ribbon, the green go-on
+// and orange go-back buttons, round icon buttons, the dark backdrop that takes every press, and the label
+// styles. Every screen is built from these, so a change of look is made once here.
 //
 // All sizes and positions are in px of the 1280 x 720 screen, in the space of "UI Root"'s children.
 
@@ -52,7 +52,8 @@ Handle<UiSprite> picture(Handle<Object> parent, std::string name, const std::str
                          glm::vec2 at = glm::vec2(0.0f), int depth = kDepthContent);
 
 // The paper panel in its wooden frame, nine-sliced to `size`.
-Handle<UiSprite> panel(Handle<Object> parent, std::string name, glm::vec2 size, glm::vec2 at = glm::vec2(0.0f));
+Handle<UiSprite> panel(Handle<Object> parent, std::string name, glm::vec2 size,
+                       glm::vec2 at = glm::vec2(0.0f));
 
 // The red ribbon across a panel's top edge, with its title label "Title".
 Handle<Label> ribbon(Handle<Object> parent, std::string name, std::string title, float width, glm::vec2 at);

@@ -19,11 +19,13 @@ constexpr glm::vec2 kBarAt{0.0f, -250.0f};
 
 // The start-up cover: its own picture, and the progress bar with the percentage.
 Handle<Object> buildCover(Handle<Object> overlay) {
-    auto main = look::picture(overlay, "Main", "Menu/Cover", kScreen, {0, 0}, look::kDepthBackdrop)->objectHandle();
+    auto main =
+        look::picture(overlay, "Main", "Menu/Cover", kScreen, {0, 0}, look::kDepthBackdrop)->objectHandle();
     main->add<BoxCollider>(kScreen);
-    auto bar = look::picture(main, "ProgressBar", "Common/Ui/ProgressFrame", kBarSize, kBarAt, look::kDepthContent);
-    auto fill = look::picture(bar->objectHandle(), "Fill", "Common/Ui/ProgressFill", kBarSize - glm::vec2(12.0f),
-                              {0, 0}, look::kDepthContent + 1);
+    auto bar =
+        look::picture(main, "ProgressBar", "Common/Ui/ProgressFrame", kBarSize, kBarAt, look::kDepthContent);
+    auto fill = look::picture(bar->objectHandle(), "Fill", "Common/Ui/ProgressFill",
+                              kBarSize - glm::vec2(12.0f), {0, 0}, look::kDepthContent + 1);
     fill->setType(UiSprite::Type::Filled);
     auto progress = bar->object().add<ProgressBar>();
     progress->setForeground(fill);

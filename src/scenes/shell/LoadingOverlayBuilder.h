@@ -1,6 +1,6 @@
 #pragma once
-// Builds the loading overlay "LoadingScene" under `parent`: the start-up cover "Main" with its progress bar and
-// percentage, and the dark in-play cover "Black", both at scale 0 at rest.
+// Builds the loading overlay "LoadingScene" under `parent`: the start-up cover "Main" with its progress bar
+// and percentage, and the dark in-play cover "Black", both at scale 0 at rest.
 
 #include "engine/Handle.h"
 

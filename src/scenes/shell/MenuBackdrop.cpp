@@ -14,7 +14,7 @@
 namespace qm::scenes::shell {
 namespace {
 
-constexpr float kPx = 0.01f;               // world units of one pixel
+constexpr float kPx = 0.01f;                  // world units of one pixel
 constexpr glm::vec2 kPigStart{2.5f, -2.68f};  // the pig's ground point; it walks to x = -2.5 and back
 constexpr glm::vec2 kBladesHub{-4.26f, 1.24f};
 constexpr float kBladeTurnSeconds = 7.0f;
@@ -54,8 +54,10 @@ void addClouds(Handle<Object> parent) {
         float by;
         float seconds;
     };
-    const Cloud clouds[] = {{"Cloud1", {-90, 268}, 140, 23}, {"Cloud2", {350, 168}, -120, 19},
-                            {"Cloud3", {-275, 137}, 90, 17}, {"Cloud2", {570, 278}, -160, 27}};
+    const Cloud clouds[] = {{"Cloud1", {-90, 268}, 140, 23},
+                            {"Cloud2", {350, 168}, -120, 19},
+                            {"Cloud3", {-275, 137}, 90, 17},
+                            {"Cloud2", {570, 278}, -160, 27}};
     for (const Cloud& cloud : clouds) {
         auto picture = layer(parent, cloud.sprite, 2, cloud.at * kPx);
         drift(picture->objectHandle(), cloud.by * kPx, cloud.seconds);

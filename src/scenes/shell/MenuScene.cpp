@@ -37,9 +37,12 @@ void addLinkButtons(Handle<Object> menu, Handle<MenuControll> controller) {
 void addLogo(Handle<Object> uiRoot, Handle<MenuControll> controller) {
     auto logo = look::picture(uiRoot, "Logo", "Menu/Logo", kLogoSize, kLogoAt)->objectHandle();
     logo->setLocalScale(glm::vec3(0.0f));
-    Tween::scale(logo, glm::vec3(1.0f), kLogoSeconds).delay(kLogoDelay).ease(Ease::OutBack).onComplete([controller] {
-        if (controller) controller->CallbackLogoScaleFinish();
-    });
+    Tween::scale(logo, glm::vec3(1.0f), kLogoSeconds)
+        .delay(kLogoDelay)
+        .ease(Ease::OutBack)
+        .onComplete([controller] {
+            if (controller) controller->CallbackLogoScaleFinish();
+        });
 }
 
 }  // namespace

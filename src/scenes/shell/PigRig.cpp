@@ -11,9 +11,9 @@
 namespace qm::scenes::shell {
 namespace {
 
-constexpr float kPx = 0.01f;  // world units of one pixel
-constexpr float kStep = 0.48f;    // seconds of one trot
-constexpr float kJump = 0.75f;    // seconds of one jump
+constexpr float kPx = 0.01f;    // world units of one pixel
+constexpr float kStep = 0.48f;  // seconds of one trot
+constexpr float kJump = 0.75f;  // seconds of one jump
 constexpr float kBodyY = 49 * kPx;
 constexpr int kPigOrder = 80;  // in front of the fence and the flowers
 
@@ -39,7 +39,9 @@ const Part kParts[] = {
     {"EarRight", "Body/Head", {0, 62}, 10},
 };
 
-Keyframe key(float at, float value) { return Keyframe(at, value, Interpolation::Smooth); }
+Keyframe key(float at, float value) {
+    return Keyframe(at, value, Interpolation::Smooth);
+}
 
 std::shared_ptr<AnimationClip> trot() {
     auto clip = std::make_shared<AnimationClip>(true);
@@ -81,7 +83,10 @@ std::shared_ptr<AnimationClip> blink() {
 
 ControllerPtr pigMoves() {
     auto moves = std::make_shared<AnimatorController>();
-    moves->state("Trot", trot()).state("Jump", jump()).onTrigger("Trot", "nhay", "Jump").afterEnd("Jump", "Trot");
+    moves->state("Trot", trot())
+        .state("Jump", jump())
+        .onTrigger("Trot", "nhay", "Jump")
+        .afterEnd("Jump", "Trot");
     return moves;
 }
 

@@ -42,8 +42,8 @@ void buildConfirm(Object& root) {
     look::ribbon(main, "Logo", "", 520.0f, {0, kConfirmSize.y / 2 - 10});
     look::label(main, "TextShow", Text::Body, "", {640, 200}, {0, 20});
     auto ok = look::button(main, "Ok", ButtonKind::Go, kButtonSize, {150, -140}, "OK", "LabelOK");
-    auto cancel = look::button(main, "Cancel", ButtonKind::Back, kButtonSize, {-150, -140}, "Cancel",
-                               "LabelCancel");
+    auto cancel =
+        look::button(main, "Cancel", ButtonKind::Back, kButtonSize, {-150, -140}, "Cancel", "LabelCancel");
     auto self = root.add<DialogConfirm>();
     ok->onClick.add([self] { self->ButtonOk(); });
     cancel->onClick.add([self] { self->ButtonCancel(); });

@@ -1,0 +1,167 @@
+// The HUD's eight buttons, the back key and the return from the background.
+
+#include "engine/Animator.h"
+#include "engine/Input.h"
+#include "engine/Object.h"
+#include "engine/Scenes.h"
+#include "frame/CommonObjectScript.h"
+#include "frame/FrameNeighbours.h"
+#include "frame/PanelNewItemScript.h"
+#include "frame/StorageController.h"
+#include "missions/MissionData.h"
+#include "shell/AudioControl.h"
+#include "shell/LoadingScene.h"
+#include "shell/VariableSystem.h"
+#include "ui/Button.h"
+
+namespace {
+
+constexpr int kFirstMission = 1;
+constexpr int kResearchMission = 11;
+constexpr int kResearchResultStep = 11;
+
+bool inScene(const char* scene) {
+    return qm::Scenes::current() == scene;
+}
+
+void click() {
+    AudioControl::DPlaySound(CommonObjectScript::kClick);
+}
+
+void closeFarmPanel() {
+    if (inScene("Farm")) FrameNeighbours::tell(FrameNeighbours::closeFarmPanel);
+}
+
+}  // namespace
+
+void CommonObjectScript::loadScene(const char* scene) {
+    LoadingScene::ShowLoadingScene(scene, true);
+    FrameNeighbours::tell(FrameNeighbours::setReturnScene, std::string(scene));
+}
+
+void CommonObjectScript::Farm_Click() {
+    if (inScene("Farm")) return;
+    click();
+    loadScene("Farm");
+}
+
+void CommonObjectScript::Shop_Click() {
+    if (inScene("Store")) return;
+    isLeavedFarm = true;
+    click();
+    if (VariableSystem::mission == kFirstMission) indexGuide += 1;
+    loadScene("Store");
+}
+
+void CommonObjectScript::Factory_Click() {
+    if (inScene("Factory")) return;
+    click();
+    isLeavedFarm = true;
+    loadScene("Factory");
+}
+
+void CommonObjectScript::City_Click() {
+    if (inScene("Town")) return;
+    click();
+    isLeavedFarm = true;
+    loadScene("Town");
+}
+
+void CommonObjectScript::Task_Click() {
+    click();
+    FrameNeighbours::tell(FrameNeighbours::showTask);
+    closeFarmPanel();
+    if (isGuide && inScene("Farm")) FrameNeighbours::tell(FrameNeighbours::farmTutorialTap);
+}
+
+void CommonObjectScript::Storage_Click() {
+    click();
+    if (auto panel = object().child("PanelStorage")) panel->setActive(true);
+    isOpenStorage = true;
+    if (isGuide) FrameNeighbours::tell(FrameNeighbours::farmTutorialTap);
+}
+
+void CommonObjectScript::Result_Click() {
+    click();
+    closeFarmPanel();
+    auto showResearch = [this] {
+        if (!maketResearchResult) return;
+        if (auto root = qm::Object::find("UI Root")) maketResearchResult->setParent(root);
+        maketResearchResult->setLocalPosition(glm::vec3(0.0f));
+        maketResearchResult->setLocalScale(glm::vec3(1.0f));
+        maketResearchResult->setActive(true);
+        if (auto motion = maketResearchResult->get<qm::Animator>()) motion->play("Visible");
+    };
+    if (!isGuide) {
+        if (typeReasearch != 0) {
+            LoadingScene::ShowLoadingScene("VilageResearch", true);
+            return;
+        }
+        showResearch();
+        return;
+    }
+    if (FrameNeighbours::ask(FrameNeighbours::townTutorialRuns, false) && VariableSystem::mission == kResearchMission &&
+        FrameNeighbours::ask(FrameNeighbours::tutorialStep, 0) == kResearchResultStep) {
+        showResearch();
+        FrameNeighbours::tell(FrameNeighbours::setTutorialStep, kResearchResultStep + 1);
+    }
+}
+
+void CommonObjectScript::Pause_Click() {
+    click();
+    if (panelPause) panelPause->setActive(true);
+    closeFarmPanel();
+}
+
+void CommonObjectScript::Diamond_Click() {
+    click();
+}
+
+void CommonObjectScript::setActiveButton(bool farm, bool factory, bool shop, bool city, bool storage, bool task,
+                                         bool pause, bool diamond) {
+    const std::pair<int, bool> wanted[] = {{kFarm, farm},       {kFactory, factory}, {kShop, shop},
+                                           {kCity, city},       {kStorage, storage}, {kTask, task},
+                                           {kPause, pause},     {kDiamond, diamond}};
+    for (const auto& [slot, usable] : wanted)
+        if (slot < static_cast<int>(buttonsCommon.size()) && buttonsCommon[slot])
+            buttonsCommon[slot]->setInteractable(usable);
+}
+
+void CommonObjectScript::closeStorage() {
+    if (auto panel = object().child("PanelStorage"))
+        if (auto storage = panel->get<StorageController>()) storage->Close_Click();
+}
+
+bool CommonObjectScript::pressNewItemsOk() {
+    auto popup = object().child(kNewItemName);
+    if (!popup) return false;
+    if (auto items = popup->get<PanelNewItemScript>()) items->OK_Click();
+    return true;
+}
+
+void CommonObjectScript::backKey() {
+    if (qm::Input::backPressed()) {
+        if (isGuide) return;
+        if (isOpenStorage) {
+            closeStorage();
+        } else if (isOpennew && object().child(kNewItemName)) {
+            pressNewItemsOk();
+        } else if (!isViewPoppup && !inScene("VilageResearch") &&
+                   !FrameNeighbours::ask(FrameNeighbours::lotterySpinning, false) && !isEndGame) {
+            if (panelPause) panelPause->setActive(true);
+        }
+    }
+    if (isEndGame && isOpenStorage) closeStorage();
+}
+
+void CommonObjectScript::onApplicationResume() {
+    if (duplicate_ || isGuide) return;
+    if (isOpenStorage) {
+        closeStorage();
+    } else if (isOpennew) {
+        pressNewItemsOk();
+    }
+    if (FrameNeighbours::ask(FrameNeighbours::lotterySpinning, false) || isEndGame || inScene("VilageResearch"))
+        return;
+    Pause_Click();
+}
