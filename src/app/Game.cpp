@@ -99,7 +99,7 @@ bool setClock(const Options& options) {
 // The game's own parts of each frame, in the engine's phases.
 void installSystems() {
     using Phase = Lifecycle::Phase;
-    Lifecycle::addSystem(Phase::Input, "app.clock", [] { Runtime::clock().advance(Time::unscaledDelta()); });
+    Lifecycle::addSystem(Phase::Input, "app.runtime", [] { Runtime::step(Time::unscaledDelta()); });
     Lifecycle::addSystem(Phase::EndOfFrame, "app.preferences", [] { Runtime::preferences().flush(); });
 }
 

@@ -33,6 +33,7 @@ void Engine::frame(float seconds) {
 
 void Engine::shutdown() {
     Lifecycle::destroyEverything();
+    quitRequested_ = false;
     Scheduler::clear();
     TweenSystem::clear();
     Scenes::clear();

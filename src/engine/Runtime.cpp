@@ -7,6 +7,7 @@
 #include "engine/Preferences.h"
 #include "engine/ResourcePaths.h"
 #include "engine/Settings.h"
+#include "platform/Http.h"
 #include "platform/WallClock.h"
 
 namespace qm {
@@ -17,6 +18,7 @@ struct State {
     std::unique_ptr<Atlas> atlas;
     std::unique_ptr<Preferences> preferences;
     WallClock clock;
+    std::unique_ptr<Http> http;
     std::map<std::string, AudioClipPtr, std::less<>> clips;
 };
 
@@ -48,6 +50,7 @@ void Runtime::close() {
     State& s = state();
     if (s.preferences) s.preferences->flush();
     s.clips.clear();
+    s.http.reset();
     s.preferences.reset();
     s.atlas.reset();
     s.resources.reset();

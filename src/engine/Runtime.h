@@ -14,6 +14,7 @@
 namespace qm {
 
 class Atlas;
+class Http;
 class Preferences;
 class ResourcePaths;
 class WallClock;
@@ -31,6 +32,10 @@ class Runtime {
     static Atlas& atlas();
     static Preferences& preferences();
     static WallClock& clock();
+    // HTTP requests of the game, polled once a frame; made on first use.
+    static Http& http();
+    // The frame's turn of the services: moves a fixed wall clock on and polls HTTP. Registered by the app.
+    static void step(float unscaledSeconds);
 
     // Shorthands for the resources.
     static std::string text(std::string_view resource);

@@ -25,14 +25,4 @@ void SlotTable::remove(Id id) {
     --live_;
 }
 
-SlotTable& objectSlots() {
-    static SlotTable table;
-    return table;
-}
-
-SlotTable& componentSlots() {
-    static SlotTable table;
-    return table;
-}
-
 }  // namespace qm

@@ -34,8 +34,10 @@ class SlotTable {
     size_t live_ = 0;
 };
 
-// The two tables of the process: one game runs per process.
-SlotTable& objectSlots();
-SlotTable& componentSlots();
+// The two tables of the process: one game runs per process. Inline, since every handle follow reads one.
+inline SlotTable objectSlotTable;
+inline SlotTable componentSlotTable;
+inline SlotTable& objectSlots() { return objectSlotTable; }
+inline SlotTable& componentSlots() { return componentSlotTable; }
 
 }  // namespace qm

@@ -23,4 +23,10 @@ void SpriteRenderer::draw(DrawList& list, const RenderView& view) {
                         unitsPerPixel);
 }
 
+glm::vec4 SpriteRenderer::localRect() const {
+    if (!sprite_) return glm::vec4(0.0f);
+    glm::vec2 size = slicedSize_ ? *slicedSize_ : sprite_->size / sprite_->pixelsPerUnit;
+    return SliceGeometry::around(sprite_->pivot, size);
+}
+
 }  // namespace qm

@@ -31,6 +31,9 @@ class SpriteRenderer : public Renderer {
     const std::optional<glm::vec2>& slicedSize() const { return slicedSize_; }
     void setSlicedSize(std::optional<glm::vec2> size) { slicedSize_ = size; }
 
+    // The untrimmed picture's rectangle in local units, around the pivot: min x, min y, max x, max y.
+    glm::vec4 localRect() const;
+
     void draw(DrawList& list, const RenderView& view) override;
 
   private:

@@ -1,5 +1,7 @@
 #include "engine/Xml.h"
 
+#include <fmt/format.h>
+
 #include "engine/ResourcePaths.h"
 
 #include <algorithm>
@@ -74,11 +76,14 @@ std::string Xml::Node::path() const {
             ++same;
             if (sibling == at) position = same;
         }
-        if (same > 1) part += "[" + std::to_string(position) + "]";
+        if (same > 1) part += fmt::format("[{}]", position);
         parts.push_back(std::move(part));
     }
     std::string out;
-    for (auto it = parts.rbegin(); it != parts.rend(); ++it) out += (out.empty() ? "" : "/") + *it;
+    for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
+        if (!out.empty()) out += '/';
+        out += *it;
+    }
     return out;
 }
 

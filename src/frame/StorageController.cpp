@@ -90,7 +90,7 @@ void StorageController::rebuild(const std::array<std::int32_t, N>& stocks, std::
         const int k = memory[s];
         const int stock = stocks[k];
         if (stock < 0) {
-            qm::log::error(material ? "Âm nguyên liệu, cần check lại ngay" : "Âm sản phẩm, cần check lại ngay");
+            qm::log::error("{}", material ? "Âm nguyên liệu, cần check lại ngay" : "Âm sản phẩm, cần check lại ngay");
             qm::log::error("{} {} còn {}", material ? "Nguyên liệu" : "Sản phẩm", k, stock);
         }
         const int grey = k + greyOffset;

@@ -1,12 +1,21 @@
 #include "missions/DialogAchievement.h"
 
 #include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Templates.h"
 #include "engine/Xml.h"
 #include "missions/AchievementInGameControl.h"
+#include "missions/ItemAchievement.h"
 #include "online/GoogleAnalytics.h"
 #include "shell/DataCache.h"
+#include "shell/DialogCaption.h"
+#include "shell/DialogMotion.h"
 #include "shell/GameServices.h"
 #include "shell/VariableSystem.h"
+
+#include "ui/Grid.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
 
 #include <fmt/format.h>
 
@@ -80,4 +89,90 @@ void DialogAchievement::announce(std::int32_t group, const Achievement& level) {
     notice.detail = VariableSystem::isVietnamese() ? level.Detail_Vi : level.Detail;
     DataCache::achievementRecord(group).Notify = 1;
     countachievement += 1;
+}
+
+void DialogAchievement::awake() {
+    dialogMain = object().child("Main");
+    bgBlack = object().child("BgBlack");
+    grid = dialogMain->child("Scroll View/Grid");
+    try {
+        ReadAchievementTable();
+    } catch (const std::exception& error) {
+        qm::log::error("{}", error.what());
+    }
+    makeRows();
+    if (auto holder = object().parent())
+        if (auto scene = holder->parent()) btnAchievement = scene->child("Button/ButtonAchievement");
+    if (btnAchievement)
+        if (auto badge = btnAchievement->child("Count/Label")) lbCount = badge->get<qm::Label>();
+    CountAchievementFinish();
+}
+
+void DialogAchievement::makeRows() {
+    arr.clear();
+    for (const std::vector<Achievement>& levels : arrGroupAchievement) {
+        if (levels.empty()) continue;
+        const std::int32_t group = levels.front().GroupId + 1;
+        const AchievementCache& record = DataCache::achievementRecord(group);
+        auto row = qm::Templates::instantiate(kRowTemplate, grid);
+        row->get<ItemAchievement>()->SetData(group, levels, record.Level, record.Value);
+        row->setLocalScale(glm::vec3(1.0f));
+        arr.push_back(row->get<ItemAchievement>());
+    }
+    grid->get<qm::Grid>()->reposition();
+}
+
+void DialogAchievement::CountAchievementFinish() {
+    std::int32_t count = 0;
+    for (const auto& row : arr)
+        if (row && row->finish) ++count;
+    countachievement = count;
+    qm::log::info("Dem nhiem vu hoan thanh {}", count);
+}
+
+void DialogAchievement::refreshRows() {
+    for (const AchievementCache& record : DataCache::dataAchievementCache) {
+        const std::size_t at = static_cast<std::size_t>(record.Group) - 1;
+        if (record.Group >= 1 && at < arr.size() && arr[at]) arr[at]->UpdateData(record.Level, record.Value);
+    }
+}
+
+void DialogAchievement::ShowDialog(CallBackShowDialog) {
+    DialogCaption::setKey(dialogMain, "Bg1/Texture/Title", "ACHIEVEMENTS");
+    if (auto list = grid->parent()) {
+        if (auto clip = list->get<qm::Panel>()) clip->setClipOffset(glm::vec2(0.0f));
+        list->setLocalPosition(glm::vec3(0.0f));
+    }
+    refreshRows();
+    Show = true;
+    bgBlack->setActive(true);
+    dialogMain->setActive(true);
+    auto self = handleAs<DialogAchievement>();
+    DialogMotion::open(dialogMain, [self] {
+        if (self) self->grid->setActive(true);
+    });
+    CountAchievementFinish();
+}
+
+void DialogAchievement::HideDialog(CallBackHideDialog) {
+    CountAchievementFinish();
+    DataCache::SaveAchievementCache(false);
+    auto self = handleAs<DialogAchievement>();
+    DialogMotion::close(
+        dialogMain,
+        [self] {
+            if (!self) return;
+            self->bgBlack->setActive(false);
+            self->Show = false;
+            self->grid->setActive(false);
+            self->dialogMain->setActive(false);
+        },
+        DialogMotion::kSeconds, false);
+}
+
+void DialogAchievement::update() {
+    if (!lbCount) return;
+    const bool any = countachievement > 0;
+    lbCount->object().parent()->setActive(any);
+    lbCount->setText(any ? std::to_string(countachievement) : "0");
 }

@@ -49,12 +49,6 @@ void DialogShop::ResetBoughtItem() {
     BoughtItem.fill(false);
 }
 
-qm::Handle<DialogShop> DialogShop::inScene() {
-    auto root = qm::Object::find("UI Root");
-    auto shop = root ? root->child("Briefing/DialogShop") : qm::Handle<qm::Object>();
-    return shop ? shop->get<DialogShop>() : qm::Handle<DialogShop>();
-}
-
 void DialogShop::awake() {
     IdItem = 1;
     ResetBoughtItem();

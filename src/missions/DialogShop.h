@@ -67,8 +67,6 @@ class DialogShop : public DialogAbs {
     static std::int32_t WeatherGiftPayment(std::int32_t money, bool weatherBonus);
     static void ResetBoughtItem();
 
-    // The shop of the map scene ("Briefing"/"DialogShop" under "UI Root"), or empty.
-    static qm::Handle<DialogShop> inScene();
 
     void awake() override;
     void update() override;

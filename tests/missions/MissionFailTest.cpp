@@ -61,6 +61,9 @@ const Fault kFaults[] = {
     {"new item of no such breed", "</Missions>",
      "<NewItem><Item type=\"breed\" id=\"10\"/></NewItem></Missions>",
      ": element Missions/NewItem/Item: attribute \"id\" = \"10\" is not from 1 to 9"},
+    {"new item of no such medium", "</Missions>",
+     "<NewItem><Item type=\"medium\" id=\"27\"/></NewItem></Missions>",
+     ": element Missions/NewItem/Item: attribute \"id\" = \"27\" is not from 20 to 24"},
     {"required harvest target", "<Farm>", "<Farm><Harvest id=\"1\"/>",
      ": element Missions/Farm/Harvest: attribute \"targethaverst\" is missing"},
 };

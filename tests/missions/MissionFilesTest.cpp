@@ -102,8 +102,12 @@ TEST_F(ShippedMissions, EveryFileReadsAndKeepsTheCampaignRules) {
         for (const int building : MissionData::townDataMission->buildingsOpen)
             EXPECT_GE(mission, opensAt(building));
         for (const auto& staff : MissionData::townDataMission->staffsData) {
-            if (staff->idStaff == 3) EXPECT_GE(mission, kThirdStaffKindAt);
-            if (staff->idStaff == 4) EXPECT_GE(mission, kFourthStaffKindAt);
+            if (staff->idStaff == 3) {
+                EXPECT_GE(mission, kThirdStaffKindAt);
+            }
+            if (staff->idStaff == 4) {
+                EXPECT_GE(mission, kFourthStaffKindAt);
+            }
         }
         const auto& slots = *MissionData::factoryDataMission->positionUnlock;
         if (mission < kUnlockingAt) {

@@ -20,7 +20,7 @@ TEST_F(ReadXMLLookups, FindsByValueAndByPosition) {
     const ReadXML table("Mission/DataMission9", ReadXML::kRoot);
     ASSERT_EQ(table.size(), 3u);
     EXPECT_EQ(table.getDataByValue("id", "2")->text("name"), "b");
-    EXPECT_FALSE(table.getDataByValue("id", "02"));  // exact text, not the number
+    EXPECT_FALSE(table.getDataByValue("name", "B"));  // exact, case-sensitive text
     EXPECT_EQ(table.getDataByIndex(2)->name(), "Other");
     EXPECT_FALSE(table.getDataByIndex(3));  // the node count is past the end
     EXPECT_FALSE(table.getDataByIndex(-1));

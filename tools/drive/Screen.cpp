@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "Script.h"
@@ -12,6 +13,8 @@
 #include "engine/Lifecycle.h"
 #include "engine/Object.h"
 #include "engine/PressPicker.h"
+#include "bitmaptext/Label.h"
+#include "engine/SpriteRenderer.h"
 #include "ui/Label.h"
 
 namespace qm::drive {
@@ -54,6 +57,24 @@ glm::vec2 middle(const glm::vec4& rect) {
     return {rect.x + rect.z * 0.5f, rect.y + rect.w * 0.5f};
 }
 
+// The screen rectangle round every glyph sprite of a bitmap-font label.
+std::optional<glm::vec4> glyphRect(const Object& object, const Camera& camera) {
+    glm::vec2 low(1e30f), high(-1e30f);
+    bool any = false;
+    for (const auto& glyph : object.getAllInChildren<SpriteRenderer>()) {
+        glm::vec4 local = glyph->localRect();
+        const glm::mat4& toWorld = glyph->object().localToWorld();
+        for (glm::vec2 corner : {glm::vec2(local.x, local.y), glm::vec2(local.z, local.w)}) {
+            glm::vec2 at = camera.worldToScreen(glm::vec3(toWorld * glm::vec4(corner, 0.0f, 1.0f)));
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+            any = true;
+        }
+    }
+    if (!any) return std::nullopt;
+    return glm::vec4(low, high - low);
+}
+
 }  // namespace
 
 bool pathEndsWith(std::string_view path, std::string_view tail) {
@@ -77,6 +98,13 @@ std::vector<SeenLabel> visibleLabels() {
     for (const auto& handle : Lifecycle::allObjects()) {
         const Object* object = handle.get();
         if (!object || !object->activeInHierarchy() || object->destroying()) continue;
+        if (auto glyphs = object->get<Tolvan::Label>()) {
+            const Camera* camera = cameraFor(object->layer());
+            if (!camera || glyphs->text.empty() || squashed(*object)) continue;
+            if (auto rect = glyphRect(*object, *camera); rect && onScreen(*rect))
+                seen.push_back({object->path(), glyphs->text, *rect});
+            continue;
+        }
         auto label = object->get<Label>();
         if (!label || !label->isActiveAndEnabled() || label->text().empty()) continue;
         if (label->finalAlpha() <= 0.0f || squashed(*object)) continue;

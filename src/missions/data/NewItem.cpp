@@ -8,34 +8,43 @@
 #include "missions/data/StaffData.h"
 #include "missions/data/TownDataMission.h"
 
+#include <optional>
+
 namespace Assets::Scripts::Common {
 
 namespace {
 
 constexpr std::int32_t kResearchGroup = 10;
 
-// The ids that a type names; the popup builds picture paths from them.
-void checkId(const qm::Xml::Node& node, const std::string& type, std::int32_t id) {
+struct IdRange {
+    std::int32_t first;
+    std::int32_t last;
+};
+
+// The ids that a type names (the popup builds picture paths from them); nothing for the catch-all type.
+std::optional<IdRange> idsOf(const std::string& type) {
+    using Factory::ReadDataMission::MachineInData;
     using Town::TownDataMission;
-    const auto in = [&](std::int32_t first, std::int32_t last) {
-        if (id < first || id > last) MissionFields::int16In(node, "id", first, last);
-    };
-    if (type == NewItem::kField) return in(Farm::FieldFarm::kFields, Farm::FieldFarm::kPonds);
-    if (type == NewItem::kBreed) return in(Farm::BreedFarm::kFirstBreed, Farm::BreedFarm::kLastBreed);
-    if (type == NewItem::kMachine) {
-        return in(Factory::ReadDataMission::MachineInData::kFirstKind,
-                  Factory::ReadDataMission::MachineInData::kLastKind);
-    }
-    if (type == NewItem::kStaff) return in(Town::StaffData::kFirstKind, Town::StaffData::kLastKind);
+    if (type == NewItem::kField) return IdRange{Farm::FieldFarm::kFields, Farm::FieldFarm::kPonds};
+    if (type == NewItem::kBreed) return IdRange{Farm::BreedFarm::kFirstBreed, Farm::BreedFarm::kLastBreed};
+    if (type == NewItem::kMachine) return IdRange{MachineInData::kFirstKind, MachineInData::kLastKind};
+    if (type == NewItem::kStaff) return IdRange{Town::StaffData::kFirstKind, Town::StaffData::kLastKind};
     if (type == NewItem::kProduct)
-        return in(Store::ProductData::kFirstProduct, Store::ProductData::kLastProduct);
-    if (type == NewItem::kBuilding) return in(TownDataMission::kStaffHouse, TownDataMission::kTechnology);
-    if (id >= NewItem::kFirstMedium)
-        return in(NewItem::kFirstMedium, NewItem::kFirstMedium + TownDataMission::kLastMedium);
-    if (id < 0 || id % kResearchGroup > TownDataMission::kLastResearchForm) {
-        MissionFields::fail(node,
-                            "attribute \"id\" = \"" + std::string(node.text("id")) +
-                                "\" is neither an advertising medium (20 to 24) nor a market-research form");
+        return IdRange{Store::ProductData::kFirstProduct, Store::ProductData::kLastProduct};
+    if (type == NewItem::kBuilding)
+        return IdRange{TownDataMission::kStaffHouse, TownDataMission::kTechnology};
+    return std::nullopt;
+}
+
+// The catch-all type: an advertising medium from kFirstMedium up, else a market-research form.
+void checkMediumOrForm(const qm::Xml::Node& node, std::int32_t id) {
+    using Town::TownDataMission;
+    if (id >= NewItem::kFirstMedium) {
+        MissionFields::int16In(node, "id", NewItem::kFirstMedium,
+                               NewItem::kFirstMedium + TownDataMission::kLastMedium);
+    } else if (id < 0 || id % kResearchGroup > TownDataMission::kLastResearchForm) {
+        MissionFields::fail(node, "attribute \"id\" = \"" + std::string(node.text("id")) +
+                                      "\" is neither an advertising medium nor a market-research form");
     }
 }
 
@@ -43,9 +52,13 @@ void checkId(const qm::Xml::Node& node, const std::string& type, std::int32_t id
 
 void NewItem::Readxml(const qm::Xml::Node& node) {
     type = std::string(node.text("type"));
-    id = MissionFields::int16(node, "id");
+    if (const std::optional<IdRange> ids = idsOf(type)) {
+        id = MissionFields::int16In(node, "id", ids->first, ids->last);
+    } else {
+        id = MissionFields::int16(node, "id");
+        checkMediumOrForm(node, id);
+    }
     level = MissionFields::level(node, "level", 1);
-    checkId(node, type, id);
 }
 
 }  // namespace Assets::Scripts::Common

@@ -1,0 +1,155 @@
+#include "frame/PanelNewItemScript.h"
+
+#include "engine/Atlas.h"
+#include "engine/Object.h"
+#include "engine/Runtime.h"
+#include "frame/CommonObjectScript.h"
+#include "shell/AudioControl.h"
+#include "shell/DialogMotion.h"
+#include "shell/VariableSystem.h"
+#include "ui/Label.h"
+#include "ui/UiSprite.h"
+
+#include <fmt/format.h>
+
+using Assets::Scripts::Common::NewItem;
+
+namespace {
+
+constexpr int kNone = 9999;
+// Seat places by the number of items shown; kNone marks a seat that is off.
+constexpr glm::ivec2 kLayouts[6][6] = {
+    {{0, -60}, {kNone, 0}, {kNone, 0}, {kNone, 0}, {kNone, 0}, {kNone, 0}},
+    {{-100, -60}, {100, -60}, {kNone, 0}, {kNone, 0}, {kNone, 0}, {kNone, 0}},
+    {{-180, -60}, {0, -60}, {180, -60}, {kNone, 0}, {kNone, 0}, {kNone, 0}},
+    {{-100, 15}, {100, 15}, {-100, -140}, {100, -140}, {kNone, 0}, {kNone, 0}},
+    {{-180, 15}, {0, 15}, {180, 15}, {-100, -140}, {100, -140}, {kNone, 0}},
+    {{-180, 15}, {0, 15}, {180, 15}, {-180, -140}, {0, -140}, {180, -140}},
+};
+constexpr const char* kBreedNames[] = {"wheat", "tomato", "grapes", "strawberry", "chicken", "pig", "cow", "fish"};
+
+std::string breedName(int id) {
+    return id >= 1 && id <= 8 ? kBreedNames[id - 1] : "shrimp";
+}
+
+// "00" to "15" for products 7 to 22.
+std::string productNumber(int id) {
+    std::string number = "0" + std::to_string(id - 7);
+    return number.size() == 3 ? number.substr(1) : number;
+}
+
+}  // namespace
+
+qm::SpritePtr PanelNewItemScript::find(const std::string& path) {
+    return qm::Runtime::atlas().has(path) ? qm::Runtime::sprite(path) : nullptr;
+}
+
+void PanelNewItemScript::setDataShow(const std::vector<NewItem>& datas, qm::Handle<CommonObjectScript> hud) {
+    common = hud;
+    countSeat = static_cast<int>(datas.size());
+    setItemPosition();
+    for (int i = 0; i < kSeats && i < countSeat; ++i) fillSeat(i, datas[i]);
+}
+
+void PanelNewItemScript::setItemPosition() {
+    const int layout = std::min(std::max(countSeat, 1), kSeats) - 1;
+    for (int i = 0; i < kSeats; ++i) {
+        if (!listItems[i]) continue;
+        const glm::ivec2 at = kLayouts[layout][i];
+        const bool on = at.x != kNone && i < countSeat;
+        listItems[i]->setActive(on);
+        if (on) listItems[i]->setLocalPosition(glm::vec3(glm::vec2(at), 0.0f));
+    }
+}
+
+void PanelNewItemScript::setSeat(int number) {
+    countSeat = number;
+    setItemPosition();
+}
+
+void PanelNewItemScript::setSize(int index, int width, int height) {
+    const glm::vec2 size(static_cast<float>(width), static_cast<float>(height));
+    if (listSprites[index]) listSprites[index]->setSize(size);
+    if (listTextures[index]) listTextures[index]->setSize(size);
+}
+
+void PanelNewItemScript::fillSeat(int seat, const NewItem& item) {
+    qm::SpritePtr picture;
+    glm::ivec2 size{120, 120};
+    bool sprite = false;
+    const std::string level = std::to_string(item.level);
+    if (item.type == NewItem::kField) {
+        if (item.id == 2) {
+            picture = find("Common/Images/chuong" + level);
+            size = {180, 90};
+        } else {
+            picture = find((item.id == 1 ? "Common/Images/dat" : "Common/Images/chuongca") + level);
+            size = item.id == 1 ? glm::ivec2{150, 80} : glm::ivec2{120, 120};
+            sprite = true;
+        }
+    } else if (item.type == NewItem::kBreed) {
+        picture = find(fmt::format("Farm/Icon/{}.{}", item.id, breedName(item.id)));
+    } else if (item.type == NewItem::kMachine) {
+        picture = find(fmt::format("Factory/Button/Images/Machine/{}-lv{}", item.id, item.level));
+        size = {150, 150};
+    } else if (item.type == NewItem::kStaff) {
+        if (item.id >= 1 && item.id <= 4) picture = find("Town/fullavatarStaff/" + staffNames[item.id - 1] + level);
+        size = {item.id == 4 ? 75 : 90, 140};
+    } else if (item.type == NewItem::kProduct) {
+        const int k = item.id - CommonObjectScript::kFirstProduct;
+        if (common && k >= 0 && 2 * k < static_cast<int>(common->spriteProducts.size()))
+            picture = common->spriteProducts[2 * k];
+        else
+            picture = find("Factory/Button/Images/Product/" + productNumber(item.id));
+    } else if (item.type == NewItem::kBuilding) {
+        if (item.id >= 0 && item.id < static_cast<int>(houseNames.size()))
+            picture = find("Town/Deco/" + houseNames[item.id] + "/1");
+        size = {105, 130};
+    } else {
+        const auto& methods = item.id >= NewItem::kFirstMedium && item.id < 30 ? methodMultimedia : methodResearchs;
+        const size_t index = static_cast<size_t>(item.id % 10);
+        if (index < methods.size()) picture = methods[index];
+        size = {128, 91};
+    }
+    spriteChosen_[seat] = sprite;
+    if (sprite && listSprites[seat]) listSprites[seat]->setSprite(picture);
+    if (!sprite && listTextures[seat]) {
+        listTextures[seat]->setSprite(picture);
+        listTextures[seat]->object().setActive(picture != nullptr);
+    }
+    if (sprite && listTextures[seat]) listTextures[seat]->object().setActive(false);
+    setSize(seat, size.x, size.y);
+}
+
+void PanelNewItemScript::onEnable() {
+    closing_ = false;
+    DialogMotion::open(object().child("Main"));
+}
+
+void PanelNewItemScript::start() {
+    if (VariableSystem::isVietnamese()) {
+        const char* texts[] = {"CHÚC MỪNG!", "Bạn đã được mở khóa:", "Đóng"};
+        for (int i = 0; i < 3; ++i)
+            if (listLabels[6 + i]) listLabels[6 + i]->setText(texts[i]);
+        for (int i = 0; i < kSeats; ++i)
+            if (listLabels[i]) listLabels[i]->setText("MỚI!");
+        ischangeLanguage = true;
+    }
+    for (int i = 0; i < kSeats; ++i)
+        if (listSprites[i]) listSprites[i]->object().setActive(spriteChosen_[i]);
+}
+
+void PanelNewItemScript::OK_Click() {
+    if (closing_) return;
+    closing_ = true;
+    AudioControl::DPlaySound(CommonObjectScript::kClick);
+    auto self = handleAs<PanelNewItemScript>();
+    DialogMotion::close(object().child("Main"), [self] {
+        if (self) self->Destroy();
+    });
+}
+
+void PanelNewItemScript::Destroy() {
+    if (common) common->isOpennew = false;
+    object().destroy();
+}

@@ -1,0 +1,124 @@
+#include "missions/DialogSpecialGift.h"
+
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Preferences.h"
+#include "engine/Random.h"
+#include "engine/Runtime.h"
+#include "platform/WallClock.h"
+#include "shell/DialogMotion.h"
+#include "shell/GameServices.h"
+#include "shell/VariableSystem.h"
+#include "ui/Label.h"
+#include "ui/UiSprite.h"
+
+#include <ctime>
+
+namespace {
+
+constexpr int kPercent = 100;
+constexpr float kDiamondY = 80.0f;
+constexpr float kDiamondXVietnamese = 30.0f;
+constexpr int kSecondsInHour = 3600, kSecondsInMinute = 60;
+
+}  // namespace
+
+GiftDate DialogSpecialGift::nextMonday(const GiftDate& day) {
+    return day.plusDays(day.weekday() == GiftDate::kSaturday ? 2 : 1);
+}
+
+GiftDate DialogSpecialGift::storedDate(const std::string& stored) {
+    if (auto date = GiftDate::parse(stored)) return *date;
+    if (!stored.empty()) qm::log::info("{} holds \"{}\", not a day: read as {}", kKey, stored, kDefaultDate);
+    return *GiftDate::parse(kDefaultDate);
+}
+
+bool DialogSpecialGift::laterThan(const std::tm& now, const GiftDate& day) {
+    const GiftDate date = GiftDate::of(now);
+    const int seconds = now.tm_hour * kSecondsInHour + now.tm_min * kSecondsInMinute + now.tm_sec;
+    return date > day || (date == day && seconds > 0);
+}
+
+std::int32_t DialogSpecialGift::diamondsOn(const GiftDate& day) {
+    return day < timer82 ? kEventDiamonds : kDiamonds;
+}
+
+void DialogSpecialGift::findParts() {
+    if (bgMain) return;
+    bgMain = object().child("Main");
+    bgBlack = object().child("Black");
+    text = bgMain->child("ButtonGet/Label")->get<qm::Label>();
+    info = bgMain->child("Info")->get<qm::Label>();
+    txt_Diamond = bgMain->child("Diamond")->get<qm::Label>();
+}
+
+void DialogSpecialGift::start() {
+    findParts();
+    const qm::Preferences& store = GameServices::preferences();
+    const std::string stored = store.getText(kKey);
+    qm::log::info("{}", stored);
+    oldtimer = storedDate(store.has(kKey) ? stored : kDefaultDate);
+    timer = GameServices::wallClock().localTime();
+    const int weekday = today().weekday();
+    if (weekday == GiftDate::kSaturday || weekday == GiftDate::kSunday) {
+        char when[32];
+        std::strftime(when, sizeof when, "%d/%m/%Y %H:%M:%S", &timer);
+        qm::log::info("Weeken {}", when);
+        if (!laterThan(timer, oldtimer)) return;
+        isAvailable = true;
+        ShowDialog();
+        return;
+    }
+    if (showGift) return;
+    if (qm::Random::range(0, kDraws) % kPercent >= kPreviewOdds) {
+        showGift = true;
+        return;
+    }
+    isAvailable = false;
+    ShowDialog();
+}
+
+void DialogSpecialGift::ShowDialog(CallBackShowDialog) {
+    if (Show) return;
+    findParts();
+    const bool vietnamese = VariableSystem::isVietnamese();
+    if (auto picture = bgMain->child("Bg1"))
+        if (auto sprite = picture->get<qm::UiSprite>())
+            sprite->setSprite(qm::Runtime::sprite(std::string(kPicturePrefix) + (vietnamese ? "vie" : "eng")));
+    Show = true;
+    collectable_ = isAvailable;
+    bgMain->setActive(true);
+    bgBlack->setActive(true);
+    const bool event = today() < timer82;
+    txt_Diamond->setText(std::to_string(diamondsOn(today())));
+    text->object().parent()->setActive(isAvailable);
+    text->setText(vietnamese ? "Nhận" : "Get");
+    info->setText(!event        ? ""
+                  : vietnamese ? "*Thời gian sự kiện: Hết 8/2/2015  *Mỗi tài khoản chỉ nhận quà một lần"
+                               : "*Event duration: Until Feb.8  *Each user can only get  one reward");
+    txt_Diamond->object().setLocalPosition({vietnamese ? kDiamondXVietnamese : 0.0f, kDiamondY, 0.0f});
+    DialogMotion::open(bgMain);
+}
+
+void DialogSpecialGift::HideDialog(CallBackHideDialog) {
+    findParts();
+    collectable_ = false;
+    auto self = handleAs<DialogSpecialGift>();
+    DialogMotion::close(bgMain, [self] {
+        if (!self) return;
+        self->bgMain->setActive(false);
+        self->bgBlack->setActive(false);
+        self->Show = false;
+        if (!self->isAvailable) showGift = true;
+    });
+}
+
+void DialogSpecialGift::getGift() {
+    if (!collectable_) return;
+    collectable_ = false;
+    VariableSystem::AddDiamond(diamondsOn(today()));
+    VariableSystem::isNeedUpdateValueDiamond = true;
+    GameServices::preferences().setText(kKey, nextMonday(today()).text());
+    showGift = true;
+    HideDialog();
+}
