@@ -128,7 +128,8 @@ void DialogMission::startMission() {
         FrameNeighbours::powerUps = MissionPowerUp::current;
         LoadingScene::ShowLoadingScene(startSceneOf(MissionData::targetCommon->startScene), true);
         AudioControl::StopMusic(MissionControl::kMapMusic);
-        if (GoogleAnalytics::instance) GoogleAnalytics::instance->LogScreen("Play level " + std::to_string(level));
+        if (GoogleAnalytics::instance)
+            GoogleAnalytics::instance->LogScreen("Play level " + std::to_string(level));
     }
     closed();
 }

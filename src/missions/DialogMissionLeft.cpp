@@ -29,6 +29,7 @@ void DialogMissionLeft::Hide() {
 void DialogMissionLeft::SetData(std::int32_t) {
     BriefingText::set(objectHandle(), "Rank", BriefingText::of("Rank"));
     BriefingText::set(objectHandle(), "ButtonLogin/Label", BriefingText::of("LOGIN"));
+    BriefingText::set(objectHandle(), "Hint", BriefingText::of("Rank_empty"));
 }
 
 void DialogMissionLeft::ShowRanking(std::string_view reply) {
@@ -43,8 +44,9 @@ void DialogMissionLeft::ShowRanking(std::string_view reply) {
         auto found = row(number);
         if (!found || !entry.is_object()) continue;
         BriefingText::set(found, "Name", entry.contains("name") ? asText(entry["name"]) : "");
-        BriefingText::set(found, "Money",
-                          entry.contains("score") ? DString::ConvertToMoneyString(asText(entry["score"])) : "");
+        BriefingText::set(
+            found, "Money",
+            entry.contains("score") ? DString::ConvertToMoneyString(asText(entry["score"])) : "");
         found->setActive(true);
     }
 }

@@ -43,7 +43,8 @@ void DialogMissionMid::findParts() {
 void DialogMissionMid::ShowDialog(CallBackShowDialog) {
     findParts();
     const std::int32_t mission = VariableSystem::mission;
-    const bool saved = mission >= 1 && mission <= static_cast<std::int32_t>(DataCache::dataMissionCache.size());
+    const bool saved =
+        mission >= 1 && mission <= static_cast<std::int32_t>(DataCache::dataMissionCache.size());
     const std::int32_t stars = saved ? DataCache::dataMissionCache[mission - 1].Star : 0;
     const std::int64_t score = saved ? DataCache::dataMissionCache[mission - 1].Score : 0;
     const qm::Handle<qm::Object> images[kStars] = {star1, star2, star3};
@@ -91,9 +92,11 @@ void DialogMissionMid::farmLines() {
     for (const auto& breed : farm->breedsFarm)
         if (breed->targetNumber > 0) addLine(breed, kCount)->SetDataBreed(breed);
     if (farm->harvestField->targetNumber > 0)
-        addLine(farm->harvestField, kCount)->SetDataBreedComon(farm->harvestField, ::ItemRequireMission::kFields);
+        addLine(farm->harvestField, kCount)
+            ->SetDataBreedComon(farm->harvestField, ::ItemRequireMission::kFields);
     if (farm->harvestCage->targetNumber > 0)
-        addLine(farm->harvestCage, kCount)->SetDataBreedComon(farm->harvestCage, ::ItemRequireMission::kBarns);
+        addLine(farm->harvestCage, kCount)
+            ->SetDataBreedComon(farm->harvestCage, ::ItemRequireMission::kBarns);
 }
 
 void DialogMissionMid::factoryLines() {
@@ -127,7 +130,8 @@ void DialogMissionMid::townLines() {
     const auto& town = MissionData::townDataMission;
     if (!town) return;
     if (town->targetTraning->targetNumber > 0)
-        addLine(town->targetTraning, kLevel)->SetTownData(town->targetTraning, ::ItemRequireMission::kTraining);
+        addLine(town->targetTraning, kLevel)
+            ->SetTownData(town->targetTraning, ::ItemRequireMission::kTraining);
     if (town->targetNumberLoterry > 0)
         addLine(town, kCount)->SetTownData(town, ::ItemRequireMission::kLuckyWheel);
 }

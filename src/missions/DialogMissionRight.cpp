@@ -38,6 +38,7 @@ void DialogMissionRight::start() {
 void DialogMissionRight::ShowDialog(CallBackShowDialog callback) {
     findParts();
     BriefingText::set(objectHandle(), "Logo/Title", BriefingText::of("POWER_UP"));
+    BriefingText::set(objectHandle(), "Shop/Label", BriefingText::of("ITEM"));
     Show = true;
     object().setLocalScale(glm::vec3(0.0f));
     auto tween = qm::Tween::scale(objectHandle(), glm::vec3(1.0f), kOpenSeconds)

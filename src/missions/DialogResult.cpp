@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/Scenes.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
@@ -60,6 +61,7 @@ void DialogResult::awake() {
     object().setTag(kTag);
     if (MissionDialogs::destroyedAsDuplicate(object(), kTag)) return;
     dialogTask = qm::Object::find("DialogTask");
+    MissionDialogs::offerToTheHud();
     findParts();
     bgMain->setLocalScale(glm::vec3(0.0f));
     for (auto part : {bgMain, bgBlack, star1, star2, star3, spriteBlack, particleWin})
@@ -74,7 +76,7 @@ void DialogResult::findParts() {
     particleWin = object().child("Particle");
     bgMain = object().child("Main");
     missionFail = bgMain->child("MissionFail");
-    lbTitle = bgMain->child("Title")->get<qm::Label>();
+    lbTitle = bgMain->child("Ribbon/Title")->get<qm::Label>();
     lbReward = bgMain->child("Reward/Label")->get<qm::Label>();
     lbRewardCustomer = bgMain->child("RewardCustomer/Label")->get<qm::Label>();
     grid = bgMain->child("Scroll View/Grid");
@@ -106,6 +108,7 @@ void DialogResult::Show() {
     } else {
         AudioControl::DPlaySound("Thua");
     }
+    if (qm::Scenes::current() == "Farm") MissionDialogs::closeFarmPanel();
     fillTexts();
 
     bgBlack->setActive(true);
@@ -254,6 +257,7 @@ void DialogResult::askTryAgain() {
     box->ShowDialog(
         texts["Try_Again"], texts["try_again_detail"],
         [self] {
+            MissionDialogs::restartTutorialStep();
             MissionControl::ShowTryAgain();
             if (self) self->object().destroy();
             qm::Time::setScale(1.0f);

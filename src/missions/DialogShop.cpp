@@ -88,9 +88,12 @@ void DialogShop::ShowDialog(CallBackShowDialog) {
     lbDesciption->setText(BriefingText::of("Description"));
     BriefingText::set(main, "BgLeft/Logo/Title", BriefingText::of("ITEM"));
     auto scroll = main->child(kScrollView);
-    DialogMotion::open(main, [scroll] {
-        if (scroll) scroll->setActive(true);
-    }, kOpenSeconds);
+    DialogMotion::open(
+        main,
+        [scroll] {
+            if (scroll) scroll->setActive(true);
+        },
+        kOpenSeconds);
     IdItem = 1;
     AddIconItem();
     for (std::int32_t id = 1; id <= kBoosters; ++id)
@@ -102,14 +105,17 @@ void DialogShop::HideDialog(CallBackHideDialog) {
     if (!Show) return;
     Show = false;
     auto self = handleAs<DialogShop>();
-    DialogMotion::close(main, [self] {
-        if (!self) return;
-        DialogShop& shop = *self;
-        if (auto briefing = shop.object().parent()->child("DialogMission")) briefing->setActive(true);
-        shop.main->setActive(false);
-        if (auto scroll = shop.main->child(kScrollView)) scroll->setActive(false);
-        shop.bgBlack->setActive(false);
-    }, kOpenSeconds);
+    DialogMotion::close(
+        main,
+        [self] {
+            if (!self) return;
+            DialogShop& shop = *self;
+            if (auto briefing = shop.object().parent()->child("DialogMission")) briefing->setActive(true);
+            shop.main->setActive(false);
+            if (auto scroll = shop.main->child(kScrollView)) scroll->setActive(false);
+            shop.bgBlack->setActive(false);
+        },
+        kOpenSeconds);
 }
 
 void DialogShop::update() {

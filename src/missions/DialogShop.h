@@ -67,7 +67,6 @@ class DialogShop : public DialogAbs {
     static std::int32_t WeatherGiftPayment(std::int32_t money, bool weatherBonus);
     static void ResetBoughtItem();
 
-
     void awake() override;
     void update() override;
 

@@ -3,9 +3,9 @@
 #include "missions/DialogShop.h"
 
 const DialogShop::Texts DialogShop::en_name{
-    "Super Seeds", "Grown Faster", "Amazing Machine", "Super Hands",  "Radio",       "Save Money",
-    "Sale-off",    "Automatic",    "Machine Guide",   "Star Bonus",   "Dr. X",       "Mechanic",
-    "Take Care",   "Best Ads",     "Percent +",       "15% Off",      "Weather Gifts"};
+    "Super Seeds", "Grown Faster", "Amazing Machine", "Super Hands", "Radio",        "Save Money",
+    "Sale-off",    "Automatic",    "Machine Guide",   "Star Bonus",  "Dr. X",        "Mechanic",
+    "Take Care",   "Best Ads",     "Percent +",       "15% Off",     "Weather Gifts"};
 
 const DialogShop::Texts DialogShop::en_detail{
     "Decrease 20% the time to plant crop",

@@ -40,6 +40,11 @@ const char* ItemDailyGift::pictureOf(std::int32_t day) {
 }
 
 void ItemDailyGift::awake() {
+    findParts();
+}
+
+void ItemDailyGift::findParts() {
+    if (lbDay) return;
     id = SavedText::number<std::int32_t>(object().name()).value_or(0);
     lbDay = object().child("Day")->get<qm::Label>();
     lbReward = object().child("Reward/Label")->get<qm::Label>();
@@ -51,6 +56,7 @@ void ItemDailyGift::awake() {
 }
 
 void ItemDailyGift::SetData(bool isFinish) {
+    findParts();
     finish->setActive(isFinish);
     buttonGet->setActive(!isFinish);
     glow->setActive(!isFinish);
@@ -58,6 +64,7 @@ void ItemDailyGift::SetData(bool isFinish) {
 }
 
 void ItemDailyGift::ButtonGet() {
+    findParts();
     std::vector<bool> collected = DialogDailyGift::LoadCollected();
     const std::size_t at = static_cast<std::size_t>(id - 1);
     // A day pays once, however many taps reach its button while it disappears.

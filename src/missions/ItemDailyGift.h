@@ -41,5 +41,6 @@ class ItemDailyGift : public qm::Component {
     void awake() override;
 
   private:
+    void findParts();
     static void grant(const Reward& reward);
 };

@@ -19,13 +19,13 @@ constexpr std::int32_t kDairy = 4;
 constexpr std::int32_t kFirstKeyedCrop = 2;
 constexpr std::int32_t kFirstKeyedProduct = 8;
 
-constexpr std::array<const char*, 8> kCropKeys{"tomato_field", "grapes_field", "strawberry_field",
-                                               "chicken_thighs", "pock",        "milk_crates",
+constexpr std::array<const char*, 8> kCropKeys{"tomato_field",   "grapes_field", "strawberry_field",
+                                               "chicken_thighs", "pock",         "milk_crates",
                                                "fishs",          "shrimph"};
 constexpr std::array<const char*, 15> kProductKeys{
-    "cookie", "grapes_pie", "strawberry_pie", "shirmp_cake",     "fish_roast",  "chicken_roast",
-    "Humburger", "tomato",  "grapes",         "strawberry",      "strawberry_milk", "fresh_milk",
-    "butter", "grapes_milk", "cheess"};
+    "cookie",          "grapes_pie", "strawberry_pie", "shirmp_cake", "fish_roast",
+    "chicken_roast",   "Humburger",  "tomato",         "grapes",      "strawberry",
+    "strawberry_milk", "fresh_milk", "butter",         "grapes_milk", "cheess"};
 
 std::string T(std::string_view key) {
     return BriefingText::of(key);

@@ -70,5 +70,6 @@ void ItemShop::SetBuy() {
         buy->setActive(false);
     if (auto bought = object().child("Bought")) bought->setActive(true);
     isBought = true;
-    if (Id >= 1 && Id <= DialogShop::kBoosters) DialogShop::BoughtItem[static_cast<std::size_t>(Id - 1)] = true;
+    if (Id >= 1 && Id <= DialogShop::kBoosters)
+        DialogShop::BoughtItem[static_cast<std::size_t>(Id - 1)] = true;
 }

@@ -1,51 +1,56 @@
 #include "missions/MapDialogs.h"
 
-#include "engine/Log.h"
 #include "engine/Object.h"
-#include "shell/DialogAbs.h"
+#include "missions/DialogMission.h"
+#include "missions/DialogShop.h"
+#include "missions/DialogTask.h"
+#include "missions/MissionPowerUp.h"
 
 namespace MapDialogs {
 namespace {
 
-DialogAbs* dialogOn(qm::Handle<qm::Object> object) {
-    if (!object) return nullptr;
-    return object->get<DialogAbs>().get();
+DialogMission* briefingOf(qm::Handle<qm::Object> object) {
+    return object ? object->get<DialogMission>().get() : nullptr;
 }
 
-qm::Handle<qm::Object> shopOf(qm::Handle<qm::Object> briefing) {
-    if (!briefing || !briefing->parent()) return {};
-    return briefing->parent()->child(kShopName);
+DialogShop* shopOf(qm::Handle<qm::Object> briefing) {
+    if (!briefing || !briefing->parent()) return nullptr;
+    auto shop = briefing->parent()->child(kShopName);
+    return shop ? shop->get<DialogShop>().get() : nullptr;
 }
 
 }  // namespace
 
 void openBriefing(qm::Handle<qm::Object> briefing, std::int32_t level) {
-    (void)briefing;
-    qm::log::info("the briefing of mission {} is not in this build", level);
+    if (DialogMission* dialog = briefingOf(briefing)) dialog->ShowDialogMision(level);
 }
 
 bool briefingOpen(qm::Handle<qm::Object> briefing) {
-    DialogAbs* dialog = dialogOn(briefing);
+    const DialogMission* dialog = briefingOf(briefing);
     return dialog && dialog->Show;
 }
 
 void closeBriefing(qm::Handle<qm::Object> briefing) {
-    (void)briefing;
+    if (DialogMission* dialog = briefingOf(briefing)) dialog->HideDialogMission();
 }
 
 bool shopOpen(qm::Handle<qm::Object> briefing) {
-    DialogAbs* shop = dialogOn(shopOf(briefing));
+    const DialogShop* shop = shopOf(briefing);
     return shop && shop->Show;
 }
 
 void closeShop(qm::Handle<qm::Object> briefing) {
-    if (DialogAbs* shop = dialogOn(shopOf(briefing))) shop->HideDialog();
+    if (DialogShop* shop = shopOf(briefing)) shop->HideDialog();
 }
 
 void clearChecklist(bool newMission) {
-    (void)newMission;
+    if (newMission) DialogTask::complete = false;
+    if (auto checklist = DialogTask::instance()) checklist->RemoveAllItem();
 }
 
-void resetItems() {}
+void resetItems() {
+    MissionPowerUp::Reset();
+    DialogShop::ResetBoughtItem();
+}
 
 }  // namespace MapDialogs

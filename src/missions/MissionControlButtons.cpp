@@ -13,6 +13,7 @@
 #include "shell/DialogSetting.h"
 #include "shell/LoadingScene.h"
 #include "shell/VariableSystem.h"
+#include "ui/Label.h"
 
 #include <nlohmann/json.hpp>
 
@@ -214,5 +215,6 @@ void MissionControl::CountMessage() {
 }
 
 void MissionControl::InviteNonUser() {
-    (void)nlohmann::json::parse(R"(["all","app_users","app_non_users"])");
+    const nlohmann::json kinds = nlohmann::json::parse(R"(["all","app_users","app_non_users"])");
+    (void)kinds;
 }

@@ -3,6 +3,9 @@
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/Settings.h"
+#include "frame/FrameNeighbours.h"
+#include "missions/DialogResult.h"
+#include "missions/DialogTask.h"
 
 void MissionDialogs::moveUnderSoundManager(qm::Object& object) {
     auto manager = qm::Object::find("AudioControl");
@@ -22,10 +25,24 @@ bool MissionDialogs::developerKey(std::string_view key) {
 }
 
 bool MissionDialogs::luckyWheelSpinning() {
-    // The town's lucky wheel reports its spin here once the town is in the game; until then nothing spins.
-    return false;
+    return FrameNeighbours::ask(FrameNeighbours::lotterySpinning, false);
 }
 
 void MissionDialogs::countFarmTutorialTap() {
-    // The farm tutorial counts the checklist's closing as a tap once the farm tutorial is in the game.
+    FrameNeighbours::tell(FrameNeighbours::farmTutorialTap);
+}
+
+void MissionDialogs::closeFarmPanel() {
+    FrameNeighbours::tell(FrameNeighbours::closeFarmPanel);
+}
+
+void MissionDialogs::restartTutorialStep() {
+    FrameNeighbours::tell(FrameNeighbours::setTutorialStep, 0);
+}
+
+void MissionDialogs::offerToTheHud() {
+    FrameNeighbours::showResult = &DialogResult::ShowResult;
+    FrameNeighbours::showTask = [] {
+        if (auto checklist = DialogTask::instance()) checklist->Show();
+    };
 }

@@ -21,4 +21,10 @@ class MissionDialogs {
     static bool luckyWheelSpinning();
     // One tap counted on the farm tutorial, when the checklist closes during it.
     static void countFarmTutorialTap();
+    // The farm's open cell panel closes when the result opens over the farm.
+    static void closeFarmPanel();
+    // The tutorial step shared by the factory, town and village tutorials starts again (try again).
+    static void restartTutorialStep();
+    // The HUD's Task button and day clock reach the checklist and the result through these.
+    static void offerToTheHud();
 };

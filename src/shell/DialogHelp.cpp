@@ -68,6 +68,9 @@ void DialogHelp::ShowDialog(CallBackShowDialog) {
     if (CommonObjectScript::isViewPoppup) return;
     CommonObjectScript::isViewPoppup = true;
     findParts();
+    // The centring measures the list through its parents, so the body is at its full size for it; the opening
+    // then scales it up from nothing.
+    dialogMain->setLocalScale(glm::vec3(1.0f));
     if (grid) {
         qm::Object& list = *grid->object().parent();
         if (auto window = list.get<qm::Panel>()) window->setClipOffset(glm::vec2(0.0f));

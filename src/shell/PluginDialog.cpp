@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
+#include "engine/Time.h"
 #include "engine/Tween.h"
 #include "shell/DialogMotion.h"
 #include "ui/Label.h"
@@ -30,6 +31,7 @@ void PluginDialog::Ask(const std::string& title, const std::string& message, con
                        const std::string& cancel) {
     if (asking_) return;
     asking_ = true;
+    askedAt_ = qm::Time::frame();
     setText(question, "Main/Title", title);
     setText(question, "Main/Message", message);
     setText(question, "Main/Ok/Label", ok);
@@ -72,5 +74,5 @@ void PluginDialog::Toast(const std::string& message, bool longTime) {
 
 // The native question is modal: the back key answers it with Cancel.
 void PluginDialog::update() {
-    if (asking_ && qm::Input::backPressed()) Cancel();
+    if (asking_ && qm::Input::backPressed() && qm::Time::frame() > askedAt_) Cancel();
 }

@@ -26,4 +26,5 @@ class PluginDialog : public qm::Component {
 
   private:
     bool asking_ = false;
+    int64_t askedAt_ = -1;  // the frame the question opened in: the back key that asked does not answer it
 };

@@ -8,7 +8,9 @@
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
+#include "engine/Time.h"
 #include "factory/FactoryScenesController.h"
+#include "frame/CommonObjectScript.h"
 #include "missions/MissionControl.h"
 #include "scenes/common/Cameras.h"
 #include "scenes/common/Look.h"
@@ -32,6 +34,8 @@ class DialogsFixture : public GameRuntimeTest {
 
     void SetUp() override {
         GameRuntimeTest::SetUp();
+        CommonObjectScript::isViewPoppup = false;
+        Time::setScale(1.0f);
         VariableSystem::Start();
         MissionControl::ReadLanguage();
         FactoryScenesController::SetLaguage();
@@ -44,6 +48,12 @@ class DialogsFixture : public GameRuntimeTest {
         Object::create("DialogLoading", holder_)->add<DialogLoading>();
         scenes::shell::placeGeneralDialogs(holder_);
         frames(1);
+    }
+
+    void TearDown() override {
+        CommonObjectScript::isViewPoppup = false;
+        Time::setScale(1.0f);
+        GameRuntimeTest::TearDown();
     }
 
     template <class Dialog>

@@ -9,6 +9,7 @@
 #include "engine/RenderPass.h"
 #include "frame/CommonObjectScript.h"
 #include "platform/Display.h"
+#include "ui/Panel.h"
 
 namespace qm::test {
 namespace {
@@ -24,6 +25,7 @@ class ShellDialogsLookTest : public DialogsFixture {
     void openAll(const char* language) {
         VariableSystem::language = language;
         MissionControl::SelectLanguage();
+        CommonObjectScript::isViewPoppup = false;
         setting().ShowDialogSetting();
         frames(2);
         help().ShowDialog();
@@ -33,7 +35,8 @@ class ShellDialogsLookTest : public DialogsFixture {
         share().ShowDialog();
         frames(kSettle);
     }
-    // Every label under the dialog, shown or not, fits; the shown ones lie on the screen.
+    // Every label under the dialog, shown or not, fits its box; a shown one that reaches into its window (the
+    // screen, or the clipped list it scrolls in) lies wholly inside it, so nothing is cut off.
     void expectCaptionsFit(const char* name) {
         const RenderView view = cameras_.ui->get<Camera>()->view();
         for (const Handle<Label>& label : at(name)->getAllInChildren<Label>(true)) {
@@ -42,11 +45,15 @@ class ShellDialogsLookTest : public DialogsFixture {
             EXPECT_TRUE(label->layout().fits);
             EXPECT_GE(label->printedSize(), kReadable);
             if (!label->object().activeInHierarchy()) continue;
+            const glm::vec4 window = label->panel()->screenClip(view).value_or(kScreen);
             const glm::vec4 box = label->screenRect(view);
-            EXPECT_GE(box.x, kScreen.x - 0.5f);
-            EXPECT_GE(box.y, kScreen.y - 0.5f);
-            EXPECT_LE(box.x + box.z, kScreen.z + 0.5f);
-            EXPECT_LE(box.y + box.w, kScreen.w + 0.5f);
+            const bool reaches = box.x < window.x + window.z && box.x + box.z > window.x &&
+                                 box.y < window.y + window.w && box.y + box.w > window.y;
+            if (!reaches) continue;
+            EXPECT_GE(box.x, window.x - 0.5f);
+            EXPECT_GE(box.y, window.y - 0.5f);
+            EXPECT_LE(box.x + box.z, window.x + window.z + 0.5f);
+            EXPECT_LE(box.y + box.w, window.y + window.w + 0.5f);
         }
     }
     // Only the one dialog shows while it is drawn.
@@ -60,8 +67,14 @@ TEST_F(ShellDialogsLookTest, EveryCaptionFitsItsBoxInBothLanguages) {
     for (const char* language : {"English", "Vietnamese"}) {
         SCOPED_TRACE(language);
         openAll(language);
-        for (const char* name : {"DialogSetting", "DialogHelp", "DialogInfo", "DialogShare"})
-            expectCaptionsFit(name);
+        for (const char* name : {"DialogSetting", "DialogInfo", "DialogShare"}) expectCaptionsFit(name);
+        for (int page = 1; page <= DialogHelp::kPages; ++page) {
+            SCOPED_TRACE("help page " + std::to_string(page));
+            ASSERT_EQ(help().centredPage(), page);
+            expectCaptionsFit("DialogHelp");
+            help().NextPage();
+            frames(kSettle);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "DialogsFixture.h"
 #include "engine/AudioSource.h"
+#include "engine/Lifecycle.h"
 #include "engine/Preferences.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
@@ -32,8 +33,10 @@ class ShellDialogsTest : public DialogsFixture {
         frames(kSettle);
     }
     Handle<AudioSource> playInstance(bool music) {
-        Handle<Object> manager = Object::create(AudioControl::tag);
-        manager->add<AudioControl>()->Audios.push_back(Runtime::clip(kTune));
+        {
+            Lifecycle::BuildScope scope;  // the manager reads its clips when it wakes
+            Object::create(AudioControl::tag)->add<AudioControl>()->Audios.push_back(Runtime::clip(kTune));
+        }
         frames(1);
         if (music) {
             AudioControl::DPlayMusicInstance(kTune, true, false, 1.0f);
@@ -144,15 +147,15 @@ TEST_F(ShellDialogsTest, HelpOpensOverTheSettingsCentresPageByPageAndLightsOneDo
     EXPECT_EQ(litDots(), std::vector<int>{5});
 
     // A drag to the left lets go between pages; the list springs to the next page.
-    const glm::vec2 middle = screenOf("DialogHelp/Main/Scroll View");
+    const glm::vec2 middle = screenOf("DialogHelp/Main");  // the window stays put while the list moves
     Input::pointerDown(middle);
     frames(1);
-    for (int i = 1; i <= 6; ++i) {
-        Input::pointerMove(middle - glm::vec2(60.0f * i, 0.0f));
+    for (int i = 1; i <= 8; ++i) {
+        Input::pointerMove(middle - glm::vec2(70.0f * i, 0.0f));
         frames(1);
     }
     frames(10);  // held still: no flick
-    Input::pointerUp(middle - glm::vec2(360.0f, 0.0f));
+    Input::pointerUp(middle - glm::vec2(560.0f, 0.0f));
     frames(kSettle);
     EXPECT_EQ(help().centredPage(), 6);
     EXPECT_EQ(litDots(), std::vector<int>{6});
@@ -194,7 +197,7 @@ TEST_F(ShellDialogsTest, HelpAndInformationRefuseToOpenOverAnotherPopup) {
 TEST_F(ShellDialogsTest, InformationSlidesItsSidesInAndOutAndAlwaysClearsTheFlagWhenClosed) {
     openSettings();
     tap("DialogSetting/Info");
-    frames(kSettle);
+    frames(2 * kSettle);  // the credits follow a little later
     EXPECT_TRUE(info().Show);
     EXPECT_EQ(text("DialogInfo/Main/Panel/Logo/Title"), "INFO");
     EXPECT_TRUE(shown("DialogInfo/Main/En"));

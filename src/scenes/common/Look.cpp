@@ -126,6 +126,18 @@ Handle<Object> backdrop(Handle<Object> parent, std::string name, float alpha) {
     return cover->objectHandle();
 }
 
+Handle<Label> counterPill(Handle<Object> parent, std::string name, float width, glm::vec2 at) {
+    constexpr float kPillHeight = 50.0f;
+    constexpr float kIconRoom = 34.0f;
+    constexpr float kRightInset = 18.0f;
+    auto pill = picture(parent, std::move(name), "Common/Ui/Pill", {width, kPillHeight}, at, kDepthPanel);
+    const float box = width - kIconRoom - kRightInset;
+    auto number = label(pill->objectHandle(), "Label", Text::Counter, "0", {box, kPillHeight - 8.0f},
+                        {(kIconRoom - kRightInset) / 2.0f, 1.0f});
+    number->setAlign(Label::Align::Right);
+    return number;
+}
+
 void setUsable(Button& button, bool usable) {
     button.setInteractable(usable);
     if (auto caption = button.object().getInChildren<Label>(true))

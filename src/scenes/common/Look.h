@@ -70,6 +70,10 @@ Handle<Button> iconButton(Handle<Object> parent, std::string name, const std::st
 // A dark full-screen cover that takes every press under the dialog above it.
 Handle<Object> backdrop(Handle<Object> parent, std::string name, float alpha = 0.6f);
 
+// A dark counter pill (the HUD's money and diamonds) with its number right-aligned, room for an icon that the
+// caller lays over its left end.
+Handle<Label> counterPill(Handle<Object> parent, std::string name, float width, glm::vec2 at);
+
 // Sets the button and its caption as usable or greyed out.
 void setUsable(Button& button, bool usable);
 

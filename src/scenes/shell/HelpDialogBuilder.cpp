@@ -5,6 +5,7 @@
 #include "shell/DialogHelp.h"
 #include "ui/Button.h"
 #include "ui/CenterOnChild.h"
+#include "ui/DragScrollView.h"
 #include "ui/Grid.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
@@ -35,6 +36,9 @@ constexpr float kArrowX = 500.0f;
 // One page: its picture on the left, its title and text on the right in either language.
 void page(Handle<Object> grid, int number) {
     auto at = look::node(grid, std::to_string(number));
+    // The list moves under the window, so each page takes the presses that drag it.
+    at->add<BoxCollider>(kWindow);
+    at->add<DragScrollView>();
     look::picture(at, "Picture", "Help/Page" + std::to_string(number), kPicture, {kPictureX, 0});
     for (const char* variant : {"En", "Vi"}) {
         auto words = look::node(at, variant, {kTextX, 0});
@@ -54,7 +58,6 @@ Handle<Grid> pages(Handle<Object> main) {
     window->setDepth(kHelpDepth + 1);
     window->setClipping(Panel::Clipping::Hard);
     window->setClipRegion({0, 0}, kWindow);
-    list->add<BoxCollider>(kWindow);
     list->add<ScrollView>()->setMovement(ScrollView::Movement::Horizontal);
     auto cells = look::node(list, "Grid");
     auto grid = cells->add<Grid>();

@@ -19,8 +19,8 @@ constexpr glm::vec2 kFarmerSize{240.0f, 340.0f};
 constexpr glm::vec2 kCowSize{280.0f, 230.0f};
 constexpr float kSideX = 490.0f;
 constexpr float kCreditsDrop = 40.0f;  // the credits rise by this much as the dialog opens
-constexpr float kCreditsSeconds = 0.6f;
-constexpr float kCreditsDelay = 0.15f;
+constexpr float kCreditsSeconds = 0.5f;
+constexpr float kCreditsDelay = 0.1f;
 
 // The credits in one language; the dialog fills the labels, each named after its text key.
 void credits(Handle<Object> main, const char* variant) {
@@ -28,8 +28,8 @@ void credits(Handle<Object> main, const char* variant) {
     auto texture = look::node(words, "Texture");
     look::label(texture, "Info_Made", Text::Heading, "", {560, 50}, {0, 150});
     auto goods = look::node(texture, "Goods", {0, 88});
-    const char* icons[] = {"Common/Products/Wheat", "Common/Products/Tomato", "Common/Products/Bread",
-                           "Common/Icon/Coin"};
+    const char* icons[] = {"Common/Icon/Heart", "Common/Icon/Star", "Common/Icon/Coin",
+                           "Common/Icon/Diamond"};
     for (int i = 0; i < 4; ++i)
         look::picture(goods, "Good" + std::to_string(i + 1), icons[i], glm::vec2(56),
                       {(i - 1.5f) * 74.0f, 0});

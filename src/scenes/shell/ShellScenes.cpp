@@ -5,6 +5,7 @@
 #include "engine/Templates.h"
 #include "scenes/common/Cameras.h"
 #include "scenes/shell/MenuScene.h"
+#include "scenes/shell/ShellDialogs.h"
 #include "scenes/shell/ShellTemplates.h"
 #include "shell/LoadingStartMenu.h"
 #include "shell/StartScene.h"
@@ -29,6 +30,7 @@ void buildLoadingScene() {
 
 void registerAll() {
     registerTemplates();
+    registerDialogTemplates();
     Scenes::add(kStartScene, buildStart);
     Scenes::add("LoadingScene", buildLoadingScene);
     Scenes::add("Menu", buildMenu);

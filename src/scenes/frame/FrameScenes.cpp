@@ -1,0 +1,34 @@
+#include "scenes/frame/FrameScenes.h"
+
+#include "engine/Lifecycle.h"
+#include "engine/Object.h"
+#include "engine/Templates.h"
+#include "factory/FactoryScenesController.h"
+#include "frame/CommonObjectScript.h"
+#include "frame/FrameDeveloperKeys.h"
+#include "shell/TextTable.h"
+
+namespace qm::scenes::frame {
+
+void registerFrameTemplates() {
+    if (Templates::has(kHudTemplate)) return;
+    Templates::add(kHudTemplate, buildHud);
+    Templates::add(CommonObjectScript::kNewItemTemplate, buildNewItems);
+    registerEffectTemplates();
+    Lifecycle::addSystem(Lifecycle::Phase::AfterLate, "frame.developerKeys", [] { FrameDeveloperKeys::step(); });
+}
+
+std::string caption(const char* key) {
+    FactoryScenesController::SetLaguage();
+    return (*FactoryScenesController::languageVardek)[key];
+}
+
+SceneCameras buildMissionFrame(const std::string& sceneName) {
+    (void)sceneName;
+    registerFrameTemplates();
+    SceneCameras cameras = makeCameras();
+    if (!Object::findWithTag(CommonObjectScript::kTag)) Templates::instantiate(kHudTemplate);
+    return cameras;
+}
+
+}  // namespace qm::scenes::frame

@@ -1,0 +1,38 @@
+#pragma once
+// The scene frame of the mission scenes: the HUD template with its popups, the new-items and effect templates,
+// the call every mission scene builder makes for its cameras and the HUD, and the frame's own stand-in mission
+// scenes.
+
+#include <string>
+
+#include "scenes/common/Cameras.h"
+
+namespace qm::scenes::frame {
+
+inline constexpr const char* kHudTemplate = "Common/CommonObject";
+inline constexpr const char* kDiamondLabelTemplate = "Frame/DiamondLabel";
+inline constexpr const char* kDiamondFallTemplate = "Frame/DiamondFall";
+inline constexpr const char* kFlyingIconTemplate = "Frame/FlyingIcon";
+inline constexpr const char* kAddValueTemplate = "Frame/AddValue";
+
+// Registers the frame's templates (once) and its stand-in scenes "Farm", "Factory", "Store", "Town" and
+// "VilageResearch".
+void registerFrameScenes();
+// Registers the templates only, for the area scenes that replace the stand-ins.
+void registerFrameTemplates();
+
+// The cameras of the scene `sceneName`, and the HUD: made when no mission HUD exists yet, else the one of the
+// earlier scene carries on.
+SceneCameras buildMissionFrame(const std::string& sceneName);
+
+// Parts of the HUD template, built by their own files.
+void buildHud(Object& root);
+void buildStoragePanel(Handle<Object> hud);
+void buildExchangePanel(Handle<Object> hud);
+void buildPausePanel(Handle<Object> hud);
+void buildNewItems(Object& root);
+void registerEffectTemplates();
+// The text of a mission-scene key in the current language.
+std::string caption(const char* key);
+
+}  // namespace qm::scenes::frame

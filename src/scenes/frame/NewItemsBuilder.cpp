@@ -1,0 +1,45 @@
+#include "engine/Camera.h"
+#include "engine/Object.h"
+#include "frame/PanelNewItemScript.h"
+#include "scenes/common/Look.h"
+#include "scenes/frame/FrameScenes.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
+#include "ui/UiSprite.h"
+
+namespace qm::scenes::frame {
+namespace {
+
+using look::Text;
+
+constexpr int kNewItemsDepth = 280;
+
+}  // namespace
+
+// The new-items popup, placed under the HUD; its English texts are its own, the popup swaps in Vietnamese.
+void buildNewItems(Object& root) {
+    root.add<Panel>()->setDepth(kNewItemsDepth);
+    look::backdrop(root.handle(), "Black");
+    auto main = look::node(root.handle(), "Main");
+    main->setLocalScale(glm::vec3(0.0f));
+    auto self = root.add<PanelNewItemScript>();
+    look::panel(main, "Panel", {700, 520}, {0, -30});
+    self->listLabels[6] = look::ribbon(main, "Ribbon", "CONGRATULATIONS!", 520, {0, 220});
+    self->listLabels[7] = look::label(main, "Subtitle", Text::Heading, "You have unlocked:", {560, 44}, {0, 140});
+    for (int i = 0; i < PanelNewItemScript::kSeats; ++i) {
+        auto seat = look::node(main, "Item" + std::to_string(i));
+        look::picture(seat, "Card", "Common/Ui/Card", {164, 150}, {0, 0}, look::kDepthPanel + 1);
+        self->listTextures[i] = look::picture(seat, "Texture", "Common/Icon/Star", {120, 120}, {0, 0});
+        self->listSprites[i] = look::picture(seat, "Sprite", "Common/Icon/Star", {120, 120}, {0, 0});
+        auto badge = look::picture(seat, "Badge", "Frame/Hud/NewBadge", {90, 40}, {46, 66}, look::kDepthText - 1);
+        self->listLabels[i] = look::label(badge->objectHandle(), "Label", Text::Counter, "NEW!", {70, 30}, {0, 1});
+        self->listLabels[i]->setFontSize(22.0f);
+        self->listItems[i] = seat;
+    }
+    auto close = look::button(main, "Close", look::ButtonKind::Go, {220, 80}, {0, -250}, "Close");
+    self->listLabels[8] = close->object().child("Label")->get<Label>();
+    close->onClick.add([self] { self->OK_Click(); });
+}
+
+}  // namespace qm::scenes::frame

@@ -1,0 +1,130 @@
+#include "farm/FarmFixture.h"
+
+#include <fstream>
+
+#include "engine/Object.h"
+#include "engine/Runtime.h"
+#include "engine/Scenes.h"
+#include "engine/Time.h"
+#include "farm/FarmCenterScript.h"
+#include "frame/CommonObjectScript.h"
+#include "frame/FrameNeighbours.h"
+#include "frame/StorageController.h"
+#include "frame/WarningTextView.h"
+#include "missions/DialogShop.h"
+#include "missions/MissionData.h"
+#include "missions/MissionPowerUp.h"
+#include "missions/data/BreedFarm.h"
+#include "missions/data/FarmDataMission.h"
+#include "missions/data/FieldFarm.h"
+#include "missions/data/TargetCommon.h"
+#include "shell/VariableSystem.h"
+
+using Assets::Scripts::Common::MissionData;
+using Assets::Scripts::Common::TargetCommon;
+using Assets::Scripts::Farm::BreedFarm;
+using Assets::Scripts::Farm::FarmDataMission;
+using Assets::Scripts::Farm::FieldFarm;
+
+namespace farmtest {
+
+void FarmFixture::SetUp() {
+    RuntimeTest::SetUp();
+    MissionData::reset();
+    DialogShop::ResetBoughtItem();
+    MissionPowerUp::Reset();
+    FrameNeighbours::reset();
+    WarningTextView::clearQueue();
+    StorageController::memoryMaterial.fill(-1);
+    CommonObjectScript::arrayMaterials = {};
+    CommonObjectScript::isGuide = false;
+    CommonObjectScript::isEndGame = false;
+    CommonObjectScript::isViewPoppup = false;
+    CommonObjectScript::isViewComplete = false;
+    CommonObjectScript::dollar = 0;
+    FarmCenterScript::isNeedWarning = false;
+    VariableSystem::language = VariableSystem::kEnglish;
+    VariableSystem::diamond = 10;
+    for (const char* scene : {"Store", "Factory", "Mission", "Elsewhere"}) qm::Scenes::add(scene, [] {});
+    qm::Time::setScale(1.0f);
+}
+
+void FarmFixture::TearDown() {
+    for (auto& root : qm::Object::roots()) root->destroy();
+    frames(1);
+    MissionData::reset();
+    DialogShop::ResetBoughtItem();
+    MissionPowerUp::Reset();
+    FrameNeighbours::reset();
+    qm::Scenes::clear();
+    if (!overlay_.empty()) std::filesystem::remove_all(overlay_);
+    RuntimeTest::TearDown();
+}
+
+std::shared_ptr<FarmDataMission> FarmFixture::setMission(std::vector<Group> groups, std::vector<BreedRow> breeds,
+                                                         bool canSick, int mission, int startScene) {
+    auto farm = std::make_shared<FarmDataMission>();
+    farm->isCanSick = canSick;
+    int index = 0;
+    for (const Group& group : groups) {
+        auto record = std::make_shared<FieldFarm>(group.id, group.startNumber, 0, group.level, group.level, 4);
+        record->index = index++;
+        farm->fieldFarms.push_back(record);
+    }
+    index = 0;
+    for (const BreedRow& row : breeds) {
+        auto record = std::make_shared<BreedFarm>(row.id);
+        record->startNumber = row.startNumber;
+        record->targetNumber = row.target;
+        record->index = index++;
+        farm->breedsFarm.push_back(record);
+    }
+    MissionData::farmDataMission = farm;
+    MissionData::targetCommon = std::make_shared<TargetCommon>();
+    MissionData::targetCommon->startScene = startScene;
+    MissionData::targetCommon->startMoney = 1000;
+    MissionData::targetCommon->maxTime = 10;
+    VariableSystem::mission = mission;
+    VariableSystem::guidedLevels.assign(50, true);
+    return farm;
+}
+
+qm::Handle<CommonObjectScript> FarmFixture::makeHud(int dollars) {
+    auto hud = qm::Object::create("CommonObject");
+    hud->setTag(CommonObjectScript::kTag);
+    // A bare HUD: no frame art and no sound manager in these tests.
+    expectError("FrameObject");
+    expectError("AudioControl");
+    auto script = hud->add<CommonObjectScript>();
+    frames(1);
+    CommonObjectScript::isGuide = false;
+    CommonObjectScript::dollar = dollars;
+    return script;
+}
+
+qm::Handle<FarmCenterScript> FarmFixture::startFarm() {
+    auto holder = qm::Object::create("FarmCenter");
+    holder->setTag(FarmCenterScript::kTag);
+    auto farm = holder->add<FarmCenterScript>();
+    frames(1);
+    return farm;
+}
+
+void FarmFixture::load(const std::string& scene) {
+    qm::Scenes::load(scene);
+    frames(2);
+}
+
+void FarmFixture::play(float seconds) {
+    frames(static_cast<int>(seconds / qm::Time::kStep + 0.5f));
+}
+
+void FarmFixture::useTable(const std::string& xml) {
+    overlay_ = userFolder().parent_path() / ("farm-overlay-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(overlay_ / "Farm/XMLFile");
+    std::ofstream(overlay_ / "Farm/XMLFile/ElementFarm.xml") << xml;
+    qm::Runtime::close();
+    qm::Runtime::open(assets(), overlay_, userFolder());
+}
+
+}  // namespace farmtest

@@ -1,0 +1,109 @@
+#include "scenes/frame/FrameTest.h"
+
+#include "ui/Button.h"
+#include "ui/Label.h"
+
+namespace qm::test {
+namespace {
+
+using Assets::Scripts::Common::MissionData;
+
+std::string labelText(const char* path) {
+    return Object::find(path)->get<Label>()->text();
+}
+
+class MissionStart : public FrameTest {};
+
+TEST_F(MissionStart, TakesMoneyAndDaysFromTheMissionAndAppliesThePowerUps) {
+    struct Case {
+        int money, days, rating;
+        FrameNeighbours::PowerUps bought;
+        int dollars, daysLeft, stars;
+    };
+    const Case cases[] = {
+        {1000, 9, 100, {}, 1000, 9, 0},
+        {1001, 9, 100, {.MoreMoney = true, .MoreTime = true}, 1501, 14, 0},
+        {500, 10, 100, {.MoreTime = true, .FillRateMeter = true}, 500, 15, 40},
+        {500, 0, 0, {.MoreTime = true, .FillRateMeter = true}, 500, 0, 160},
+    };
+    for (const Case& c : cases) {
+        FrameNeighbours::powerUps = [c] { return c.bought; };
+        startMission({.startMoney = c.money, .days = c.days, .rating = c.rating});
+        EXPECT_EQ(CommonObjectScript::dollar, c.dollars);
+        EXPECT_EQ(CommonObjectScript::maxTimeOfMission, c.daysLeft);
+        EXPECT_EQ(hud().currentStar, c.stars);
+        EXPECT_EQ(MissionData::targetCommon->currentNumber, c.bought.MoreMoney ? c.dollars : 0);
+        EXPECT_EQ(CommonObjectScript::rewardCustomerRate, 0);
+        goTo("Mission");
+        EXPECT_FALSE(hudAlive());
+    }
+}
+
+TEST_F(MissionStart, MovingBetweenScenesKeepsOneHudAndItsState) {
+    startMission({.startMoney = 800});
+    auto first = Object::findWithTag(CommonObjectScript::kTag);
+    hud().AddDollar(-300);
+    CommonObjectScript::material(3) = 4;
+    tap(std::string("CommonObject/Btn_Factory"));
+    settle("Factory");
+    tap(std::string("CommonObject/Btn_Shop"));
+    settle("Store");
+    tap(std::string("CommonObject/Btn_City"));
+    settle("Town");
+    EXPECT_EQ(Object::findAllWithTag(CommonObjectScript::kTag).size(), 1u);
+    EXPECT_TRUE(Object::findWithTag(CommonObjectScript::kTag) == first);
+    EXPECT_EQ(CommonObjectScript::dollar, 500);
+    EXPECT_EQ(labelText("CommonObject/FrameObject/Fr_dollar/Pill/Label"), "500");
+    EXPECT_EQ(CommonObjectScript::material(3), 4);
+    tap(std::string("CommonObject/Btn_City"));  // the button of the scene shown does nothing
+    frames(30);
+    EXPECT_EQ(Scenes::current(), "Town");
+}
+
+TEST_F(MissionStart, TwentyFourSecondsMakeADayAndTheResultOpensWhenDaysRunOut) {
+    int results = 0;
+    FrameNeighbours::showResult = [&results] {
+        ++results;
+        CommonObjectScript::isEndGame = true;
+    };
+    startMission({.days = 2});
+    EXPECT_EQ(labelText("CommonObject/FrameObject/Fr_days/Pill/Weekday"), "Mon");
+    EXPECT_EQ(labelText("CommonObject/FrameObject/Fr_days/Pill/DaysLeft"), "2 Days to go!");
+    seconds(23.5f);
+    EXPECT_EQ(CommonObjectScript::idDay, 1);
+    seconds(1.0f);
+    EXPECT_EQ(CommonObjectScript::idDay, 2);
+    EXPECT_EQ(labelText("CommonObject/FrameObject/Fr_days/Pill/Weekday"), "Tue");
+    EXPECT_EQ(labelText("CommonObject/FrameObject/Fr_days/Pill/DaysLeft"), "1 Day to go!");
+    EXPECT_EQ(results, 0);
+    seconds(24.0f);
+    EXPECT_EQ(results, 1);
+    EXPECT_EQ(CommonObjectScript::maxTimeOfMission, 0);
+    EXPECT_EQ(labelText("CommonObject/FrameObject/Fr_days/Pill/DaysLeft"), "Time out");
+    for (const auto& button : hud().buttonsCommon) EXPECT_FALSE(button->interactable());
+    seconds(30.0f);
+    EXPECT_EQ(results, 1) << "the clock stops for good at 0 days";
+}
+
+TEST_F(MissionStart, TheWeekdayRollsOverSundayAndTheClockHoldsWhileNewItemsShow) {
+    startMission({.days = 9});
+    for (int day = 1; day < 8; ++day) seconds(24.0f);
+    EXPECT_EQ(CommonObjectScript::idDay, 1);
+    EXPECT_EQ(CommonObjectScript::maxTimeOfMission, 2);
+    goTo("Mission");
+    Assets::Scripts::Common::NewItem machine;
+    machine.type = "machine";
+    MissionData::itemsInNew = {machine};
+    startMission({.days = 9});
+    ASSERT_TRUE(Object::find("CommonObject/NewItemsPopup"));
+    seconds(30.0f);
+    EXPECT_EQ(CommonObjectScript::maxTimeOfMission, 9);
+    back();
+    seconds(1.0f);
+    EXPECT_FALSE(Object::find("CommonObject/NewItemsPopup"));
+    seconds(24.0f);
+    EXPECT_EQ(CommonObjectScript::maxTimeOfMission, 8);
+}
+
+}  // namespace
+}  // namespace qm::test

@@ -1,0 +1,176 @@
+// The briefing and the booster shop as the player meets them on the map: the requirement lines and the
+// checklist rows they make, the power-up and booster prices, and Start, which spends exactly one heart.
+
+#include <gtest/gtest.h>
+
+#include "BriefingFixture.h"
+#include "frame/FrameNeighbours.h"
+#include "missions/DialogMissionRight.h"
+#include "missions/DialogTask.h"
+#include "missions/MissionPowerUp.h"
+#include "shell/LoadingScene.h"
+#include "ui/Button.h"
+#include "ui/Grid.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
+
+namespace qm::test {
+namespace {
+
+class BriefingTest : public BriefingFixture {
+  protected:
+    void tap(Handle<Object> under, std::string_view path) {
+        auto found = under->child(path);
+        ASSERT_TRUE(found) << path;
+        found->get<Button>()->click();
+    }
+    LoadingScene& overlay() {
+        return *Object::find("AudioControl")->child("LoadingScene")->get<LoadingScene>();
+    }
+    int checklistRows() {
+        return static_cast<int>(DialogTask::instance()->grid->get<Grid>()->cells().size());
+    }
+};
+
+TEST_F(BriefingTest, EightTargetsGiveEightLinesInTheirOrderInsideTheList) {
+    openBriefing();
+    const std::vector<std::string> expected{"- Open 6 fields",
+                                            "- Upgrade fields to level 3",
+                                            "- Harvest 10 tomatoes",
+                                            "- Upgrade the bakery oven to level 2",
+                                            "- Buy 2 bakery oven ",
+                                            "- Sell 12 loaves of bread",
+                                            "- Sell 5 products with a weather gift",
+                                            "- Earn 15,000 $"};
+    std::vector<std::string> shown;
+    const glm::vec4 window = mid()->child("List")->get<Panel>()->localClipRect();
+    for (auto line : lines()) {
+        shown.push_back(line->get<Label>()->text());
+        const glm::vec3 at = line->localPosition() + line->parent()->localPosition();
+        const float half = line->get<Label>()->size().y / 2.0f;
+        EXPECT_GE(at.y - half, window.y) << shown.back() << " runs out of the bottom of the list";
+        EXPECT_LE(at.y + half, window.w) << shown.back() << " runs out of the top of the list";
+    }
+    EXPECT_EQ(shown, expected);
+    // Each line is also a row of the checklist, without its dash.
+    EXPECT_EQ(checklistRows(), 8);
+    EXPECT_EQ(textAt(mid(), "BackGround/Logo/name"), "MISSION 12");
+    EXPECT_EQ(textAt(mid(), "Day"), "12 days");
+    EXPECT_EQ(textAt(mid(), "Money"), "1,500 $");
+    EXPECT_EQ(textAt(mid(), "LbStar2"), "15,000");
+    EXPECT_EQ(textAt(mid(), "LbStar3"), "1,500,000");
+    EXPECT_TRUE(briefing().Show);
+}
+
+TEST_F(BriefingTest, PowerUpsCostTheirPriceOnceAndNeedTheDiamonds) {
+    for (int id = 1; id <= MissionPowerUp::kCount; ++id) {
+        SCOPED_TRACE(id);
+        const int price = MissionPowerUp::priceOf(id);
+        EXPECT_EQ(price, id == MissionPowerUp::kMoreTime || id == MissionPowerUp::kPriceDrop ? 5 : 7);
+        openBriefing();
+        VariableSystem::diamond = price - 1;
+        tap(right(), "Table/Item" + std::to_string(id));
+        frames(1);
+        tap(right(), "Buy");
+        EXPECT_EQ(VariableSystem::diamond, price - 1);
+        EXPECT_FALSE(MissionPowerUp::isBought(id));
+        VariableSystem::diamond = price;
+        tap(right(), "Buy");
+        tap(right(), "Buy");
+        EXPECT_EQ(VariableSystem::diamond, 0);
+        EXPECT_TRUE(MissionPowerUp::isBought(id));
+        EXPECT_EQ(DialogMissionRight::IdItem, 0);
+        briefing().HideDialogMission();
+        seconds(0.6f);
+    }
+    // Closing the briefing keeps them: a new briefing shows every cell bought.
+    openBriefing();
+    for (int id = 1; id <= MissionPowerUp::kCount; ++id)
+        EXPECT_TRUE(right()->child("Table/Item" + std::to_string(id) + "/Bought")->activeSelf()) << id;
+}
+
+TEST_F(BriefingTest, ABuyTapWhileTheBriefingClosesSpendsNothing) {
+    openBriefing();
+    VariableSystem::diamond = 20;
+    tap(right(), "Table/Item1");
+    frames(1);
+    briefing().HideDialogMission();
+    tap(right(), "Buy");
+    EXPECT_EQ(VariableSystem::diamond, 20);
+    EXPECT_FALSE(MissionPowerUp::MoreMoney);
+}
+
+TEST_F(BriefingTest, BoostersCostTheirPriceOnceAndNeedTheDiamonds) {
+    openBriefing();
+    tap(mid()->parent()->child("DialogRight"), "Shop");
+    seconds(0.5f);
+    ASSERT_TRUE(shop().Show);
+    auto grid = shop().object().child("Main/Scroll View/Grid");
+    ASSERT_EQ(grid->get<Grid>()->cells().size(), 17u);
+    for (int id = 1; id <= DialogShop::kBoosters; ++id) {
+        SCOPED_TRACE(id);
+        const int price = DialogShop::prices[id - 1];
+        tap(grid, std::to_string(id));
+        frames(1);
+        VariableSystem::diamond = price - 1;
+        shop().BuyButton();
+        EXPECT_EQ(VariableSystem::diamond, price - 1);
+        EXPECT_FALSE(DialogShop::isBought(id));
+        VariableSystem::diamond = price + 4;
+        shop().BuyButton();
+        shop().BuyButton();
+        EXPECT_EQ(VariableSystem::diamond, 4);
+        EXPECT_TRUE(DialogShop::isBought(id));
+        EXPECT_FALSE(shop().btBuy->activeSelf());
+    }
+    shop().HideDialog();
+    seconds(0.5f);
+    EXPECT_TRUE(briefing().object().activeSelf()) << "closing the shop brings the briefing back";
+}
+
+TEST_F(BriefingTest, StartSpendsOneHeartEvenWhenTappedAgainWhileItCloses) {
+    VariableSystem::heart = 3;
+    openBriefing();
+    VariableSystem::diamond = 7;
+    tap(right(), "Table/Item6");
+    frames(1);
+    tap(right(), "Buy");
+    tap(mid(), "Start");
+    tap(mid(), "Start");
+    seconds(0.2f);
+    tap(mid(), "Start");
+    briefing().HideDialogMission();
+    seconds(0.3f);
+    EXPECT_EQ(VariableSystem::heart, 2);
+    EXPECT_TRUE(overlay().show);
+    EXPECT_EQ(overlay().scene, "Factory");
+    ASSERT_TRUE(FrameNeighbours::powerUps);
+    EXPECT_TRUE(FrameNeighbours::powerUps().FillRateMeter);
+    EXPECT_FALSE(FrameNeighbours::powerUps().MoreMoney);
+    EXPECT_FALSE(briefing().Show);
+}
+
+TEST_F(BriefingTest, WithNoHeartStartHandsOverToTheHeartButtonAndLoadsNothing) {
+    VariableSystem::heart = 0;
+    openBriefing();
+    tap(mid(), "Start");
+    seconds(0.5f);
+    EXPECT_EQ(VariableSystem::heart, 5) << "the map's heart button fills the hearts";
+    EXPECT_FALSE(overlay().show);
+    EXPECT_FALSE(briefing().object().activeSelf());
+}
+
+TEST_F(BriefingTest, WithoutARecordedMissionTheBriefingStaysShut) {
+    Assets::Scripts::Common::MissionData::reset();
+    VariableSystem::heart = 4;
+    expectError("stays shut");
+    briefing().ShowDialogMision(kMission);
+    seconds(0.7f);
+    EXPECT_FALSE(briefing().object().activeSelf());
+    EXPECT_FALSE(briefing().Show);
+    EXPECT_EQ(VariableSystem::heart, 4);
+    EXPECT_EQ(checklistRows(), 0);
+}
+
+}  // namespace
+}  // namespace qm::test
