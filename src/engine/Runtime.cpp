@@ -69,8 +69,18 @@ Atlas& Runtime::atlas() {
 Preferences& Runtime::preferences() {
     return required(state().preferences, "preference store");
 }
-WallClock& Runtime::clock() {
-    return state().clock;
+WallClock& Runtime::clock() { return state().clock; }
+
+Http& Runtime::http() {
+    auto& http = state().http;
+    if (!http) http = std::make_unique<Http>();
+    return *http;
+}
+
+void Runtime::step(float unscaledSeconds) {
+    State& s = state();
+    s.clock.advance(unscaledSeconds);
+    if (s.http) s.http->poll();
 }
 
 std::string Runtime::text(std::string_view resource) {
