@@ -17,7 +17,10 @@
 #include <vector>
 
 class AudioControl;
-class WarningTextView;
+class CommonObjectScript;
+namespace qm {
+class Renderer;
+}
 
 class MachineController : public qm::Component {
   public:
@@ -125,10 +128,14 @@ class MachineController : public qm::Component {
   private:
     void complete();
     void conveyorProduct(int productId);
+    void refreshQueuePopup();
+    void setWarnedOutside(bool warned);
+    qm::Handle<CommonObjectScript> hud() const;
     void breakDown();
     void playState(const std::string& suffix);
     void releaseInTutorial();
     qm::Handle<AudioControl> audio() const;
 
     bool shown_ = true;
+    std::vector<qm::Handle<qm::Renderer>> hidden_;
 };

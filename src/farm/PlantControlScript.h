@@ -31,20 +31,21 @@ class PlantControlScript : public qm::Component {
     static constexpr const char* kPlantTemplate = "Farm/Breed/Plant";
     static constexpr const char* kAnimalTemplates = "Farm/Breed/";
     static constexpr const char* kMarkerTemplate = "Farm/Thuoc";
-    static constexpr const char* kValueTemplate = "Farm/AddValue";
-    static constexpr const char* kIconTemplate = "Farm/HarvestPlant";
-    static constexpr const char* kDiamondTemplate = "Farm/Diamond_Effect";
+    // The reward effects are the frame's, shared with the other scenes.
+    static constexpr const char* kValueTemplate = "Frame/AddValue";
+    static constexpr const char* kIconTemplate = "Frame/FlyingIcon";
+    static constexpr const char* kDiamondTemplate = "Frame/DiamondFall";
     static constexpr const char* kGrounds = "Farm/Ground/";
     static constexpr const char* kPlants = "Farm/Plant/";
     static constexpr const char* kIcons = "Farm/Icon/";
     static constexpr const char* kShovel = "Farm/Icon/xeng";
     static constexpr const char* kMaterialPictures = "Factory/Button/Images/Material/";
-    static constexpr const char* kCoinPicture = "Common/Icon/Coin";
+    static constexpr const char* kCoinPicture = "Frame/Effects/vang";
     static constexpr const char* kClick = "Click 1";
     static constexpr const char* kHarvestSound = "Chat hang";
     static constexpr int kMostAnimals = 4;
     static constexpr int kMostEntries = 4;
-    static constexpr float kDigRefund = 0.3f;
+    static constexpr int kDigRefundPercent = 30;
     static constexpr int kUnlockPrice = 1;
     static constexpr int kFirstUnlockMission = 8;
     static constexpr float kAmbientSeconds = 4.0f;
@@ -122,6 +123,7 @@ class PlantControlScript : public qm::Component {
     void glideTo(int cell);
     void showMessage(const std::string& english, const std::string& vietnamese);
     void getDataBreed();
+    void plantFrom(qm::Object& entry, int cell);
     void playCellSound(int cell);
     void ambientSound();
     void closeOnDemand();

@@ -26,15 +26,15 @@ namespace {
 
 constexpr const char* kButtonNames[CommonObjectScript::kButtons] = {
     "Btn_City", "Btn_Shop", "Btn_Factory", "Btn_Farm", "Btn_Pause", "Btn_Diamond", "Btn_Task", "Btn_Storage"};
-constexpr const char* kSceneButtonNames[6] = {"Btn_Farm",  "Btn_Factory", "Btn_Shop",
+constexpr const char* kSceneButtonNames[6] = {"Btn_Farm", "Btn_Factory", "Btn_Shop",
                                               "Btn_City", "Btn_Store",   "Btn_Result"};
 constexpr int kSunnyStartMission = 9;
 constexpr int kSundayStartMission = 7;
 constexpr int kSunday = 7;
 constexpr int kMusicDraw = 1250;
 constexpr float kMusicVolume = 0.23f;
-constexpr const char* kMaterialPictures = "Common/Materials";
-constexpr const char* kProductPictures = "Common/Products";
+constexpr const char* kMaterialPictures = "Factory/Button/Images/Material";
+constexpr const char* kProductPictures = "Factory/Button/Images/Product";
 
 template <std::size_t N>
 std::int32_t& stock(std::array<std::int32_t, N>& counts, int id, int first, const char* kind) {
@@ -117,7 +117,8 @@ void CommonObjectScript::start() {
     idDay = isGuide && VariableSystem::mission == kSundayStartMission ? kSunday : 1;
     const TargetCommon* target = MissionData::targetCommon.get();
     const int days = target ? target->maxTime : 0;
-    const bool moreTime = FrameNeighbours::ask(FrameNeighbours::powerUps, FrameNeighbours::PowerUps{}).MoreTime;
+    const bool moreTime =
+        FrameNeighbours::ask(FrameNeighbours::powerUps, FrameNeighbours::PowerUps{}).MoreTime;
     maxTimeOfMission = static_cast<float>(moreTime ? days * 3 / 2 + days % 2 : days);
     targetStar = target ? target->targetCustomerRate : 0;
     if (targetStar == 0) targetStar = getMaxCustomer(0) * 4;
@@ -161,7 +162,8 @@ qm::Handle<qm::Label> CommonObjectScript::label(int index) const {
 void CommonObjectScript::CheckItemPowerUp() {
     const auto bought = FrameNeighbours::ask(FrameNeighbours::powerUps, FrameNeighbours::PowerUps{});
     if (bought.MoreMoney) AddDollar(dollar / 2);
-    if (bought.CustomerIncrease) FrameNeighbours::tell(FrameNeighbours::setBonusCustomer, getMaxCustomer(0) / 2);
+    if (bought.CustomerIncrease)
+        FrameNeighbours::tell(FrameNeighbours::setBonusCustomer, getMaxCustomer(0) / 2);
     if (bought.FillRateMeter) AddStar(static_cast<int>(targetStar * 0.4));
     if (!isGuide) return;
     switch (VariableSystem::mission) {

@@ -100,7 +100,8 @@ void CommonObjectScript::Result_Click() {
         showResearch();
         return;
     }
-    if (FrameNeighbours::ask(FrameNeighbours::townTutorialRuns, false) && VariableSystem::mission == kResearchMission &&
+    if (FrameNeighbours::ask(FrameNeighbours::townTutorialRuns, false) &&
+        VariableSystem::mission == kResearchMission &&
         FrameNeighbours::ask(FrameNeighbours::tutorialStep, 0) == kResearchResultStep) {
         showResearch();
         FrameNeighbours::tell(FrameNeighbours::setTutorialStep, kResearchResultStep + 1);
@@ -117,11 +118,11 @@ void CommonObjectScript::Diamond_Click() {
     click();
 }
 
-void CommonObjectScript::setActiveButton(bool farm, bool factory, bool shop, bool city, bool storage, bool task,
-                                         bool pause, bool diamond) {
-    const std::pair<int, bool> wanted[] = {{kFarm, farm},       {kFactory, factory}, {kShop, shop},
-                                           {kCity, city},       {kStorage, storage}, {kTask, task},
-                                           {kPause, pause},     {kDiamond, diamond}};
+void CommonObjectScript::setActiveButton(bool farm, bool factory, bool shop, bool city, bool storage,
+                                         bool task, bool pause, bool diamond) {
+    const std::pair<int, bool> wanted[] = {{kFarm, farm},   {kFactory, factory}, {kShop, shop},
+                                           {kCity, city},   {kStorage, storage}, {kTask, task},
+                                           {kPause, pause}, {kDiamond, diamond}};
     for (const auto& [slot, usable] : wanted)
         if (slot < static_cast<int>(buttonsCommon.size()) && buttonsCommon[slot])
             buttonsCommon[slot]->setInteractable(usable);
@@ -161,7 +162,8 @@ void CommonObjectScript::onApplicationResume() {
     } else if (isOpennew) {
         pressNewItemsOk();
     }
-    if (FrameNeighbours::ask(FrameNeighbours::lotterySpinning, false) || isEndGame || inScene("VilageResearch"))
+    if (FrameNeighbours::ask(FrameNeighbours::lotterySpinning, false) || isEndGame ||
+        inScene("VilageResearch"))
         return;
     Pause_Click();
 }

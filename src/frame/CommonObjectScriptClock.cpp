@@ -26,8 +26,9 @@ constexpr glm::vec4 kRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr glm::vec4 kYellow{1.0f, 1.0f, 0.0f, 1.0f};
 constexpr const char* kAnnounce = "sap ";
 constexpr const char* kDrawnWeather[] = {"may", "sap nang", "sap mua", "sap tuyet"};
-constexpr const char* kDayNames[7][2] = {{"Thứ 2", "Mon"}, {"Thứ 3", "Tue"}, {"Thứ 4", "Wed"}, {"Thứ 5", "Thu"},
-                                         {"Thứ 6", "Fri"}, {"Thứ 7", "Sat"}, {"CN", "Sun"}};
+constexpr const char* kDayNames[7][2] = {{"Thứ 2", "Mon"}, {"Thứ 3", "Tue"}, {"Thứ 4", "Wed"},
+                                         {"Thứ 5", "Thu"}, {"Thứ 6", "Fri"}, {"Thứ 7", "Sat"},
+                                         {"CN", "Sun"}};
 
 }  // namespace
 

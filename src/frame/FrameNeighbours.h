@@ -1,12 +1,12 @@
 #pragma once
 // What the HUD and its popups ask of the parts of the game beside them (the mission map, the briefing's
 // power-ups, the result, the checklist, the farm, the store, the town and the factory). Each is a slot that
-// the owning part fills when it starts up; an empty slot means that part is not there, and the frame then does
-// what the game does without it (no power-up bought, no farm panel to close, the map loaded plainly).
+// the owning part fills when it starts up; an empty slot means that part is not there, and the frame then
+// does what the game does without it (no power-up bought, no farm panel to close, the map loaded plainly).
 
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 
 class FrameNeighbours {
   public:

@@ -41,7 +41,8 @@ void HarvestPlantScript::start() {
 void HarvestPlantScript::update() {
     if (speedWait > 0.0f) {
         speedWait -= qm::Time::delta();
-        if (thisTexture && thisTexture->size().x < maxSize) thisTexture->setSize(thisTexture->size() + kGrowStep);
+        if (thisTexture && thisTexture->size().x < maxSize)
+            thisTexture->setSize(thisTexture->size() + kGrowStep);
         return;
     }
     if (curStep < maxStep) {

@@ -26,7 +26,8 @@ constexpr glm::ivec2 kLayouts[6][6] = {
     {{-180, 15}, {0, 15}, {180, 15}, {-100, -140}, {100, -140}, {kNone, 0}},
     {{-180, 15}, {0, 15}, {180, 15}, {-180, -140}, {0, -140}, {180, -140}},
 };
-constexpr const char* kBreedNames[] = {"wheat", "tomato", "grapes", "strawberry", "chicken", "pig", "cow", "fish"};
+constexpr const char* kBreedNames[] = {"wheat",   "tomato", "grapes", "strawberry",
+                                       "chicken", "pig",    "cow",    "fish"};
 
 std::string breedName(int id) {
     return id >= 1 && id <= 8 ? kBreedNames[id - 1] : "shrimp";
@@ -93,7 +94,8 @@ void PanelNewItemScript::fillSeat(int seat, const NewItem& item) {
         picture = find(fmt::format("Factory/Button/Images/Machine/{}-lv{}", item.id, item.level));
         size = {150, 150};
     } else if (item.type == NewItem::kStaff) {
-        if (item.id >= 1 && item.id <= 4) picture = find("Town/fullavatarStaff/" + staffNames[item.id - 1] + level);
+        if (item.id >= 1 && item.id <= 4)
+            picture = find("Town/fullavatarStaff/" + staffNames[item.id - 1] + level);
         size = {item.id == 4 ? 75 : 90, 140};
     } else if (item.type == NewItem::kProduct) {
         const int k = item.id - CommonObjectScript::kFirstProduct;
@@ -106,7 +108,8 @@ void PanelNewItemScript::fillSeat(int seat, const NewItem& item) {
             picture = find("Town/Deco/" + houseNames[item.id] + "/1");
         size = {105, 130};
     } else {
-        const auto& methods = item.id >= NewItem::kFirstMedium && item.id < 30 ? methodMultimedia : methodResearchs;
+        const auto& methods =
+            item.id >= NewItem::kFirstMedium && item.id < 30 ? methodMultimedia : methodResearchs;
         const size_t index = static_cast<size_t>(item.id % 10);
         if (index < methods.size()) picture = methods[index];
         size = {128, 91};

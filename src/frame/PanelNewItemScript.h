@@ -33,8 +33,8 @@ class PanelNewItemScript : public qm::Component {
     std::string tempStr;
     qm::Handle<CommonObjectScript> common;
     std::array<std::string, 4> staffNames{"sakura", "peter", "sarah", "nam"};
-    std::array<std::string, 6> houseNames{"staff", "superMarket", "multimedia", "marketResearch", "lottery",
-                                          "technology"};
+    std::array<std::string, 6> houseNames{"staff",          "superMarket", "multimedia",
+                                          "marketResearch", "lottery",     "technology"};
     bool ischangeLanguage = false;
 
     void setDataShow(const std::vector<Assets::Scripts::Common::NewItem>& datas,

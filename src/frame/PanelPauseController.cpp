@@ -50,7 +50,8 @@ void PanelPauseController::showSwitches() {
 void PanelPauseController::start() {
     if (auto manager = qm::Object::find("AudioControl")) audioControl = manager->get<AudioControl>();
     if (label && MissionControl::Language)
-        label->setText((*MissionControl::Language)["MISSION"] + " " + std::to_string(VariableSystem::mission));
+        label->setText((*MissionControl::Language)["MISSION"] + " " +
+                       std::to_string(VariableSystem::mission));
 }
 
 void PanelPauseController::update() {

@@ -1,8 +1,8 @@
 #pragma once
 // The pause menu of a mission: resume, quit (through the quit confirmation), replay (through a confirm box),
 // help, the sound and music switches and a promotional picture. The game stands still from the end of its
-// opening; every button that closes it first lets time run so that its closing plays. The back key, the end of
-// the mission and the finish-now question resume.
+// opening; every button that closes it first lets time run so that its closing plays. The back key, the end
+// of the mission and the finish-now question resume.
 
 #include "engine/Component.h"
 #include "engine/Handle.h"

@@ -8,8 +8,8 @@
 #include "engine/Time.h"
 #include "frame/CommonObjectScript.h"
 #include "frame/FrameNeighbours.h"
-#include "shell/DialogMotion.h"
 #include "shell/AudioControl.h"
+#include "shell/DialogMotion.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/ScrollView.h"
@@ -45,9 +45,7 @@ void StorageController::checknewProduct(int index) {
 }
 
 void StorageController::awake() {
-    blackwhiteIcon = qm::Runtime::sprites(kGreyProducts);
-    blackwhiteIcon.resize(kMaterialGreyOffset);
-    for (const qm::SpritePtr& grey : qm::Runtime::sprites(kGreyMaterials)) blackwhiteIcon.push_back(grey);
+    blackwhiteIcon = qm::Runtime::sprites(kGreyIcons);
 }
 
 void StorageController::onEnable() {
@@ -68,8 +66,9 @@ void StorageController::Material_Click() {
         scrollView->object().setLocalPosition(kListAt);
         if (auto clip = scrollView->object().get<qm::Panel>()) clip->setClipOffset(glm::vec2(0.0f));
     }
-    if (common) rebuild(CommonObjectScript::arrayMaterials, memoryMaterial, common->spriteMaterials,
-                        kMaterialGreyOffset);
+    if (common)
+        rebuild(CommonObjectScript::arrayMaterials, memoryMaterial, common->spriteMaterials,
+                kMaterialGreyOffset);
 }
 
 void StorageController::Product_Click() {
@@ -90,12 +89,14 @@ void StorageController::rebuild(const std::array<std::int32_t, N>& stocks, std::
         const int k = memory[s];
         const int stock = stocks[k];
         if (stock < 0) {
-            qm::log::error("{}", material ? "Âm nguyên liệu, cần check lại ngay" : "Âm sản phẩm, cần check lại ngay");
+            qm::log::error(
+                "{}", material ? "Âm nguyên liệu, cần check lại ngay" : "Âm sản phẩm, cần check lại ngay");
             qm::log::error("{} {} còn {}", material ? "Nguyên liệu" : "Sản phẩm", k, stock);
         }
         const int grey = k + greyOffset;
         const bool empty = stock <= 0;
-        qm::SpritePtr shown = empty && grey < static_cast<int>(blackwhiteIcon.size()) ? blackwhiteIcon[grey] : picture(k);
+        qm::SpritePtr shown =
+            empty && grey < static_cast<int>(blackwhiteIcon.size()) ? blackwhiteIcon[grey] : picture(k);
         showSlot(s, shown, std::max(stock, 0), empty);
         ++count;
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The storage panel of the HUD: a materials tab (the nine farm goods) and a products tab (the sixteen factory
 // products), one slot a kind with its picture and count, in the order in which the kinds first came into
-// stock this mission. A kind that is sold out keeps its slot with a grey picture and "0". It refreshes twice a
-// second of play, and closes by its button, a press in the right half of the screen, the back key, the
+// stock this mission. A kind that is sold out keeps its slot with a grey picture and "0". It refreshes twice
+// a second of play, and closes by its button, a press in the right half of the screen, the back key, the
 // application's return and the end of the mission.
 
 #include "engine/Component.h"
@@ -22,8 +22,8 @@ class StorageController : public qm::Component {
   public:
     static constexpr int kSlots = 16;
     static constexpr float kRefreshSeconds = 0.5f;
-    static constexpr const char* kGreyMaterials = "Common/MaterialsGrey";
-    static constexpr const char* kGreyProducts = "Common/ProductsGrey";
+    // Products 00 to 15 by product index, then materials 16 to 24.
+    static constexpr const char* kGreyIcons = "Storage/black-white";
     static constexpr glm::vec3 kListAt{-525.0f, 75.0f, 0.0f};
 
     std::string state = "material";

@@ -5,8 +5,8 @@
 #include "frame/CommonObjectScript.h"
 #include "ui/Label.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 WarningTextView::WarningTextView(std::string text, int type) {
     post(text, type);

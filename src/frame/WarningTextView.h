@@ -1,8 +1,8 @@
 #pragma once
 // The warning ticker. The scene simulations post warnings into one queue, at most one of each type, and
-// withdraw them when their cause is gone; the view in the HUD shows the waiting warning of the lowest type for
-// 4 seconds of play, drops it and goes on with the next. A WarningTextView made by a poster is only a handle
-// on the queue; the view proper sits in the HUD with its label and its frame.
+// withdraw them when their cause is gone; the view in the HUD shows the waiting warning of the lowest type
+// for 4 seconds of play, drops it and goes on with the next. A WarningTextView made by a poster is only a
+// handle on the queue; the view proper sits in the HUD with its label and its frame.
 
 #include "engine/Component.h"
 #include "engine/Handle.h"

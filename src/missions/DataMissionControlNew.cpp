@@ -76,7 +76,8 @@ void DataMissionControlNew::ShowCurrentMission() {
         float x = 0.0f;
         for (const CurrentMission& entry : DataCache::dataCurrentMissionCache) {
             const std::optional<std::int16_t> mission = SavedText::number<std::int16_t>(entry.Mission);
-            if (!mission) throw std::runtime_error("the reached mission \"" + entry.Mission + "\" is no number");
+            if (!mission)
+                throw std::runtime_error("the reached mission \"" + entry.Mission + "\" is no number");
             ItemMission& button = itemOf(*mission);
             button.AddAvatar(Avatar, entry.FB_id);
             if (entry.FB_id != CurrentMission::kMe) continue;

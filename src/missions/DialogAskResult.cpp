@@ -1,8 +1,8 @@
 #include "missions/DialogAskResult.h"
 
+#include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
-#include "engine/Input.h"
 #include "frame/CommonObjectScript.h"
 #include "missions/DialogResult.h"
 #include "missions/DialogTask.h"
@@ -39,8 +39,9 @@ void DialogAskResult::fillTexts() {
     DialogCaption::set(bgMain, "Cancel/LabelCancel", texts["Cancel"]);
     DialogCaption::set(bgMain, "Ok/LabelOK", texts["Ok"]);
     DialogCaption::set(bgMain, "TextShow", texts["Quest_finish_detail"]);
-    DialogCaption::set(bgMain, "TextShow1",
-                       fmt::format("{} {} = ", CommonObjectScript::maxTimeOfMission, texts["day_reamain_equal"]));
+    DialogCaption::set(
+        bgMain, "TextShow1",
+        fmt::format("{} {} = ", CommonObjectScript::maxTimeOfMission, texts["day_reamain_equal"]));
     DialogCaption::set(bgMain, "TextShow2", fmt::format("{}", bonus()));
 }
 
@@ -70,7 +71,8 @@ void DialogAskResult::HideDialog(CallBackHideDialog) {
     auto self = handleAs<DialogAskResult>();
     DialogMotion::close(bgMain, [self] {
         if (!self) return;
-        CommonObjectScript::isViewPoppup = false;
+        // After OK the result is up by now and keeps the popup flag; its own timer stops the game again.
+        if (!CommonObjectScript::isEndGame) CommonObjectScript::isViewPoppup = false;
         qm::Time::setScale(1.0f);
         self->bgMain->setActive(false);
         self->bgBlack->setActive(false);

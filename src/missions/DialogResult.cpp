@@ -6,6 +6,7 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
+#include "factory/FactoryScenesController.h"
 #include "frame/CommonObjectScript.h"
 #include "missions/DialogTask.h"
 #include "missions/ItemTask.h"
@@ -21,6 +22,7 @@
 #include "shell/LoadingScene.h"
 #include "shell/TextTable.h"
 #include "shell/VariableSystem.h"
+#include "town/TownScenesController.h"
 #include "ui/Grid.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
@@ -30,6 +32,14 @@
 
 using Assets::Scripts::Common::MissionData;
 using Assets::Scripts::Common::StarMission;
+
+namespace {
+
+bool hasRecord(std::int32_t mission) {
+    return mission >= 1 && mission <= DataCache::kMissionCount;
+}
+
+}  // namespace
 
 DialogResult::Outcome DialogResult::judge(bool complete, std::int64_t dollar, const StarMission* stars,
                                           std::int32_t savedStar, std::int32_t reward) {
@@ -98,8 +108,9 @@ void DialogResult::Show() {
     missionFail->get<qm::Panel>()->setAlpha(0.0f);
 
     const std::int32_t mission = VariableSystem::mission;
-    const Outcome outcome = judge(DialogTask::complete, CommonObjectScript::dollar,
-                                  MissionData::starMission.get(), DataCache::missionRecord(mission).Star, reward);
+    const Outcome outcome =
+        judge(DialogTask::complete, CommonObjectScript::dollar, MissionData::starMission.get(),
+              DataCache::missionRecord(mission).Star, reward);
     star = outcome.star;
     if (star >= 1) {
         particleWin->setActive(true);
@@ -161,16 +172,20 @@ void DialogResult::copyChecklist() {
 void DialogResult::payAndSave() {
     VariableSystem::AddDiamond(reward);
     VariableSystem::AddDiamond(CommonObjectScript::rewardCustomerRate);
-    qm::log::info("CONG KIM CUONG -------------------- reward {} CommonObjectScript.rewardCustomerRate {}", reward,
-                  CommonObjectScript::rewardCustomerRate);
+    qm::log::info("CONG KIM CUONG -------------------- reward {} CommonObjectScript.rewardCustomerRate {}",
+                  reward, CommonObjectScript::rewardCustomerRate);
     const std::int32_t mission = VariableSystem::mission;
+    lbReward->setText(std::to_string(reward));
+    lbRewardCustomer->setText(std::to_string(CommonObjectScript::rewardCustomerRate));
+    if (!hasRecord(mission)) {
+        qm::log::error("The result of mission {} has no saved record to keep it in", mission);
+        return;
+    }
     DataCache::UpdateMissionScore(CommonObjectScript::dollar, star, mission, 1);
     if (star >= 1 && mission < kLastMission) DataCache::SetMeCurrentMission(mission + 1);
     DataCache::SaveMissionDataCache(star >= 1);
     // The achievement progress goes with the mission's, so a killed game keeps both or neither.
     DataCache::SaveAchievementCache(false);
-    lbReward->setText(std::to_string(reward));
-    lbRewardCustomer->setText(std::to_string(CommonObjectScript::rewardCustomerRate));
 }
 
 void DialogResult::animateStars() {
@@ -197,7 +212,8 @@ void DialogResult::popStar(int index) {
 }
 
 void DialogResult::AddItemResult(const std::string& content, bool finishValue,
-                                 std::shared_ptr<Assets::Scripts::Common::ItemAbstract> item, bool typeShow1) {
+                                 std::shared_ptr<Assets::Scripts::Common::ItemAbstract> item,
+                                 bool typeShow1) {
     auto row = qm::Templates::instantiate(kRowTemplate, grid);
     auto task = row->get<ItemTask>();
     task->SetDataForResult(content, std::move(item));
@@ -228,7 +244,8 @@ void DialogResult::leaveForMap() {
     DialogMotion::close(bgMain, [self] {
         if (!self) return;
         self->RemoveAllItem();
-        for (auto part : {self->bgMain, self->bgBlack, self->star1, self->star2, self->star3, self->spriteBlack})
+        for (auto part :
+             {self->bgMain, self->bgBlack, self->star1, self->star2, self->star3, self->spriteBlack})
             part->setActive(false);
         LoadingScene::ShowLoadingScene("Mission", true);
         self->object().destroy();
@@ -257,6 +274,8 @@ void DialogResult::askTryAgain() {
     box->ShowDialog(
         texts["Try_Again"], texts["try_again_detail"],
         [self] {
+            FactoryScenesController::isCreat = false;
+            TownScenesController::isCreat = false;
             MissionDialogs::restartTutorialStep();
             MissionControl::ShowTryAgain();
             if (self) self->object().destroy();

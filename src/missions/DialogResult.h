@@ -39,8 +39,9 @@ class DialogResult : public qm::Component {
     };
     // One star for meeting all targets; with them, two and three for each money threshold by itself (the
     // later one wins); a replay that does not beat `savedStar` pays kReplayReward. A loss keeps `reward`.
-    static Outcome judge(bool complete, std::int64_t dollar, const Assets::Scripts::Common::StarMission* stars,
-                         std::int32_t savedStar, std::int32_t reward);
+    static Outcome judge(bool complete, std::int64_t dollar,
+                         const Assets::Scripts::Common::StarMission* stars, std::int32_t savedStar,
+                         std::int32_t reward);
 
     qm::Handle<qm::Object> dialogTask;
     qm::Handle<qm::Object> particleWin;

@@ -84,7 +84,8 @@ void DialogSpecialGift::ShowDialog(CallBackShowDialog) {
     const bool vietnamese = VariableSystem::isVietnamese();
     if (auto picture = bgMain->child("Bg1"))
         if (auto sprite = picture->get<qm::UiSprite>())
-            sprite->setSprite(qm::Runtime::sprite(std::string(kPicturePrefix) + (vietnamese ? "vie" : "eng")));
+            sprite->setSprite(
+                qm::Runtime::sprite(std::string(kPicturePrefix) + (vietnamese ? "vie" : "eng")));
     Show = true;
     collectable_ = isAvailable;
     bgMain->setActive(true);
@@ -93,7 +94,7 @@ void DialogSpecialGift::ShowDialog(CallBackShowDialog) {
     txt_Diamond->setText(std::to_string(diamondsOn(today())));
     text->object().parent()->setActive(isAvailable);
     text->setText(vietnamese ? "Nhận" : "Get");
-    info->setText(!event        ? ""
+    info->setText(!event ? ""
                   : vietnamese ? "*Thời gian sự kiện: Hết 8/2/2015  *Mỗi tài khoản chỉ nhận quà một lần"
                                : "*Event duration: Until Feb.8  *Each user can only get  one reward");
     txt_Diamond->object().setLocalPosition({vietnamese ? kDiamondXVietnamese : 0.0f, kDiamondY, 0.0f});

@@ -16,16 +16,23 @@ namespace {
 using Kind = ItemDailyGift::Kind;
 
 // Days 1 to 12: diamonds on days 1, 4, 8 and 12, boosters and power-ups on the others.
-constexpr ItemDailyGift::Reward kRewards[] = {
-    {Kind::Diamonds, 1}, {Kind::Booster, 0},  {Kind::Booster, 2},  {Kind::Diamonds, 2},
-    {Kind::Booster, 4},  {Kind::Booster, 5},  {Kind::Booster, 3},  {Kind::Diamonds, 4},
-    {Kind::PowerUp, MissionPowerUp::kFillRateMeter}, {Kind::PowerUp, MissionPowerUp::kPriceDrop},
-    {Kind::PowerUp, MissionPowerUp::kMoreTime}, {Kind::Diamonds, 8}};
+constexpr ItemDailyGift::Reward kRewards[] = {{Kind::Diamonds, 1},
+                                              {Kind::Booster, 0},
+                                              {Kind::Booster, 2},
+                                              {Kind::Diamonds, 2},
+                                              {Kind::Booster, 4},
+                                              {Kind::Booster, 5},
+                                              {Kind::Booster, 3},
+                                              {Kind::Diamonds, 4},
+                                              {Kind::PowerUp, MissionPowerUp::kFillRateMeter},
+                                              {Kind::PowerUp, MissionPowerUp::kPriceDrop},
+                                              {Kind::PowerUp, MissionPowerUp::kMoreTime},
+                                              {Kind::Diamonds, 8}};
 
-constexpr const char* kPictures[] = {
-    "Common/Icon/Diamond", "Gift/Reward/Seeds",    "Gift/Reward/Machine",   "Common/Icon/Diamond",
-    "Gift/Reward/Radio",   "Gift/Reward/PiggyBank", "Gift/Reward/Glove",    "Common/Icon/Diamond",
-    "Gift/Reward/Meter",   "Gift/Reward/PriceTag", "Gift/Reward/Hourglass", "Common/Icon/Diamond"};
+constexpr const char* kPictures[] = {"Common/Icon/Diamond",  "Gift/Reward/Seeds",     "Gift/Reward/Machine",
+                                     "Common/Icon/Diamond",  "Gift/Reward/Radio",     "Gift/Reward/PiggyBank",
+                                     "Gift/Reward/Glove",    "Common/Icon/Diamond",   "Gift/Reward/Meter",
+                                     "Gift/Reward/PriceTag", "Gift/Reward/Hourglass", "Common/Icon/Diamond"};
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #pragma once
 // One mission button of the map, named by its mission number. It starts locked (its number shown, no
 // background, no tap); the saved progress opens it with its star picture, and the player's reached mission is
-// marked current. An open button reads its mission's file and opens the briefing. Its "Grid" holds the avatars
-// of the players who stand on this mission.
+// marked current. An open button reads its mission's file and opens the briefing. Its "Grid" holds the
+// avatars of the players who stand on this mission.
 
 #include "engine/Component.h"
 #include "engine/Handle.h"

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Preferences.h"
+#include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "frame/CommonObjectScript.h"
 #include "frame/FrameNeighbours.h"
@@ -126,7 +127,15 @@ void MissionControl::update() {
         if (auto gift = dialogDailyGift->get<DialogAbs>()) gift->ShowDialog();
     heartClock();
     showCounts();
-    if (showDialogTryAgain) tryAgain();
+    // The flag belongs to the map that the try-again loads, not to one still shown while it loads.
+    if (showDialogTryAgain && !sceneChangePending()) tryAgain();
+}
+
+bool MissionControl::sceneChangePending() {
+    if (qm::Scenes::loading()) return true;
+    auto cover = qm::Object::find("LoadingScene");
+    auto overlay = cover ? cover->get<LoadingScene>() : qm::Handle<LoadingScene>();
+    return overlay && (!overlay->scene.empty() || (overlay->async && !overlay->async->isDone()));
 }
 
 void MissionControl::onDestroy() {

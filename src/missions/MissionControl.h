@@ -1,8 +1,8 @@
 #pragma once
-// The mission-select map's controller, on "UI Root"/"Mission": the map's arrival (the last mission's HUD ends,
-// the music, the rate prompt), the heart counter that grants the hearts the wall clock has brought, the labels,
-// the back key, the map's buttons, and the static state that the briefing, the result and the pause menu share
-// with the map: the text tables, the try-again flag and the counters of briefing starts.
+// The mission-select map's controller, on "UI Root"/"Mission": the map's arrival (the last mission's HUD
+// ends, the music, the rate prompt), the heart counter that grants the hearts the wall clock has brought, the
+// labels, the back key, the map's buttons, and the static state that the briefing, the result and the pause
+// menu share with the map: the text tables, the try-again flag and the counters of briefing starts.
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -130,6 +130,8 @@ class MissionControl : public qm::Component {
     void heartClock();
     void showCounts();
     void tryAgain();
+    // A scene is still to be loaded or is loading.
+    static bool sceneChangePending();
     void showBackdrop(bool spinner);
     void hideBackdrop();
     void confirmOkOnly(std::string_view titleKey, std::string_view textKey);

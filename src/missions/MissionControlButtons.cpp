@@ -68,9 +68,9 @@ void MissionControl::backKey() {
 }
 
 bool MissionControl::anyDialogOpen() const {
-    for (const auto* dialog : {&dialogSetting, &dialogMessage, &dialogSelectFriend, &dialogLogin,
-                               &dialogAchievement, &dialogRefill, &dialogInfo, &dialogDailyGift,
-                               &dialogSpecialGift, &dialogEvent})
+    for (const auto* dialog :
+         {&dialogSetting, &dialogMessage, &dialogSelectFriend, &dialogLogin, &dialogAchievement,
+          &dialogRefill, &dialogInfo, &dialogDailyGift, &dialogSpecialGift, &dialogEvent})
         if (isOpen(*dialog)) return true;
     return false;
 }
@@ -193,7 +193,8 @@ void MissionControl::HideLoadingDialog() {
     auto closed = [](const qm::Handle<qm::Object>& dialog) {
         return !dialog || dialog->localScale().x < 0.1f;
     };
-    if (!closed(dialogMessage) || !closed(dialogSelectFriend) || !closed(dialogLogin) || !closed(dialogMission))
+    if (!closed(dialogMessage) || !closed(dialogSelectFriend) || !closed(dialogLogin) ||
+        !closed(dialogMission))
         return;
     hideBackdrop();
     hideDialog(dialogMessage);
@@ -202,7 +203,8 @@ void MissionControl::HideLoadingDialog() {
 void MissionControl::LogoutButton() {
     const qm::Object& self = object();
     if (loginButton) loginButton->setActive(true);
-    for (const char* name : {"Button/ButtonShowMessage", "Button/ButtonInviteFriend", "Button/ButtonHelpFriend"})
+    for (const char* name :
+         {"Button/ButtonShowMessage", "Button/ButtonInviteFriend", "Button/ButtonHelpFriend"})
         if (auto button = self.child(name)) button->setActive(false);
 }
 
@@ -211,7 +213,8 @@ void MissionControl::ShowConfirm() {
 }
 
 void MissionControl::CountMessage() {
-    if (lbCountMessage && lbCountMessage->object().parent()) lbCountMessage->object().parent()->setActive(false);
+    if (lbCountMessage && lbCountMessage->object().parent())
+        lbCountMessage->object().parent()->setActive(false);
 }
 
 void MissionControl::InviteNonUser() {

@@ -37,7 +37,10 @@ void PartcileResult::burst() {
     for (auto piece : {Phao01, Phao02, Phao03}) {
         piece->setActive(true);
         piece->setLocalScale(glm::vec3(kSparkScale));
-        qm::Tween::scale(piece, glm::vec3(1.0f), kBurstSeconds).delay(delay).ease(qm::Ease::OutExpo).unscaled();
+        qm::Tween::scale(piece, glm::vec3(1.0f), kBurstSeconds)
+            .delay(delay)
+            .ease(qm::Ease::OutExpo)
+            .unscaled();
         if (auto picture = piece->get<qm::UiSprite>())
             qm::Tween::alpha(picture, 0.0f, kBurstSeconds).delay(delay + kBurstSeconds * 0.4f).unscaled();
         delay += kBurstStagger;

@@ -16,7 +16,9 @@ void RewardPop::SetData(std::int32_t diamonds, bool credit) {
     }
     AudioControl::DPlaySound("Kim cuong roi xuong");
     auto self = objectHandle();
-    qm::Tween::moveLocalY(self, object().localPosition().y + kRise, kSeconds).ease(qm::Ease::OutCubic).unscaled();
+    qm::Tween::moveLocalY(self, object().localPosition().y + kRise, kSeconds)
+        .ease(qm::Ease::OutCubic)
+        .unscaled();
     if (auto fade = object().get<qm::Panel>())
         qm::Tween::alpha(fade, 0.0f, kSeconds).ease(qm::Ease::InCubic).unscaled().onComplete([self] {
             if (self) self->destroy();

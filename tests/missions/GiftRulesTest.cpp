@@ -16,7 +16,8 @@ TEST(GiftRulesTest, TheBoolArrayHasTheStoredForm) {
     days[0] = true;
     EXPECT_EQ(BoolArrayPreference::encode(days), "AgwAAAABAA==");
     for (const std::vector<bool>& flags :
-         {std::vector<bool>{}, std::vector<bool>{true}, std::vector<bool>(8, true), std::vector<bool>(13, true),
+         {std::vector<bool>{}, std::vector<bool>{true}, std::vector<bool>(8, true),
+          std::vector<bool>(13, true),
           std::vector<bool>{false, true, true, false, true, false, false, true, true}}) {
         BoolArrayPreference::Fault fault;
         EXPECT_EQ(BoolArrayPreference::decode(BoolArrayPreference::encode(flags), fault), flags);
@@ -27,10 +28,10 @@ TEST(GiftRulesTest, TheBoolArrayHasTheStoredForm) {
 TEST(GiftRulesTest, AValueThatDoesNotReadIsCorruptOrNotABoolArray) {
     using Fault = BoolArrayPreference::Fault;
     const std::pair<const char*, Fault> cases[] = {
-        {"AgwA", Fault::Corrupt},           // shorter than its header
-        {"AgwAAAAAAA=", Fault::Corrupt},    // not whole groups
-        {"Ag#AAAAAAA==", Fault::Corrupt},   // not the alphabet
-        {"AgwAAAA=", Fault::Corrupt},       // twelve entries promised, none there
+        {"AgwA", Fault::Corrupt},          // shorter than its header
+        {"AgwAAAAAAA=", Fault::Corrupt},   // not whole groups
+        {"Ag#AAAAAAA==", Fault::Corrupt},  // not the alphabet
+        {"AgwAAAA=", Fault::Corrupt},      // twelve entries promised, none there
         {"AwwAAAAAAA==", Fault::NotBoolArray},
         {"", Fault::Corrupt},
     };

@@ -31,7 +31,8 @@ TEST(HeartClockTest, GrantsWhatCameDueSinceTheDueTimeAndStartsAFullPeriodWhileSh
         {"two came due, two were missing", 3, 700, 2, kPeriod - 100, false, std::nullopt},
         {"three came due, four missing", 1, 1'300, 3, kPeriod - 100, false, kNow + kPeriod},
         {"never set: everything is due", 0, kNow, 5, kPeriod - kNow % kPeriod, false, std::nullopt},
-        {"a count below zero fills from zero", -2, 100'000, 7, kPeriod - 100'000 % kPeriod, false, std::nullopt},
+        {"a count below zero fills from zero", -2, 100'000, 7, kPeriod - 100'000 % kPeriod, false,
+         std::nullopt},
         // A 32-bit difference of these would wrap to the other sign.
         {"due far ahead", 2, -3'000'000'000, 0, 3'000'000'000, false, std::nullopt},
         {"due far behind", 4, 3'000'000'000, 1, kPeriod - 3'000'000'000 % kPeriod, false, std::nullopt},
@@ -49,10 +50,10 @@ TEST(HeartClockTest, GrantsWhatCameDueSinceTheDueTimeAndStartsAFullPeriodWhileSh
 
 TEST(MissionPagesTest, EachMissionLiesOnThePageOfItsRange) {
     const std::pair<std::int32_t, const char*> cases[] = {
-        {-3, "Background1"}, {0, "Background1"},  {1, "Background1"},  {15, "Background1"},
-        {16, "Background2"}, {30, "Background2"}, {31, "Background3"}, {47, "Background3"},
-        {48, "Background4"}, {56, "Background4"}, {57, "Background5"}, {66, "Background5"},
-        {67, "Background6"}, {80, "Background6"}, {81, "Background7"}, {86, "Background7"},
+        {-3, "Background1"}, {0, "Background1"},   {1, "Background1"},  {15, "Background1"},
+        {16, "Background2"}, {30, "Background2"},  {31, "Background3"}, {47, "Background3"},
+        {48, "Background4"}, {56, "Background4"},  {57, "Background5"}, {66, "Background5"},
+        {67, "Background6"}, {80, "Background6"},  {81, "Background7"}, {86, "Background7"},
         {87, "Background8"}, {100, "Background8"},
     };
     for (const auto& [mission, page] : cases)

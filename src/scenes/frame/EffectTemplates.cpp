@@ -47,7 +47,8 @@ void buildDiamondFall(Object& root) {
     rain.size = {1.2f, 0.5f};
     look::node(root.handle(), "Particles")->add<ParticleSystem>(rain);
     auto clip = std::make_shared<AnimationClip>();
-    clip->positionY("Label", {{0.0f, 40.0f}, {kFallSeconds, 90.0f, Interpolation::Smooth}}).endEvent("Destroy");
+    clip->positionY("Label", {{0.0f, 40.0f}, {kFallSeconds, 90.0f, Interpolation::Smooth}})
+        .endEvent("Destroy");
     auto motion = root.add<Animator>(AnimatorController::single("Fall", clip));
     motion->on("Destroy", [self] { self->Destroy(); });
 }
@@ -69,9 +70,11 @@ void buildAddValue(Object& root) {
     self->labels[0] = look::label(body, "Value", Text::Counter, "", {120, 40}, {30, 0});
     self->labels[1] = look::label(body, "Plain", Text::Counter, "", {160, 40}, {0, 0});
     auto rise = std::make_shared<AnimationClip>();
-    rise->positionY("Body", {{0.0f, 0.0f}, {kFloatSeconds, 70.0f, Interpolation::Smooth}}).endEvent("Destroy");
+    rise->positionY("Body", {{0.0f, 0.0f}, {kFloatSeconds, 70.0f, Interpolation::Smooth}})
+        .endEvent("Destroy");
     auto sink = std::make_shared<AnimationClip>();
-    sink->positionY("Body", {{0.0f, 0.0f}, {kFloatSeconds, -70.0f, Interpolation::Smooth}}).endEvent("Destroy");
+    sink->positionY("Body", {{0.0f, 0.0f}, {kFloatSeconds, -70.0f, Interpolation::Smooth}})
+        .endEvent("Destroy");
     auto controller = std::make_shared<AnimatorController>();
     controller->state("AddValue", rise).state("SubValue", sink);
     auto motion = root.add<Animator>(controller);

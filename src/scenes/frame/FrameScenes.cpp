@@ -15,7 +15,8 @@ void registerFrameTemplates() {
     Templates::add(kHudTemplate, buildHud);
     Templates::add(CommonObjectScript::kNewItemTemplate, buildNewItems);
     registerEffectTemplates();
-    Lifecycle::addSystem(Lifecycle::Phase::AfterLate, "frame.developerKeys", [] { FrameDeveloperKeys::step(); });
+    Lifecycle::addSystem(Lifecycle::Phase::AfterLate, "frame.developerKeys",
+                         [] { FrameDeveloperKeys::step(); });
 }
 
 std::string caption(const char* key) {

@@ -1,7 +1,7 @@
 #pragma once
-// The scene frame of the mission scenes: the HUD template with its popups, the new-items and effect templates,
-// the call every mission scene builder makes for its cameras and the HUD, and the frame's own stand-in mission
-// scenes.
+// The scene frame of the mission scenes: the HUD template with its popups, the new-items and effect
+// templates, the call every mission scene builder makes for its cameras and the HUD, and the frame's own
+// stand-in mission scenes.
 
 #include <string>
 

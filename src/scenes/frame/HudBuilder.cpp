@@ -4,6 +4,7 @@
 #include "engine/Object.h"
 #include "frame/CommonObjectScript.h"
 #include "frame/IconWeatherController.h"
+#include "frame/PanelChangeDolarController.h"
 #include "frame/WarningTextView.h"
 #include "scenes/common/Look.h"
 #include "scenes/frame/FrameScenes.h"
@@ -32,8 +33,9 @@ ControllerPtr badgeMotion() {
         auto normal = std::make_shared<AnimationClip>();
         normal->active("Badge", {{0.0f, false}});
         auto active = std::make_shared<AnimationClip>(true);
-        active->active("Badge", {{0.0f, true}}).scale("Badge", {{0.0f, 1.0f}, {0.3f, 1.25f, Interpolation::Smooth},
-                                                                  {0.6f, 1.0f, Interpolation::Smooth}});
+        active->active("Badge", {{0.0f, true}})
+            .scale("Badge",
+                   {{0.0f, 1.0f}, {0.3f, 1.25f, Interpolation::Smooth}, {0.6f, 1.0f, Interpolation::Smooth}});
         auto controller = std::make_shared<AnimatorController>();
         controller->state("Nomal", normal).state("Active", active);
         return ControllerPtr(controller);
@@ -44,7 +46,8 @@ ControllerPtr badgeMotion() {
 Handle<Button> tileButton(Handle<Object> hud, const char* name, const std::string& icon, glm::vec2 at) {
     auto tile = look::picture(hud, name, "Common/Ui/ButtonTile", kTile, at);
     tile->object().add<BoxCollider>(kTile);
-    look::picture(tile->objectHandle(), "Icon", icon, glm::vec2(kPlaceIcon), {0.0f, 3.0f}, look::kDepthContent + 1);
+    look::picture(tile->objectHandle(), "Icon", icon, glm::vec2(kPlaceIcon), {0.0f, 3.0f},
+                  look::kDepthContent + 1);
     auto button = tile->object().add<Button>();
     button->setTarget(tile);
     return button;
@@ -53,7 +56,8 @@ Handle<Button> tileButton(Handle<Object> hud, const char* name, const std::strin
 void sceneButton(Handle<Object> hud, Handle<CommonObjectScript> self, const char* name, const char* place,
                  glm::vec2 at, void (CommonObjectScript::*action)()) {
     auto button = tileButton(hud, name, std::string("Frame/Places/") + place, at);
-    look::picture(button->objectHandle(), "Badge", "Frame/Hud/Badge", {30, 30}, {28, 28}, look::kDepthText + 1)
+    look::picture(button->objectHandle(), "Badge", "Frame/Hud/Badge", {30, 30}, {28, 28},
+                  look::kDepthText + 1)
         ->object()
         .setActive(false);
     button->object().add<Animator>(badgeMotion());
@@ -69,8 +73,8 @@ void days(Handle<Object> frame) {
     look::picture(group, "Sky", "Frame/Hud/SkyCard", {140, 104}, {-297, 305}, look::kDepthPanel);
     auto frameBar = look::picture(group, "ClockFrame", "Common/Ui/ProgressFrame", {116, 16}, {-297, 266},
                                   look::kDepthContent);
-    auto fill = look::picture(frameBar->objectHandle(), "Fill", "Common/Ui/ProgressFillGold", {108, 10}, {0, 0},
-                              look::kDepthContent + 1);
+    auto fill = look::picture(frameBar->objectHandle(), "Fill", "Common/Ui/ProgressFillGold", {108, 10},
+                              {0, 0}, look::kDepthContent + 1);
     fill->setPivot({0.0f, 0.5f});
     fill->object().setLocalPosition({-54, 0, 0});
     auto bar = look::node(group, "thanh_clock")->add<ProgressBar>();
@@ -80,15 +84,17 @@ void days(Handle<Object> frame) {
 void weather(Handle<Object> frame) {
     auto group = look::node(frame, "Fr_weather", {-292, 300});
     group->setLocalScale(glm::vec3(kWeatherScale));
-    auto icon = look::picture(group, "icon_weather", "Frame/Weather/may", {64, 64}, {-75, -50}, look::kDepthText);
+    auto icon =
+        look::picture(group, "icon_weather", "Frame/Weather/may", {64, 64}, {-75, -50}, look::kDepthText);
     icon->object().add<IconWeatherController>();
 }
 
 void counters(Handle<Object> frame) {
     auto star = look::node(frame, "Fr_star");
-    auto barFrame = look::picture(star, "Bar", "Common/Ui/ProgressFrame", {190, 34}, {118, 330}, look::kDepthPanel);
-    auto fill = look::picture(barFrame->objectHandle(), "Fill", "Common/Ui/ProgressFillGold", {176, 22}, {-88, 0},
-                              look::kDepthContent);
+    auto barFrame =
+        look::picture(star, "Bar", "Common/Ui/ProgressFrame", {190, 34}, {118, 330}, look::kDepthPanel);
+    auto fill = look::picture(barFrame->objectHandle(), "Fill", "Common/Ui/ProgressFillGold", {176, 22},
+                              {-88, 0}, look::kDepthContent);
     fill->setPivot({0.0f, 0.5f});
     look::node(star, "thanh_star")->add<ProgressBar>()->setForeground(fill);
     look::picture(star, "icon_star", "Common/Icon/Star", {62, 62}, {10, 330}, look::kDepthText);
@@ -111,7 +117,8 @@ void diamondButton(Handle<Object> hud, Handle<Object> frame, Handle<CommonObject
 void ticker(Handle<Object> hud) {
     auto view = look::node(hud, "Ticker", {150, 268});
     auto strip = look::picture(view, "Strip", "Frame/Hud/Ticker", {560, 46}, {0, 0}, look::kDepthPanel);
-    look::picture(strip->objectHandle(), "Sign", "Frame/Hud/Warning", {36, 32}, {-252, 1}, look::kDepthContent);
+    look::picture(strip->objectHandle(), "Sign", "Frame/Hud/Warning", {36, 32}, {-252, 1},
+                  look::kDepthContent);
     auto text = look::label(strip->objectHandle(), "Text", Text::Counter, "", {480, 36}, {16, 1});
     text->setFontSize(24.0f);
     auto self = view->add<WarningTextView>();
@@ -128,7 +135,8 @@ void leftColumn(Handle<Object> hud, Handle<CommonObjectScript> self) {
     auto result = tileButton(hud, "Btn_Result", "Frame/Hud/Research", {kColumnX, -56});
     result->onClick.add([self] { self->Result_Click(); });
     result->object().add<Animator>(badgeMotion());
-    look::picture(result->objectHandle(), "Badge", "Frame/Hud/Badge", {30, 30}, {28, 28}, look::kDepthText + 1)
+    look::picture(result->objectHandle(), "Badge", "Frame/Hud/Badge", {30, 30}, {28, 28},
+                  look::kDepthText + 1)
         ->object()
         .setActive(false);
     result->object().setActive(false);
@@ -163,6 +171,8 @@ void buildHud(Object& root) {
     buildExchangePanel(hud);
     buildPausePanel(hud);
     shell::placeHelpDialog(hud);
+    self->panelPause = root.child("PanelPause");
+    self->panelChangeDolar = root.child("PanelChangeDolar")->get<PanelChangeDolarController>();
 }
 
 }  // namespace qm::scenes::frame

@@ -1,4 +1,5 @@
-// The panels of the HUD that are shown and hidden: storage, dollar exchange, pause menu and quit confirmation.
+// The panels of the HUD that are shown and hidden: storage, dollar exchange, pause menu and quit
+// confirmation.
 
 #include "engine/BoxCollider.h"
 #include "engine/Object.h"
@@ -44,7 +45,8 @@ Handle<Object> tab(Handle<Object> main, const char* name, const std::string& tex
     auto off = look::picture(main, name, "Common/Ui/TabOff", {200, 64}, at);
     off->object().add<BoxCollider>(glm::vec2(200, 64));
     off->object().add<Button>()->onClick.add(std::move(action));
-    auto on = look::picture(off->objectHandle(), "On", "Common/Ui/Tab", {200, 64}, {0, 0}, look::kDepthContent + 1);
+    auto on =
+        look::picture(off->objectHandle(), "On", "Common/Ui/Tab", {200, 64}, {0, 0}, look::kDepthContent + 1);
     look::label(off->objectHandle(), "Label", Text::Body, text, {180, 44}, {0, -2});
     return on->objectHandle();
 }
@@ -53,13 +55,15 @@ Handle<Object> tab(Handle<Object> main, const char* name, const std::string& tex
 
 void buildStoragePanel(Handle<Object> hud) {
     auto root = popup(hud, "PanelStorage", kStorageDepth, 0.25f);
-    // The body stays at the HUD's origin, so that the list's place below is in HUD space as the panel expects.
+    // The body stays at the HUD's origin, so that the list's place below is in HUD space as the panel
+    // expects.
     auto main = root->child("Main");
     auto self = root->add<StorageController>();
     const glm::vec2 centre{-355, -12};
     look::panel(main, "Panel", {560, 540}, centre);
     look::ribbon(main, "Ribbon", caption("STORAGE"), 420, centre + glm::vec2(0, 262));
-    auto close = look::button(main, "Close", ButtonKind::Close, {64, 64}, centre + glm::vec2(262, 250), {}, {});
+    auto close =
+        look::button(main, "Close", ButtonKind::Close, {64, 64}, centre + glm::vec2(262, 250), {}, {});
     close->onClick.add([self] { self->Close_Click(); });
     self->btnMar = tab(main, "TabMaterials", caption("MATERIALS"), centre + glm::vec2(-125, 186),
                        [self] { self->Material_Click(); });
@@ -76,7 +80,8 @@ void buildStoragePanel(Handle<Object> hud) {
         const glm::vec2 at{(i % kPerRow) * kCell, -(i / kPerRow) * kCell};
         auto slot = look::picture(list, "Item" + std::to_string(i), "Common/Icon/Star", {84, 84}, at,
                                   look::kDepthContent + 1);
-        look::picture(slot->objectHandle(), "Card", "Common/Ui/Card", {116, 116}, {0, 0}, look::kDepthContent);
+        look::picture(slot->objectHandle(), "Card", "Common/Ui/Card", {116, 116}, {0, 0},
+                      look::kDepthContent);
         look::label(slot->objectHandle(), "Count", Text::Counter, "0", {100, 34}, {20, -40});
         slot->object().setActive(false);
         self->Items[i] = slot->objectHandle();
@@ -93,10 +98,12 @@ void buildExchangePanel(Handle<Object> hud) {
     self->arrayLabel[1] = look::label(main, "Question", Text::Body, "", {540, 90}, {0, 95});
     auto offer = look::picture(main, "Offer", "Common/Ui/Row", {520, 100}, {0, -10}, look::kDepthPanel + 1);
     look::picture(offer->objectHandle(), "Diamond", "Common/Icon/Diamond", {64, 64}, {-190, 0});
-    self->arrayLabel[5] = look::label(offer->objectHandle(), "Diamonds", Text::Heading, "", {100, 50}, {-110, 0});
+    self->arrayLabel[5] =
+        look::label(offer->objectHandle(), "Diamonds", Text::Heading, "", {100, 50}, {-110, 0});
     look::picture(offer->objectHandle(), "Arrow", "Common/Icon/ArrowRight", {70, 56}, {-10, 0});
     look::picture(offer->objectHandle(), "Coin", "Common/Icon/Coin", {64, 64}, {80, 0});
-    self->arrayLabel[4] = look::label(offer->objectHandle(), "Dollars", Text::Heading, "", {130, 50}, {175, 0});
+    self->arrayLabel[4] =
+        look::label(offer->objectHandle(), "Dollars", Text::Heading, "", {130, 50}, {175, 0});
     auto ok = look::button(main, "Ok", ButtonKind::Go, kButton, {130, -140}, "", "Label");
     auto cancel = look::button(main, "Cancel", ButtonKind::Back, kButton, {-130, -140}, "", "Label");
     self->arrayLabel[2] = ok->object().child("Label")->get<Label>();
@@ -135,9 +142,9 @@ void buildPausePanel(Handle<Object> hud) {
     auto left = look::node(main, "PanelLeft", {-180, 0});
     self->label = look::label(left, "Label", Text::Heading, "", {320, 46}, {0, 140});
     for (int i = 0; i < 2; ++i) {
-        auto poster = look::picture(left, "Poster" + std::to_string(i), i == 0 ? "Frame/Pause/PosterFarm"
-                                                                              : "Frame/Pause/PosterTown",
-                                    {300, 190}, {0, 0});
+        auto poster =
+            look::picture(left, "Poster" + std::to_string(i),
+                          i == 0 ? "Frame/Pause/PosterFarm" : "Frame/Pause/PosterTown", {300, 190}, {0, 0});
         poster->object().add<BoxCollider>(glm::vec2(300, 190));
         poster->object().add<Button>()->onClick.add([self] { self->QC_Click(); });
         self->textureFuture[i] = poster->objectHandle();

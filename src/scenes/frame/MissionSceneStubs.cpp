@@ -19,18 +19,18 @@ struct Stand {
 };
 
 constexpr Stand kStands[] = {
-    {"Farm", {0.47f, 0.73f, 0.27f, 1.0f}},
-    {"Factory", {0.55f, 0.50f, 0.46f, 1.0f}},
-    {"Store", {0.95f, 0.85f, 0.66f, 1.0f}},
-    {"Town", {0.40f, 0.62f, 0.80f, 1.0f}},
+    {"Farm", {0.47f, 0.73f, 0.27f, 1.0f}},           {"Factory", {0.55f, 0.50f, 0.46f, 1.0f}},
+    {"Store", {0.95f, 0.85f, 0.66f, 1.0f}},          {"Town", {0.40f, 0.62f, 0.80f, 1.0f}},
     {"VilageResearch", {0.66f, 0.80f, 0.45f, 1.0f}},
 };
 
 void buildStand(const Stand& stand) {
     SceneCameras cameras = buildMissionFrame(stand.scene);
-    auto ground = look::picture(cameras.uiRoot, "Ground", "Common/Ui/Square", kCover, {0, 0}, look::kDepthBackdrop);
+    auto ground =
+        look::picture(cameras.uiRoot, "Ground", "Common/Ui/Square", kCover, {0, 0}, look::kDepthBackdrop);
     ground->setColor(stand.ground);
-    auto name = look::label(cameras.uiRoot, "SceneName", look::Text::Caption, stand.scene, {600, 60}, {60, -20});
+    auto name =
+        look::label(cameras.uiRoot, "SceneName", look::Text::Caption, stand.scene, {600, 60}, {60, -20});
     name->setFontSize(44.0f);
     name->setAlpha(0.6f);
 }

@@ -34,9 +34,10 @@ constexpr glm::vec2 kClaimSize{170.0f, 66.0f};
 constexpr float kTextX = -95.0f, kTextWidth = 440.0f;
 
 void rowProgress(Handle<Object> body) {
-    auto frame = common::picture(body, "ProgressBar", "Common/Ui/ProgressFrame", {kTextWidth, 30}, {kTextX, -34});
-    auto fill = common::picture(frame->objectHandle(), "Fill", "Common/Ui/ProgressFillGold", {kTextWidth - 8, 22},
-                                {0, 0}, common::kDepthContent + 1);
+    auto frame =
+        common::picture(body, "ProgressBar", "Common/Ui/ProgressFrame", {kTextWidth, 30}, {kTextX, -34});
+    auto fill = common::picture(frame->objectHandle(), "Fill", "Common/Ui/ProgressFillGold",
+                                {kTextWidth - 8, 22}, {0, 0}, common::kDepthContent + 1);
     auto bar = frame->object().add<ProgressBar>();
     bar->setForeground(fill);
     common::label(frame->objectHandle(), "lbProgress", Text::Counter, "", {kTextWidth - 20, 28}, {0, 1})
@@ -50,8 +51,10 @@ void buildAchievementRow(Object& root) {
     auto body = common::node(root.handle(), "ItemAchievement");
     common::picture(body, "Back", "Common/Ui/Card", kRowSize, {0, 0}, common::kDepthPanel + 2);
     common::picture(body, "Medal", "Achievement/Medal", {88, 100}, {-380, 2});
-    common::label(body, "Title", Text::Heading, "", {kTextWidth, 40}, {kTextX, 30})->setAlign(Label::Align::Left);
-    common::label(body, "Detail", Text::Small, "", {kTextWidth, 30}, {kTextX, 0})->setAlign(Label::Align::Left);
+    common::label(body, "Title", Text::Heading, "", {kTextWidth, 40}, {kTextX, 30})
+        ->setAlign(Label::Align::Left);
+    common::label(body, "Detail", Text::Small, "", {kTextWidth, 30}, {kTextX, 0})
+        ->setAlign(Label::Align::Left);
     rowProgress(body);
     common::picture(body, "Diamond", "Common/Icon/Diamond", {46, 46}, {188, 2});
     common::label(body, "lbDiamond", Text::Heading, "", {70, 44}, {250, 2})->setAlign(Label::Align::Left);
@@ -98,8 +101,10 @@ void buildNoticeHolder(Object& root) {
 void buildNotice(Object& root) {
     common::panel(root.handle(), "Board", {660, 150});
     common::picture(root.handle(), "Medal", "Achievement/Medal", {92, 104}, {-262, 2});
-    common::label(root.handle(), "Title", Text::Heading, "", {470, 44}, {50, 26})->setAlign(Label::Align::Left);
-    common::label(root.handle(), "Detail", Text::Small, "", {470, 56}, {50, -24})->setAlign(Label::Align::Left);
+    common::label(root.handle(), "Title", Text::Heading, "", {470, 44}, {50, 26})
+        ->setAlign(Label::Align::Left);
+    common::label(root.handle(), "Detail", Text::Small, "", {470, 56}, {50, -24})
+        ->setAlign(Label::Align::Left);
     root.add<PopupAchievement>();
 }
 

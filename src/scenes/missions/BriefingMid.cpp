@@ -26,9 +26,9 @@ constexpr float kTop = kPanelSize.y / 2.0f;
 constexpr float kStarSpacing = 150.0f;
 // Rows from the top edge down: stars, what they ask, days and funds, score, heading, lines, Start.
 constexpr float kStarsY = kTop - 88.0f;
-constexpr float kConditionsY = kTop - 134.0f;
-constexpr float kFactsY = kTop - 190.0f;
-constexpr float kScoreY = kTop - 244.0f;
+constexpr float kConditionsY = kTop - 136.0f;
+constexpr float kFactsY = kTop - 196.0f;
+constexpr float kScoreY = kTop - 248.0f;
 constexpr float kHeadingY = kTop - 282.0f;
 constexpr float kListTop = kTop - 302.0f;
 constexpr float kStartY = kTop - 618.0f;
@@ -42,8 +42,8 @@ void starColumn(Handle<Object> panel, int number) {
     const std::string n = std::to_string(number);
     look::picture(panel, "Slot" + n, "Briefing/StarSlot", glm::vec2(size), {x, kStarsY});
     look::picture(panel, "Star" + n, "Common/Icon/Star", glm::vec2(size * 0.94f), {x, kStarsY + 1}, 22);
-    auto condition = look::label(panel, "LbStar" + n, Text::Small, "", {144, 30}, {x, kConditionsY});
-    condition->setFontSize(21.0f);
+    // What a star asks may take two lines (Vietnamese is longer).
+    look::label(panel, "LbStar" + n, Text::Small, "", {150, 46}, {x, kConditionsY})->setFontSize(21.0f);
 }
 
 // Days and funds side by side on two paper cards.
@@ -81,19 +81,20 @@ void buildTargetPanel(Handle<Object> briefing) {
     mid->add<DialogMissionMid>();
     auto dialog = briefing->get<DialogMission>();
     auto background = look::panel(mid, "BackGround", kPanelSize)->objectHandle();
-    auto title = look::ribbon(background, "Logo", "", 400.0f, {0.0f, kTop - 6.0f});
+    auto title = look::ribbon(background, "Logo", "", 380.0f, {0.0f, kTop - 6.0f});
     title->object().setName("name");
-    auto close = look::button(mid, "Close", ButtonKind::Close, {64, 64}, {kPanelSize.x / 2 - 18, kTop - 18});
+    auto close = look::button(mid, "Close", ButtonKind::Close, {64, 64}, {kPanelSize.x / 2 - 14, kTop - 30});
     close->onClick.add([dialog] { dialog->ButtonBlack(); });
 
     for (int number = 1; number <= DialogMissionMid::kStars; ++number) starColumn(mid, number);
     factCard(background, mid, -110.0f, "Briefing/Clock", "lbTimeLimit", "Day");
     factCard(background, mid, 110.0f, "Common/Icon/Coin", "lbMoney", "Money");
 
-    look::picture(mid, "ScoreIcon", "Briefing/Trophy", {34, 34}, {-150, kScoreY});
-    auto score = look::label(mid, "Score", Text::Small, "", {190, 30}, {-30, kScoreY});
+    // "Your score: " ends just left of the middle, the score begins just right of it.
+    look::picture(mid, "ScoreIcon", "Briefing/Trophy", {34, 34}, {-196, kScoreY});
+    auto score = look::label(mid, "Score", Text::Small, "", {200, 30}, {-70, kScoreY});
     score->setAlign(Label::Align::Right);
-    auto best = look::label(score->objectHandle(), "Label", Text::Body, "", {150, 30}, {170, 0});
+    auto best = look::label(score->objectHandle(), "Label", Text::Body, "", {170, 30}, {193, 0});
     best->setAlign(Label::Align::Left);
 
     auto heading = look::label(background, "lbRequired", Text::Heading, "", {300, 36}, {0, kHeadingY});

@@ -19,11 +19,11 @@ namespace {
 using look::ButtonKind;
 using look::Text;
 
-constexpr glm::vec2 kMainSize{1060.0f, 600.0f};
-constexpr glm::vec2 kMainAt{0.0f, -28.0f};
+constexpr glm::vec2 kMainSize{1060.0f, 560.0f};
+constexpr glm::vec2 kMainAt{0.0f, -20.0f};
 constexpr float kTop = kMainSize.y / 2.0f;
-constexpr glm::vec2 kGridAt{-170.0f, -20.0f};
-constexpr glm::vec2 kGridWindow{660.0f, 420.0f};
+constexpr glm::vec2 kGridAt{-170.0f, -16.0f};
+constexpr glm::vec2 kGridWindow{660.0f, 360.0f};
 constexpr float kCell = 108.0f;
 constexpr int kCellsPerRow = 6;
 constexpr float kRows = 3.0f;
@@ -49,13 +49,13 @@ void boosterGrid(Handle<Object> main) {
 }
 
 void selectedBooster(Handle<Object> main, Handle<DialogShop> shop) {
-    auto right = look::node(main, "BgRight", {kSideX, -20});
-    look::picture(right, "Card", "Common/Ui/Card", {300, 440}, {0, 0}, 12);
-    auto icon = look::node(right, "Icon", {0, 128});
+    auto right = look::node(main, "BgRight", {kSideX, kGridAt.y});
+    look::picture(right, "Card", "Common/Ui/Card", {300, kGridWindow.y + 20}, {0, 0}, 12);
+    auto icon = look::node(right, "Icon", {0, 110});
     icon->setLocalScale(glm::vec3(kIconScale));
-    look::label(right, "Name", Text::Heading, "", {270, 44}, {0, 20});
-    look::label(main, "Description", Text::Small, "", {268, 118}, {kSideX, -100});
-    auto buy = look::button(main, "Buy", ButtonKind::Go, {210, 70}, {kSideX, -200}, {}, {});
+    look::label(right, "Name", Text::Heading, "", {270, 44}, {0, 0});
+    look::label(main, "Description", Text::Small, "", {268, 90}, {kSideX, -95});
+    auto buy = look::button(main, "Buy", ButtonKind::Go, {210, 70}, {kSideX, -178}, {}, {});
     priceOn(buy->objectHandle(), 210.0f);
     buy->onClick.add([shop] { shop->BuyButton(); });
 }

@@ -95,7 +95,8 @@ void buildPowerUpPanel(Handle<Object> briefing) {
     buy->object().setActive(false);
 
     auto shop = look::button(right, "Shop", ButtonKind::Back, {250, 70}, {22, -kSideTop + 58}, "");
-    look::picture(shop->objectHandle(), "Bag", "Briefing/Bag", {62, 62}, {-118, 6}, look::kDepthText + 1);
+    look::picture(shop->objectHandle(), "Bag", "Briefing/Bag", {52, 52}, {-92, 4}, look::kDepthText + 1);
+    if (auto caption = shop->object().child("Label")) caption->setLocalPosition({26, 3, 0});
     shop->onClick.add([dialog] { dialog->ShopButton(); });
 }
 

@@ -47,9 +47,9 @@ void buildMarker(Object& root) {
 void buildBoosterCell(Object& root) {
     auto body = look::picture(root.handle(), "Tile", "Common/Ui/ButtonTile", glm::vec2(kTileSize));
     look::picture(root.handle(), "Icon", ItemShop::pictureOf(1), glm::vec2(kTileSize * 0.72f), {0, 8}, 22);
-    auto cost = look::picture(root.handle(), "Cost", "Common/Ui/Pill", {64, 30}, {0, -40}, 24);
-    look::picture(cost->objectHandle(), "Diamond", kDiamondIcon, {22, 22}, {-16, 0}, 25);
-    look::label(cost->objectHandle(), "Count", Text::Counter, "", {30, 26}, {10, 1})->setFontSize(22.0f);
+    auto cost = look::picture(root.handle(), "Cost", "Common/Ui/Pill", {70, 34}, {0, -40}, 24);
+    look::picture(cost->objectHandle(), "Diamond", kDiamondIcon, {24, 24}, {-17, 0}, 25);
+    look::label(cost->objectHandle(), "Count", Text::Counter, "", {34, 34}, {12, 1})->setFontSize(22.0f);
     auto select = look::picture(root.handle(), "Select", kSelectFrame, glm::vec2(kTileSize * kFrameGrow));
     select->setDepth(26);
     select->object().setActive(false);
@@ -98,7 +98,12 @@ void addBriefing(Handle<Object> dialogs) {
     briefing->add<Panel>()->setDepth(kBriefingDepth);
     auto self = briefing->add<DialogMission>();
     auto black = look::backdrop(briefing, "BgBlack");
-    black->add<Button>()->onClick.add([self] { self->ButtonBlack(); });
+    // A tap on the dark cover closes the briefing; the cover stays black whatever the button's state.
+    auto cover = black->add<Button>();
+    const glm::vec4 dark{0.0f, 0.0f, 0.0f, 1.0f};
+    cover->setColors(dark, dark, dark, dark);
+    cover->setDip(1.0f);
+    cover->onClick.add([self] { self->ButtonBlack(); });
     black->setActive(false);
     buildRankPanel(briefing);
     buildTargetPanel(briefing);

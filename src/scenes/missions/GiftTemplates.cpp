@@ -45,7 +45,8 @@ void dayTile(Handle<Object> grid, int day) {
     auto reward = common::node(at, "Reward", {0, 8});
     common::picture(reward, "Picture", ItemDailyGift::pictureOf(day), {84, 84}, {0, 6});
     common::label(reward, "Label", Text::Counter, "", {70, 36}, {40, -34})->setAlign(Label::Align::Right);
-    auto finish = common::picture(at, "Finish", "Gift/Collected", {112, 112}, {0, 4}, common::kDepthContent + 6);
+    auto finish =
+        common::picture(at, "Finish", "Gift/Collected", {112, 112}, {0, 4}, common::kDepthContent + 6);
     finish->object().setActive(false);
     auto get = common::button(at, "ButtonGet", ButtonKind::Go, {128, 58}, {0, -72}, "");
     get->object().child("Label")->get<Label>()->setFontSize(24.0f);

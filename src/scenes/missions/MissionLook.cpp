@@ -31,8 +31,9 @@ Handle<Object> closeButton(Handle<Object> parent, glm::vec2 at) {
 
 Handle<Toggle> tickBox(Handle<Object> parent, const std::string& name, glm::vec2 at, float size) {
     auto box = scenes::look::picture(parent, name, "Result/TickBox", glm::vec2(size), at);
-    auto mark = scenes::look::picture(box->objectHandle(), "Tick", "Common/Icon/Check", glm::vec2(size * kMarkOfBox),
-                                      {size * 0.08f, size * 0.1f}, scenes::look::kDepthContent + 2);
+    auto mark =
+        scenes::look::picture(box->objectHandle(), "Tick", "Common/Icon/Check", glm::vec2(size * kMarkOfBox),
+                              {size * 0.08f, size * 0.1f}, scenes::look::kDepthContent + 2);
     auto toggle = box->object().add<Toggle>();
     toggle->setCheckmark(mark);
     toggle->setInteractable(false);

@@ -72,12 +72,14 @@ void buildMissionButton(Handle<Object> items, int mission, glm::vec2 at) {
     button->setColors(white, white, glm::vec4(0.85f, 0.85f, 0.85f, 1.0f), white);
     look::picture(tap.handle(), "BgBlue", "Map/Button/Open", kDiscSize, {}, kButtonDepth + 1);
     look::picture(tap.handle(), "BgRed", "Map/Button/Current", kDiscSize, {}, kButtonDepth + 1);
-    auto ring = look::picture(tap.handle(), "BgCurrent", "Map/Button/Ring", kRingSize, {0, 4}, kButtonDepth + 2);
+    auto ring =
+        look::picture(tap.handle(), "BgCurrent", "Map/Button/Ring", kRingSize, {0, 4}, kButtonDepth + 2);
     Tween::scale(ring->objectHandle(), glm::vec3(kRingPulse, kRingPulse, 1.0f), kRingSeconds)
         .ease(Ease::InOutSine)
         .pingPong();
     ring->object().setActive(false);
-    look::label(tap.handle(), "Level", look::Text::Counter, "", kLevelBox, kLevelAt)->setDepth(kButtonDepth + 5);
+    look::label(tap.handle(), "Level", look::Text::Counter, "", kLevelBox, kLevelAt)
+        ->setDepth(kButtonDepth + 5);
     auto item = root->add<ItemMission>();
     button->onClick.add([item] { item->ItemMissionButton(); });
 }
@@ -90,10 +92,14 @@ void addMotion(Handle<Object> thing, Motion motion, float scale, int seed) {
             Tween::rotateZ(thing, 2.5f, 2.2f + phase).ease(Ease::InOutSine).pingPong();
             break;
         case Motion::Bob:
-            Tween::moveLocalY(thing, thing->localPosition().y + 4.0f, 0.8f + phase).ease(Ease::InOutSine).pingPong();
+            Tween::moveLocalY(thing, thing->localPosition().y + 4.0f, 0.8f + phase)
+                .ease(Ease::InOutSine)
+                .pingPong();
             break;
         case Motion::Swim:
-            Tween::moveLocalX(thing, thing->localPosition().x + 40.0f, 4.0f + phase).ease(Ease::InOutSine).pingPong();
+            Tween::moveLocalX(thing, thing->localPosition().x + 40.0f, 4.0f + phase)
+                .ease(Ease::InOutSine)
+                .pingPong();
             break;
         case Motion::Twinkle:
             thing->setLocalScale(glm::vec3(0.2f));
@@ -123,7 +129,7 @@ void addSmoke(Handle<Object> house, glm::vec2 chimney) {
 
 // Where the smoke leaves a house, above its ground point (px of the picture).
 glm::vec2 chimneyOf(const std::string& sprite) {
-    return sprite == "SnowHouseTall" ? glm::vec2(29.0f, 168.0f) : glm::vec2(29.0f, 110.0f);
+    return sprite == "SnowHouseTall" ? glm::vec2(26.0f, 176.0f) : glm::vec2(26.0f, 126.0f);
 }
 
 void addScenery(Handle<Object> page, int number) {
@@ -134,12 +140,14 @@ void addScenery(Handle<Object> page, int number) {
         const glm::vec2 at = thing.at - glm::vec2(pageMiddle(number), 0.0f);
         // Nearer things (lower on the screen) are drawn over farther ones.
         const int depth = kSceneryDepth + index++;
-        auto made = sprite(holder, thing.sprite, std::string("Map/Prop/") + thing.sprite, at, depth, thing.scale);
+        auto made =
+            sprite(holder, thing.sprite, std::string("Map/Prop/") + thing.sprite, at, depth, thing.scale);
         addMotion(made->objectHandle(), thing.motion, thing.scale, index);
         const std::string name = thing.sprite;
         if (thing.motion == Motion::Smoke) addSmoke(made->objectHandle(), chimneyOf(name));
         if (name == "Windmill") {
-            auto blades = sprite(made->objectHandle(), "WindmillBlades", "Map/Prop/WindmillBlades", {0, 168}, 1);
+            auto blades =
+                sprite(made->objectHandle(), "WindmillBlades", "Map/Prop/WindmillBlades", {0, 168}, 1);
             Tween::rotateZ(blades->objectHandle(), -360.0f, 6.0f).loops(Tween::kForever);
         }
     }

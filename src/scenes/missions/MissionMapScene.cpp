@@ -32,9 +32,9 @@ constexpr int kBackdropDepth = 290;
 constexpr float kTopRow = 312.0f;
 constexpr float kCornerButton = 76.0f;
 constexpr float kPlusButton = 58.0f;
-constexpr glm::vec2 kLifePill{300.0f, 60.0f};
+constexpr glm::vec2 kLifePill{300.0f, 50.0f};
 constexpr glm::vec2 kLifeAt{-175.0f, kTopRow};
-constexpr glm::vec2 kDiamondPill{200.0f, 60.0f};
+constexpr glm::vec2 kDiamondPill{200.0f, 50.0f};
 constexpr glm::vec2 kDiamondAt{150.0f, kTopRow};
 constexpr float kSpinnerSeconds = 1.0f;
 
@@ -56,22 +56,23 @@ Handle<Button> roundButton(Handle<Object> parent, const char* name, const std::s
 // The heart counter: the heart with the count on it, the countdown to the next heart, and "+" to refill.
 void buildLife(Handle<Object> buttons, Handle<MissionControl> control) {
     auto life = look::picture(buttons, "Life", "Common/Ui/Pill", kLifePill, kLifeAt)->objectHandle();
-    auto heart = look::picture(life, "Icon", "Common/Icon/Heart", glm::vec2(76.0f), {-kLifePill.x / 2 + 14, 2},
-                               look::kDepthContent + 2);
+    auto heart = look::picture(life, "Icon", "Common/Icon/Heart", glm::vec2(76.0f),
+                               {-kLifePill.x / 2 + 14, 2}, look::kDepthContent + 2);
     Tween::scale(heart->objectHandle(), glm::vec3(1.08f, 1.08f, 1.0f), 0.6f).ease(Ease::InOutSine).pingPong();
     look::label(heart->objectHandle(), "Count", Text::Counter, "", {44, 36}, {0, 3});
     // "Count" is found as "Life/Count": the heart's count label moves beside the heart picture's holder.
     heart->object().child("Count")->setParent(life, true);
-    look::label(life, "Time", Text::Counter, "", {130, 40}, {-8, 0});
+    look::label(life, "Time", Text::Counter, "", {130, 40}, {-8, -3});
     roundButton(life, "AddHeart", "Common/Icon/Plus", {kLifePill.x / 2 - 22, 0}, kPlusButton, control,
                 [](MissionControl& map) { map.AddHeartButton(); });
 }
 
 void buildDiamond(Handle<Object> buttons, Handle<MissionControl> control) {
-    auto diamond = look::picture(buttons, "Diamond", "Common/Ui/Pill", kDiamondPill, kDiamondAt)->objectHandle();
+    auto diamond =
+        look::picture(buttons, "Diamond", "Common/Ui/Pill", kDiamondPill, kDiamondAt)->objectHandle();
     look::picture(diamond, "Icon", "Common/Icon/Diamond", glm::vec2(64.0f), {-kDiamondPill.x / 2 + 8, 2},
                   look::kDepthContent + 2);
-    look::label(diamond, "Count", Text::Counter, "", {90, 40}, {-6, 0});
+    look::label(diamond, "Count", Text::Counter, "", {90, 40}, {-6, -3});
     auto gems = roundButton(diamond, "ButtonFreeGem", "Common/Icon/Plus", {kDiamondPill.x / 2 - 22, 0},
                             kPlusButton, control, [](MissionControl& map) { map.ButtonFreeGem(); });
     look::setUsable(*gems, MissionControl::freeGemsOffered());
@@ -106,7 +107,8 @@ void buildButtons(Handle<Object> mission, Handle<MissionControl> control) {
     roundButton(buttons, "ButtonDailyGift", "Map/Hud/Gift", {500, kTopRow}, kCornerButton, control,
                 [](MissionControl& map) { map.ButtonDailyGift(); });
     // The achievements dialog keeps the badge of this button.
-    bind(achievementButton(buttons, {590, kTopRow}), control, [](MissionControl& map) { map.ButtonAchievement(); });
+    bind(achievementButton(buttons, {590, kTopRow}), control,
+         [](MissionControl& map) { map.ButtonAchievement(); });
     buildSocialButtons(buttons, control);
 }
 

@@ -10,9 +10,9 @@
 #include "missions/ItemTask.h"
 #include "missions/PartcileResult.h"
 #include "scenes/common/Look.h"
-#include "shell/AudioControl.h"
 #include "scenes/missions/AchievementTemplates.h"
 #include "scenes/missions/MissionLook.h"
+#include "shell/AudioControl.h"
 #include "ui/Button.h"
 #include "ui/Grid.h"
 #include "ui/Label.h"
@@ -56,7 +56,8 @@ void taskRow(Object& root, glm::vec2 size) {
     auto content = common::label(root.handle(), "Content", Text::Small, "", {size.x - 200, size.y - 6},
                                  {-size.x / 2 + 50 + (size.x - 200) / 2, 0});
     content->setAlign(Label::Align::Left);
-    auto result = common::label(root.handle(), "Result", Text::Small, "", {130, size.y - 6}, {size.x / 2 - 76, 0});
+    auto result =
+        common::label(root.handle(), "Result", Text::Small, "", {130, size.y - 6}, {size.x / 2 - 76, 0});
     result->setAlign(Label::Align::Right);
     result->setOutline(glm::vec4(0.29f, 0.17f, 0.10f, 1.0f), 1.5f);
     root.add<ItemTask>();
@@ -116,7 +117,8 @@ void buildAskResult(Object& root) {
     common::picture(main, "Coin", "Common/Icon/Coin", {44, 44}, {265, -40});
     auto self = root.add<DialogAskResult>();
     auto ok = common::button(main, "Ok", ButtonKind::Go, kButtonSize, {150, -148}, "", "LabelOK");
-    auto cancel = common::button(main, "Cancel", ButtonKind::Back, kButtonSize, {-150, -148}, "", "LabelCancel");
+    auto cancel =
+        common::button(main, "Cancel", ButtonKind::Back, kButtonSize, {-150, -148}, "", "LabelCancel");
     ok->onClick.add([self] {
         click();
         self->ButtonOk();
@@ -153,7 +155,7 @@ void resultStars(Handle<Object> main) {
         missions::look::starInSocket(main, names[i], {x[i], y[i]}, size[i]);
         threshold(main, labels[i], {x[i], 98}, 190);
     }
-    auto fail = common::picture(main, "MissionFail", "Result/FailBanner", {560, 132}, {0, 160},
+    auto fail = common::picture(main, "MissionFail", "Result/FailBanner", {560, 140}, {0, 160},
                                 common::kDepthText + 4);
     fail->object().add<Panel>()->setDepth(kResultDepth + 1);
     common::label(fail->objectHandle(), "Label", Text::Title, "", {400, 60}, {0, 10});
@@ -204,7 +206,8 @@ void buildResult(Object& root) {
     Tween::rotateZ(rays->objectHandle(), kRaysSpin, kRaysSeconds).loops(Tween::kForever).unscaled();
     auto fireworks = common::node(root.handle(), "Particle");
     fireworks->add<Panel>()->setDepth(kResultDepth + 10);  // over the list's own clipped panel
-    for (float x : kRocketX) Templates::instantiate(kRocketTemplate, fireworks)->setLocalPosition({x, kRocketStartY, 0});
+    for (float x : kRocketX)
+        Templates::instantiate(kRocketTemplate, fireworks)->setLocalPosition({x, kRocketStartY, 0});
 
     auto main = common::panel(root.handle(), "Main", kResultSize, {0, kResultY})->objectHandle();
     common::ribbon(main, "Ribbon", "", 560.0f, {0, kResultSize.y / 2 - 4});

@@ -11,6 +11,7 @@
 #include "factory/FactoryScenesController.h"
 #include "frame/CommonObjectScript.h"
 #include "frame/FrameNeighbours.h"
+#include "frame/StorageController.h"
 #include "frame/WarningTextView.h"
 #include "missions/MissionControl.h"
 #include "missions/MissionData.h"
@@ -33,6 +34,7 @@ struct MissionSetup {
     int days = 3;
     int startScene = 1;
     int rating = 100;
+    std::vector<Assets::Scripts::Common::NewItem> newItems;
 };
 
 class FrameTest : public GameRuntimeTest {
@@ -69,6 +71,7 @@ class FrameTest : public GameRuntimeTest {
         target->startScene = setup.startScene;
         target->targetCustomerRate = setup.rating;
         MissionData::targetCommon = target;
+        MissionData::itemsInNew = setup.newItems;
         VariableSystem::mission = setup.mission;
         VariableSystem::guidedLevels.assign(setup.mission, true);
         const char* scene = setup.startScene == 1 ? "Farm" : setup.startScene == 2 ? "Factory" : "Store";

@@ -93,8 +93,7 @@ TEST_F(MissionStart, TheWeekdayRollsOverSundayAndTheClockHoldsWhileNewItemsShow)
     goTo("Mission");
     Assets::Scripts::Common::NewItem machine;
     machine.type = "machine";
-    MissionData::itemsInNew = {machine};
-    startMission({.days = 9});
+    startMission({.days = 9, .newItems = {machine}});
     ASSERT_TRUE(Object::find("CommonObject/NewItemsPopup"));
     seconds(30.0f);
     EXPECT_EQ(CommonObjectScript::maxTimeOfMission, 9);

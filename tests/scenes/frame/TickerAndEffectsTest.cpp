@@ -47,12 +47,15 @@ TEST_F(TickerAndEffects, IconsFlyToTheirCountersAndMakeThemPulse) {
         float pulse;
     };
     const Case cases[] = {
-        {"Frame/Effects/vang", HarvestPlantScript::kDollarIcon, "CommonObject/FrameObject/Fr_dollar/icon_dollar", 82},
-        {"Frame/Effects/sao", HarvestPlantScript::kStarIcon, "CommonObject/FrameObject/Fr_star/icon_star", 82},
-        {"Common/Products/Bread", HarvestPlantScript::kStorageButton, "CommonObject/Btn_Storage", 168},
+        {"Frame/Effects/vang", HarvestPlantScript::kDollarIcon,
+         "CommonObject/FrameObject/Fr_dollar/icon_dollar", 82},
+        {"Frame/Effects/sao", HarvestPlantScript::kStarIcon, "CommonObject/FrameObject/Fr_star/icon_star",
+         82},
+        {"Factory/Button/Images/Product/00", HarvestPlantScript::kStorageButton, "CommonObject/Btn_Storage", 168},
     };
     for (const Case& c : cases) {
-        auto icon = Templates::instantiate(scenes::frame::kFlyingIconTemplate, Object::findWithTag("CommonObject"));
+        auto icon =
+            Templates::instantiate(scenes::frame::kFlyingIconTemplate, Object::findWithTag("CommonObject"));
         icon->setLocalPosition({100, -100, 0});
         icon->get<HarvestPlantScript>()->setValue(c.link, c.target, 100);
         auto counter = Object::find(c.counter)->get<UiSprite>();

@@ -4,12 +4,14 @@
 // dialog from their templates. A small mission is in play: two targets, the star thresholds 1,000 and 2,000
 // and the rewards 3, 5 and 8 diamonds. The player state and the saved progress are loaded.
 
+#include <iostream>
 #include <memory>
 #include <string>
 
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
+#include "engine/Scenes.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "frame/CommonObjectScript.h"
@@ -61,6 +63,8 @@ class MissionEndFixture : public GameRuntimeTest {
         MissionControl::ReadLanguage();
         scenes::shell::registerTemplates();
         scenes::missions::registerResultTemplates();
+        // The map, as far as leaving for it goes.
+        if (!Scenes::has("Mission")) Scenes::add("Mission", [] { scenes::makeCameras(); });
         Templates::instantiate(scenes::shell::kAudioControlTemplate)->keepAcrossLoads();
         cameras_ = scenes::makeCameras();
         installMission();
@@ -80,7 +84,8 @@ class MissionEndFixture : public GameRuntimeTest {
 
     void TearDown() override {
         Time::setScale(1.0f);
-        CommonObjectScript::isEndGame = CommonObjectScript::isViewPoppup = CommonObjectScript::isViewComplete = false;
+        CommonObjectScript::isEndGame = CommonObjectScript::isViewPoppup =
+            CommonObjectScript::isViewComplete = false;
         DialogTask::complete = false;
         Assets::Scripts::Common::MissionData::reset();
         FrameNeighbours::reset();
@@ -115,6 +120,9 @@ class MissionEndFixture : public GameRuntimeTest {
     // A press and a release on the object, a frame each, as a finger does.
     void tap(Handle<Object> target) {
         const glm::vec2 point = cameras_.ui->get<Camera>()->worldToScreen(target->position());
+        auto hit = Input::pressTarget(point);
+        std::cerr << "tap " << target->path() << " at " << point.x << "," << point.y << " hits "
+                  << (hit ? hit->path() : std::string("nothing")) << "\n";
         Input::pointerDown(point);
         frames(1);
         Input::pointerUp(point);

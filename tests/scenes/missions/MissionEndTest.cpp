@@ -91,7 +91,7 @@ TEST_F(MissionEndTest, AWinPaysSavesReturnsTheHeartAndOpensTheNextMission) {
     EXPECT_EQ(preferences().getInt(VariableSystem::kDiamondKey), diamonds + 8 + 2);
     EXPECT_TRUE(preferences().has(DataCache::Achievement_data_key));
     EXPECT_TRUE(preferences().has(DataCache::Mission_data_key));
-    frames(kSettle);
+    frames(2 * kSettle);  // the body opens, then the three stars drop in one after another
     EXPECT_EQ(result().star, 3);
     EXPECT_EQ(VariableSystem::heart, hearts + 1);
     EXPECT_EQ(savedStars(), 3);
@@ -181,7 +181,7 @@ TEST_F(MissionEndTest, TryAgainAsksAndItsCancelLeavesLikeOk) {
     frames(kSettle);
     tap(result().bgMain->child("TryAgain"));
     frames(kSettle);
-    auto box = Object::findWithTag("") ? Object::find("DialogConfirm") : Handle<Object>();
+    auto box = Object::find("DialogConfirm");
     ASSERT_TRUE(box);
     EXPECT_EQ(text(box, "Main/Logo/Title"), "Try again");
     tap(box->child("Main/Cancel"));

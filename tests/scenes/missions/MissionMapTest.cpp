@@ -60,10 +60,14 @@ class MissionMapTest : public test::GameRuntimeTest {
         GameRuntimeTest::TearDown();
     }
 
-    // Saved progress of the missions as "Mission-Score-Star-Open," entries; the rest stay closed.
-    void saveMissions(const std::string& entries) { preferences().setText(DataCache::Mission_data_key, entries); }
+    // Saved progress: these records in place of a first launch's.
+    void saveMissions(std::initializer_list<MissionDataSave> records) {
+        std::vector<MissionDataSave> all = DataCache::defaultMissions();
+        for (const MissionDataSave& record : records) all[record.Mission - 1] = record;
+        preferences().setText(DataCache::Mission_data_key, DataCache::missionText(all));
+    }
     void saveReached(int mission) {
-        preferences().setText(DataCache::Current_mission_data_key, "Me-User-" + std::to_string(mission) + ",");
+        preferences().setText(DataCache::Current_mission_data_key, "Me-User-" + std::to_string(mission));
     }
 
     // Starts a run on the stored state and opens the map, as the title's play button leaves it.
@@ -85,7 +89,9 @@ class MissionMapTest : public test::GameRuntimeTest {
         auto found = item(mission).object().child(part);
         return found && found->activeSelf();
     }
-    static bool tappable(int mission) { return item(mission).object().child("Button")->get<Button>()->interactable(); }
+    static bool tappable(int mission) {
+        return item(mission).object().child("Button")->get<Button>()->interactable();
+    }
     static Handle<Object> view() { return Object::find("UI Root/Scroll View"); }
     static std::string label(const char* path) {
         return Object::find("UI Root/Mission")->child(path)->get<Label>()->text();
@@ -119,7 +125,8 @@ TEST_F(MissionMapTest, FirstVisitOpensMissionOneAsTheCurrentOneAndLocksTheRest) 
         EXPECT_FALSE(tappable(mission)) << mission;
         EXPECT_FALSE(shown(mission, "Button/BgBlue")) << mission;
         EXPECT_FALSE(shown(mission, "Button/BgRed")) << mission;
-        EXPECT_EQ(item(mission).object().child("Button/Level")->get<Label>()->text(), std::to_string(mission));
+        EXPECT_EQ(item(mission).object().child("Button/Level")->get<Label>()->text(),
+                  std::to_string(mission));
     }
     EXPECT_FLOAT_EQ(view()->localPosition().x, 0.0f) << "the view starts at the road's beginning";
     EXPECT_EQ(MissionControl::max_mission, 1);
@@ -129,7 +136,7 @@ TEST_F(MissionMapTest, FirstVisitOpensMissionOneAsTheCurrentOneAndLocksTheRest) 
 }
 
 TEST_F(MissionMapTest, SavedProgressShowsTheStarsAndCountsThemForTheAchievements) {
-    saveMissions("1-2500-3-1,2-1200-2-1,3-4294967295-1-1,4-0-0-1,5-0-0-0,");
+    saveMissions({{1, 2500, 3, 1}, {2, 1200, 2, 1}, {3, 4294967295LL, 1, 1}, {4, 0, 0, 1}});
     saveReached(4);
     openMap();
     EXPECT_TRUE(shown(1, "Star3"));
@@ -195,7 +202,7 @@ TEST_F(MissionMapTest, LockedButtonDoesNothingAndAnOpenOneOpensItsBriefing) {
 
 TEST_F(MissionMapTest, MissionWhoseFileDoesNotReadLeavesTheBriefingShutAndTheMapWorking) {
     expectError("DataMission50");
-    saveMissions("50-0-0-1,");
+    saveMissions({{50, 0, 0, 1}});
     saveReached(50);
     openMap();
     tapButtonOf(50);
@@ -241,7 +248,8 @@ TEST_F(MissionMapTest, HeartButtonFillsTheHeartsOrSaysTheyAreFull) {
     frames(kSettle);
     auto box = Object::find("AudioControl")->getInChildren<DialogConfirm>();
     ASSERT_TRUE(box) << "full hearts: the refill box says so";
-    EXPECT_EQ(box->object().child("Main/Logo/Title")->get<Label>()->text(), (*MissionControl::Language)["REFILL"]);
+    EXPECT_EQ(box->object().child("Main/Logo/Title")->get<Label>()->text(),
+              (*MissionControl::Language)["REFILL"]);
 }
 
 TEST_F(MissionMapTest, BackKeyClosesTheShopThenTheBriefingThenGoesToTheTitle) {

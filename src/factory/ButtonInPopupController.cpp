@@ -1,0 +1,124 @@
+#include "factory/ButtonInPopupController.h"
+
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Templates.h"
+#include "engine/Time.h"
+#include "factory/ButtonViewController.h"
+#include "factory/FactoryPictures.h"
+#include "factory/FactoryScenesController.h"
+#include "factory/FullQueuController.h"
+#include "factory/MachineController.h"
+#include "factory/ViewInforMachineControler.h"
+#include "shell/AudioControl.h"
+#include "shell/VariableSystem.h"
+
+bool ButtonInPopupController::slotRing() const {
+    return FactoryScenesController::nameClick != FactoryScenesController::kMachineClick;
+}
+
+qm::Handle<qm::Object> ButtonInPopupController::ring() const {
+    for (auto at = object().parent(); at; at = at->parent())
+        if (at->get<ButtonViewController>()) return at;
+    return {};
+}
+
+void ButtonInPopupController::start() {
+    if (!slotRing()) machineSelected = MachineController::machineSelect;
+}
+
+void ButtonInPopupController::onPointerDown() {
+    object().setLocalScale({kPressedScale, kPressedScale, 1.0f});
+    if (!slotRing()) buttonProductSelect = handleAs<ButtonInPopupController>();
+    isClickButton = true;
+    timeClick = 0.0f;
+}
+
+void ButtonInPopupController::update() {
+    if (!isClickButton) return;
+    timeClick += qm::Time::delta();
+    if (timeClick > kHoldSeconds) {
+        hold();
+        isClickButton = false;
+    }
+}
+
+void ButtonInPopupController::hold() {
+    if (slotRing()) return CreatInforMachine();
+    const auto info = FactoryScenesController::product(IDbutton);
+    if (!info || !machineSelected) return;
+    if (machineSelected->levelMachine < info->levelMachineUnlock)
+        CreatNote(machineSelected->objectHandle(), kNoteScale, glm::vec3(0.0f),
+                  FactoryScenesController::text("UNLOCKPRODUCT") + std::to_string(info->levelMachineUnlock));
+    else
+        CreatInforMaterialProduct(IDbutton);
+}
+
+void ButtonInPopupController::onPointerUp() {
+    object().setLocalScale({1.0f, 1.0f, 1.0f});
+    isClickButton = false;
+    if (timeClick <= kHoldSeconds) {
+        if (slotRing())
+            CreatMachine();
+        else
+            CreatProduct();
+    }
+    timeClick = 0.0f;
+    if (slotRing())
+        DestroyInfoMachine();
+    else
+        DestroyInforMaterialProduct();
+}
+
+void ButtonInPopupController::CreatInforMachine() {
+    if (!qm::Templates::has(kCardTemplate)) return;
+    auto holder = ring();
+    auto card = qm::Templates::instantiate(kCardTemplate, holder ? holder : object().parent());
+    card->setName("MachineInfor");
+    card->setLocalPosition(kCardAt);
+    if (auto view = card->get<ViewInforMachineControler>()) {
+        view->iDMachine = IDbutton - 1;
+        view->levelMachine = levelMachine;
+    }
+}
+
+void ButtonInPopupController::DestroyInfoMachine() {
+    if (auto holder = ring())
+        if (auto card = holder->child("MachineInfor")) card->destroy();
+}
+
+void ButtonInPopupController::CreatInforMaterialProduct(int productId) {
+    const auto info = FactoryScenesController::product(productId);
+    if (!info || !machineSelected) return;
+    const std::string path = kFrameTemplate + std::to_string(info->kinds());
+    if (!qm::Templates::has(path)) return;
+    FindAndSetVisibleSell(false);
+    auto frame = qm::Templates::instantiate(path, machineSelected->objectHandle());
+    frame->setName("Material");
+    frame->setLocalPosition({0.0f, kFrameRise, frame->localPosition().z});
+}
+
+void ButtonInPopupController::DestroyInforMaterialProduct() {
+    if (machineSelected)
+        if (auto frame = machineSelected->object().child("Material")) frame->destroy();
+    if (VariableSystem::mission >= kSellFromMission) FindAndSetVisibleSell(true);
+}
+
+void ButtonInPopupController::FindAndSetVisibleSell(bool visible) {
+    if (auto holder = ring())
+        if (auto sell = holder->child("Sell")) sell->setActive(visible);
+}
+
+void ButtonInPopupController::CreatNote(qm::Handle<qm::Object> parent, glm::vec3 scale, glm::vec3 at,
+                                        const std::string& text) {
+    if (note || !qm::Templates::has(kNoteTemplate) || !parent) return;
+    note = qm::Templates::instantiate(kNoteTemplate, parent);
+    note->setLocalScale(scale);
+    note->setLocalPosition(at);
+    if (auto label = note->get<FullQueuController>()) label->text = text;
+}
+
+void ButtonInPopupController::greyOut() {
+    if (auto picture = object().get<qm::SpriteRenderer>()) picture->setSprite(FactoryPictures::product(IDbutton, true));
+}

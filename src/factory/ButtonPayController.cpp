@@ -1,0 +1,64 @@
+#include "factory/ButtonPayController.h"
+
+#include "bitmaptext/BitmapFont.h"
+#include "engine/Collider.h"
+#include "engine/Object.h"
+#include "engine/Templates.h"
+#include "factory/DiamondController.h"
+#include "factory/FactoryLabels.h"
+#include "factory/MachineController.h"
+#include "frame/CommonObjectScript.h"
+#include "shell/AudioControl.h"
+#include "shell/VariableSystem.h"
+
+void ButtonPayController::start() {
+    machineSelected = MachineController::machineSelect;
+    FactoryLabels::request(object(), FactoryLabels::Font::New3, "ButtonBG2", 1, Tolvan::BitmapFont::kCentre, "1",
+                           0.0f, 0.0f);
+}
+
+void ButtonPayController::update() {
+    if (isClick && isEfect) {
+        isClick = false;
+        isEfect = false;
+    }
+    if (!machineSelected) return;
+    const bool shown = !machineSelected->IDProductQueue.empty();
+    if (objectController) objectController->setActive(shown);
+    for (auto& collider : object().getAllInChildren<qm::Collider>(true))
+        if (collider->objectHandle() == objectHandle()) collider->setEnabled(shown);
+}
+
+void ButtonPayController::onPointerDown() {
+    if (auto sound = qm::Object::find(AudioControl::tag))
+        if (auto control = sound->get<AudioControl>()) control->PlaySound("Click 1");
+    if (!isClick && iconButon) iconButon->setLocalScale({kPressedScale, kPressedScale, 1.0f});
+}
+
+void ButtonPayController::onPointerUp() { pay(); }
+
+bool ButtonPayController::pay() {
+    if (isClick || VariableSystem::diamond <= 0 || !machineSelected) return false;
+    if (machineSelected->IDProductQueue.empty()) return false;
+    auto hud = qm::Object::findWithTag(CommonObjectScript::kTag);
+    auto common = hud ? hud->get<CommonObjectScript>() : qm::Handle<CommonObjectScript>();
+    if (!common) return false;
+    if (iconButon) iconButon->setLocalScale({1.0f, 1.0f, 1.0f});
+    isClick = true;
+    isEfect = false;
+    common->AddDiamond(-1);
+    const glm::vec3 at = machineSelected->object().position();
+    if (qm::Templates::has(kDiamondTemplate)) {
+        auto diamond = qm::Templates::instantiate(kDiamondTemplate);
+        diamond->setPosition({at.x + kDiamondAt.x, at.y + kDiamondAt.y, at.z});
+        if (auto fall = diamond->get<DiamondController>()) {
+            fall->machinePaid = machineSelected;
+            return true;
+        }
+        diamond->destroy();
+    }
+    // No falling picture to wait for: the payment lands at once.
+    machineSelected->timeCount = machineSelected->IDProductQueue.front()->productionTime;
+    isClick = false;
+    return true;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The queue popup of the selected machine: one place per place of its production queue, the queued products'
+// pictures from the head, the free-place mark in the others. The trigger "Collape" on its animator closes it.
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+#include <vector>
+
+namespace qm {
+class Animator;
+}
+class MachineController;
+
+class ProductQueueController : public qm::Component {
+  public:
+    static inline qm::Handle<qm::Animator> animator;
+
+    std::vector<qm::Handle<qm::Object>> arrayProductQueue;  // the places, in queue order
+    qm::Handle<MachineController> machineSelected;
+    int countArrayProductQueue = 0;
+    int count = 0;
+
+    void CreatProductInQueue();
+    void Destroy();
+    void awake() override;
+    void start() override;
+    void update() override;
+};

@@ -1,0 +1,36 @@
+#include "town/CreatTownScenesController.h"
+
+#include "engine/Object.h"
+#include "engine/Scenes.h"
+#include "engine/Templates.h"
+#include "frame/CommonObjectScript.h"
+#include "town/TownPopups.h"
+#include "town/TownResultPopup.h"
+#include "town/TownScenesController.h"
+
+void CreatTownScenesController::start() {
+    isDenyContinue = false;
+    CreatFactoryScrenesController();
+    if (auto hud = TownPopups::hud()) hud->WarningInvisible(CommonObjectScript::Button::City);
+}
+
+void CreatTownScenesController::CreatFactoryScrenesController() {
+    if (TownScenesController::isCreat) return;
+    loader_ = qm::Templates::instantiate(TownScenesController::kTemplate);
+}
+
+void CreatTownScenesController::update() { showQueued(); }
+
+bool CreatTownScenesController::showQueued() {
+    if (isDenyContinue || qm::Scenes::loading() || qm::Scenes::current() != kScene) return false;
+    auto& queue = TownScenesController::queuePopup;
+    while (!queue.empty() && !queue.front()) queue.pop_front();  // ended with its mission
+    if (queue.empty()) return false;
+    qm::Handle<qm::Object> popup = queue.front();
+    queue.pop_front();
+    popup->setActive(true);
+    if (auto result = popup->get<TownResultPopup>()) result->show();
+    CommonObjectScript::isViewPoppup = true;
+    isDenyContinue = true;
+    return true;
+}

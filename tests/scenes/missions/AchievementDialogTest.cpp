@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "MapDialogsFixture.h"
+#include "engine/Preferences.h"
+#include "engine/Scenes.h"
+#include "engine/Templates.h"
+#include "missions/AchievementInGameControl.h"
+#include "missions/ItemAchievement.h"
+#include "missions/PopupAchievement.h"
+#include "scenes/shell/ShellTemplates.h"
+#include "ui/Button.h"
+#include "ui/ProgressBar.h"
+
+namespace qm::test {
+namespace {
+
+class AchievementDialogTest : public MapDialogsFixture {
+  protected:
+    void SetUp() override {
+        MapDialogsFixture::SetUp();
+        smallTable();
+    }
+    ItemAchievement& row(int group) const { return *achievements().arr.at(group - 1); }
+    Handle<Object> badge() const { return map_->child("Button/ButtonAchievement/Count"); }
+    void open() {
+        achievements().ShowDialog();
+        frames(kSettle);
+    }
+};
+
+TEST_F(AchievementDialogTest, AFirstLaunchShowsLevelOneOfEveryGroupAndNoBadge) {
+    placeAchievements();
+    frames(1);
+    ASSERT_EQ(achievements().arr.size(), 22u);
+    EXPECT_EQ(row(7).lbTitle->text(), "Group 7 level 1");
+    EXPECT_EQ(row(7).lbProgress->text(), "0/1");
+    EXPECT_FALSE(row(7).finish);
+    EXPECT_FALSE(badge()->activeSelf());
+    EXPECT_EQ(DialogAchievement::countachievement, 0);
+}
+
+TEST_F(AchievementDialogTest, AClaimPaysOnceAndStoresTheLevelWithTheDiamonds) {
+    DataCache::ReplaceAchievementCache(11, 5, -1);  // past level 2's target as well
+    placeAchievements();
+    frames(1);
+    EXPECT_TRUE(badge()->activeSelf());
+    EXPECT_EQ(text(badge(), "Label"), "1");
+    open();
+    const int diamonds = VariableSystem::diamond;
+    auto claim = row(11).object().child("ItemAchievement/ButtonGet");
+    ASSERT_TRUE(claim->activeInHierarchy());
+    claim->get<Button>()->click();
+    claim->get<Button>()->click();  // the second tap finds the next level, reached too: it pays that one
+    row(1).object().child("ItemAchievement/ButtonGet")->get<Button>()->click();  // not reached: nothing
+    // Both claims are in the store's memory in the frame of their diamonds, so one write holds both.
+    EXPECT_EQ(preferences().getInt(VariableSystem::kDiamondKey), diamonds + 1 + 2);
+    EXPECT_EQ(preferences().getText(DataCache::Achievement_data_key),
+              DataCache::achievementText(DataCache::dataAchievementCache));
+    EXPECT_EQ(DataCache::achievementRecord(11).Level, 3);
+    EXPECT_EQ(DataCache::achievementRecord(11).Notify, 0);
+    EXPECT_EQ(row(11).lbTitle->text(), "Group 11 level 3");
+    EXPECT_EQ(row(11).lbProgress->text(), "5/10");
+    EXPECT_FALSE(row(11).finish);
+    EXPECT_EQ(DialogAchievement::countachievement, 0);
+    frames(1);
+    EXPECT_FALSE(badge()->activeSelf());
+}
+
+TEST_F(AchievementDialogTest, ClaimingTheLastLevelLeavesAFullBarAndNoButton) {
+    DataCache::ReplaceAchievementCache(4, 10, 3);
+    placeAchievements();
+    open();
+    row(4).ButtonGet();
+    EXPECT_EQ(DataCache::achievementRecord(4).Level, 4);
+    EXPECT_EQ(row(4).lbTitle->text(), "Group 4 level 3");
+    EXPECT_FLOAT_EQ(row(4).progressBar->value(), 1.0f);
+    EXPECT_FALSE(row(4).object().child("ItemAchievement/ButtonGet")->activeSelf());
+    const int diamonds = VariableSystem::diamond;
+    row(4).ButtonGet();
+    EXPECT_EQ(VariableSystem::diamond, diamonds);
+}
+
+TEST_F(AchievementDialogTest, ClosingStoresTheProgressAndTheDetailFollowsTheLanguage) {
+    VariableSystem::language = "Vietnamese";
+    MissionControl::SelectLanguage();
+    placeAchievements();
+    open();
+    EXPECT_EQ(row(3).lbDetail->text(), "Làm 1 lần");
+    EXPECT_EQ(text(row(3).object().handle(), "ItemAchievement/Incomplete/Label"),
+              (*MissionControl::LanguageVI)["Incomplete"]);
+    DataCache::AddAchievementCache(3, 1, 0);
+    achievements().HideDialog();
+    EXPECT_EQ(preferences().getText(DataCache::Achievement_data_key),
+              DataCache::achievementText(DataCache::dataAchievementCache));
+    frames(kSettle);
+    EXPECT_FALSE(achievements().Show);
+}
+
+TEST_F(AchievementDialogTest, ARowFarOutsideTheScreenKeepsItsChildrenInactive) {
+    placeAchievements();
+    open();
+    EXPECT_TRUE(row(1).object().child("ItemAchievement")->activeSelf());
+    EXPECT_FALSE(row(22).object().child("ItemAchievement")->activeSelf());
+}
+
+// The notice: the run's holder shows a reached level on whatever scene is loaded, over it.
+class AchievementNoticeTest : public MapDialogsFixture {};
+
+TEST_F(AchievementNoticeTest, TheNoticeDropsInStaysAndGoesOnEveryLaterScene) {
+    scenes::shell::registerTemplates();
+    Templates::instantiate(scenes::shell::kAudioControlTemplate)->keepAcrossLoads();
+    for (const char* name : {"Mission", "Farm"})
+        if (!Scenes::has(name))
+            Scenes::add(name, [] {
+                scenes::makeCameras();
+                scenes::missions::placeRunDialogs();
+            });
+    Scenes::load("Mission");
+    frames(2);
+    Scenes::load("Farm");
+    frames(2);
+    ASSERT_EQ(Object::findAllWithTag(AchievementInGameControl::kTag).size(), 1u);
+    AchievementInGameControl::achiFinish = {true, "Salesman", "Sell 10 goods"};
+    frames(1);
+    auto notice = Object::find("AudioControl/Notice/PopupAchievement");
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(text(notice, "Title"), "Salesman");
+    frames(40);
+    EXPECT_NEAR(notice->localPosition().y, PopupAchievement::kShownY, 0.5f);
+    frames(150);
+    EXPECT_TRUE(notice);
+    frames(40);
+    EXPECT_FALSE(notice);
+    EXPECT_FALSE(AchievementInGameControl::achiFinish.finish);
+}
+
+}  // namespace
+}  // namespace qm::test
