@@ -19,8 +19,8 @@ class Animator;
 class ButtonViewController : public qm::Component {
   public:
     static constexpr const char* kCountTemplate = "Factory/Button/Prefabs/Count";
-    static constexpr glm::vec2 kMachineButtonBox{1.24f, 0.85f};
-    static constexpr glm::vec2 kMachineButtonOffset{-0.32f, -0.02f};
+    static constexpr glm::vec2 kMachineButtonBox{1.2f, 1.2f};
+    static constexpr glm::vec2 kMachineButtonOffset{0.0f, 0.0f};
     static constexpr float kProductButtonRadius = 0.65f;
     static constexpr glm::vec3 kCountAt{-0.1f, -0.5f, 0.0f};
     static constexpr int kSellFromMission = 4;

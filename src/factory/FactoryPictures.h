@@ -10,7 +10,7 @@ class FactoryPictures {
     static constexpr const char* kProductsGrey = "Factory/Button/Images/ProductBlackWhite";
     static constexpr const char* kMaterials = "Factory/Button/Images/Material";
     static constexpr const char* kFreePlace = "Factory/Queue/FreePlace";
-    static constexpr const char* kMachines = "Factory/Button/Machine";
+    static constexpr const char* kMachines = "Factory/Machine/Type";
 
     // Null (logged) when the id has no picture.
     static qm::SpritePtr product(int id, bool grey = false);

@@ -10,6 +10,7 @@
 #include "frame/AddValueScript.h"
 #include "frame/DiamondEffectScript.h"
 #include "frame/HarvestPlantScript.h"
+#include "ui/Label.h"
 
 namespace {
 
@@ -18,7 +19,6 @@ constexpr int kSpreadY = 20;
 constexpr int kCoinsFlying = 5;
 constexpr int kCoinSize = 75;
 constexpr int kGoodsSize = 100;
-constexpr int kDiamondLayer = 3;
 
 }  // namespace
 
@@ -60,5 +60,7 @@ void PlantControlScript::CreateAnimationDiamond(int value) {
     burst->setLocalPosition(cellAt(nindex));
     burst->setLocalScale(glm::vec3(1.0f));
     farm::stackDepths(*burst, farm::kMenuDepth + 50);
-    if (auto script = burst->get<DiamondEffectScript>()) script->setValueDiamond(value, kDiamondLayer);
+    // The burst draws on the farm's own layer, so only its number is set here.
+    if (auto script = burst->get<DiamondEffectScript>())
+        if (script->Label) script->Label->setText(std::to_string(value));
 }

@@ -58,13 +58,13 @@ void PlantControlScript::getDataBreed() {
         return;
     }
     const qm::Xml::Node frame = layout->childAt(kFrameChild);
-    if (auto background = frameItem->child("Background")) {
+    if (auto background = frameItem->child("Body/Background")) {
         const glm::vec2 size(numberAt(frame, 0), numberAt(frame, 1));
         if (auto picture = background->get<qm::UiSprite>()) picture->setSize(size);
         if (auto box = background->get<qm::BoxCollider>()) box->setSize(size);
     }
     for (int k = 0; k < kMostEntries; ++k) {
-        auto entry = frameItem->child(fmt::format("Item{}", k));
+        auto entry = frameItem->child(fmt::format("Body/Item{}", k));
         if (!entry) continue;
         const qm::Xml::Node place = layout->childAt(static_cast<size_t>(k));
         entry->setActive(k < n);

@@ -90,6 +90,9 @@ void PanelNewItemScript::fillSeat(int seat, const NewItem& item) {
         }
     } else if (item.type == NewItem::kBreed) {
         picture = find(fmt::format("Farm/Icon/{}.{}", item.id, breedName(item.id)));
+        // The breeds are the farm's goods, so their material picture stands in until the farm has its icons.
+        if (!picture)
+            picture = find(fmt::format("Factory/Button/Images/Material/{}.{}", item.id, breedName(item.id)));
     } else if (item.type == NewItem::kMachine) {
         picture = find(fmt::format("Factory/Button/Images/Machine/{}-lv{}", item.id, item.level));
         size = {150, 150};

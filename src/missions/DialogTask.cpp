@@ -132,6 +132,7 @@ void DialogTask::Show() {
         lbStar3->setText(DString::ConvertString(stars->threeStar));
     }
     DialogCaption::setKey(panel, "LbStar1", "All_target");
+    DialogCaption::setKey(panel, "Logo/Title", "Require");
     qm::Tween::moveX(panel, kShownX, kSlideSeconds).ease(qm::Ease::OutQuart);
 }
 

@@ -9,6 +9,8 @@
 #include "frame/StorageController.h"
 #include "missions/DialogAchievement.h"
 #include "missions/MissionData.h"
+
+using Assets::Scripts::Common::MissionData;
 #include "shell/VariableSystem.h"
 #include "town/ItemWheelController.h"
 #include "town/TownPopups.h"

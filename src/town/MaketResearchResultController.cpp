@@ -5,6 +5,8 @@
 #include "engine/Random.h"
 #include "frame/CommonObjectScript.h"
 #include "missions/MissionData.h"
+
+using Assets::Scripts::Common::MissionData;
 #include "town/CreatTownScenesController.h"
 #include "town/TownPopups.h"
 #include "town/TownScenesController.h"
@@ -29,7 +31,10 @@ void MaketResearchResultController::Draw() {
         IDAllowViewProduct.push_back(product->idProduct);
         // A product with no planned requests (negative) shows no estimate.
         if (product->numberRequest <= 0) continue;
-        listProductInfor.push_back({product->idProduct, precision * product->numberRequest / 100});
+        ProductInforMaketResearchResult row;
+        row.iDProduct = product->idProduct;
+        row.percentProduct = precision * product->numberRequest / 100;
+        listProductInfor.push_back(row);
     }
     std::sort(listProductInfor.begin(), listProductInfor.end());
 }
@@ -45,13 +50,18 @@ void MaketResearchResultController::fillTiles() {
                      kTilesARow;
     for (std::size_t row = 0; row < gridItem.size(); ++row)
         if (gridItem[row]) gridItem[row]->setActive(static_cast<int>(row) <= rows);
-    for (auto& tile : listProductView)
-        if (tile) tile->object().setActive(false);
+    // A tile is the parent of its picture.
+    auto tileOf = [](const qm::Handle<qm::UiSprite>& picture) {
+        auto parent = picture->object().parent();
+        return parent ? parent : picture->objectHandle();
+    };
+    for (auto& picture : listProductView)
+        if (picture) tileOf(picture)->setActive(false);
     count = 0;
     for (auto row = listProductInfor.rbegin(); row != listProductInfor.rend(); ++row) {
         if (row->percentProduct == 0 || count >= static_cast<int>(listProductView.size())) continue;
         const auto at = static_cast<std::size_t>(count);
-        listProductView[at]->object().setActive(true);
+        tileOf(listProductView[at])->setActive(true);
         listProductView[at]->setSprite(TownPopups::productSprite(row->iDProduct));
         if (at < listLabelProductView.size()) listLabelProductView[at]->setText(std::to_string(row->percentProduct));
         ++count;

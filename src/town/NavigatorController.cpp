@@ -25,9 +25,7 @@ qm::Handle<qm::Object> NavigatorController::slotUnder(const qm::Object& wheel, c
 
 void NavigatorController::update() {
     if (!LotteryController::isCompleteSpin) return;
-    auto parent = object().parent();
-    auto lottery = parent ? parent->parent() : qm::Handle<qm::Object>();
-    auto controller = lottery ? lottery->get<LotteryController>() : qm::Handle<LotteryController>();
+    auto controller = object().getInParent<LotteryController>();
     if (!controller || !controller->wheelLuck) return;
     auto slot = slotUnder(*controller->wheelLuck, object());
     if (!slot) return;

@@ -8,6 +8,8 @@
 #include "factory/FactoryScenesController.h"
 #include "frame/CommonObjectScript.h"
 #include "missions/MissionData.h"
+
+using Assets::Scripts::Common::MissionData;
 #include "shell/VariableSystem.h"
 #include "town/CoinEfectController.h"
 #include "town/CreatTownScenesController.h"

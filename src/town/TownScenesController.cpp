@@ -72,11 +72,17 @@ void TownScenesController::ReadIntroduceText() {
 }
 
 void TownScenesController::ReadMultimediaInformation() {
-    ListMutilmediaInfomation.clear();
     const auto root = TownTableReader::root(kMultimediaTable);
-    if (!root) return;
+    if (root)
+        ReadMultimediaInformation(*root);
+    else
+        ListMutilmediaInfomation.clear();
+}
+
+void TownScenesController::ReadMultimediaInformation(const qm::Xml::Node& rows) {
+    ListMutilmediaInfomation.clear();
     const int bonus = DialogShop::BoughtItem[kBoosterMedia] ? kBoosterBonus : 0;
-    TownTableReader::eachRow(*root, [bonus](const Row& row) {
+    TownTableReader::eachRow(rows, [bonus](const Row& row) {
         ListMutilmediaInfomation.push_back({row.number(0), row.text(1), row.text(2), row.number(3) + bonus,
                                             row.number(4) + bonus, row.number(5), row.number(6)});
     });
@@ -97,11 +103,17 @@ void TownScenesController::ReadMaketResearchInforType() {
 }
 
 void TownScenesController::ReadMaketResearchItem() {
-    ListMaketResearchItem.clear();
     const auto root = TownTableReader::root(kResearchItems);
-    if (!root) return;
+    if (root)
+        ReadMaketResearchItem(*root);
+    else
+        ListMaketResearchItem.clear();
+}
+
+void TownScenesController::ReadMaketResearchItem(const qm::Xml::Node& rows) {
+    ListMaketResearchItem.clear();
     const int bonus = DialogShop::BoughtItem[kBoosterResearch] ? kBoosterBonus : 0;
-    TownTableReader::eachRow(*root, [bonus](const Row& row) {
+    TownTableReader::eachRow(rows, [bonus](const Row& row) {
         ListMaketResearchItem.push_back({row.number(0), row.text(1), row.text(2),
                                          SetPercent(row.number(3) + bonus), SetPercent(row.number(4) + bonus),
                                          row.number(5), row.number(6), row.number(7)});
@@ -109,10 +121,16 @@ void TownScenesController::ReadMaketResearchItem() {
 }
 
 void TownScenesController::ReadTechnogyData() {
-    ListTechnogyData.clear();
     const auto root = TownTableReader::root(kTechnologyTable);
-    if (!root) return;
-    TownTableReader::eachRow(*root, [](const Row& row) {
+    if (root)
+        ReadTechnogyData(*root);
+    else
+        ListTechnogyData.clear();
+}
+
+void TownScenesController::ReadTechnogyData(const qm::Xml::Node& rows) {
+    ListTechnogyData.clear();
+    TownTableReader::eachRow(rows, [](const Row& row) {
         Technogy technogy{row.number(0), row.text(1), row.number(2), row.number(3), {}};
         const std::string products = row.text(4);
         if (!products.empty()) {

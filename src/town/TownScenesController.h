@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Xml.h"
 #include "shell/TextTable.h"
 #include "town/MaketResearchInforType.h"
 #include "town/MaketResearchItem.h"
@@ -74,6 +75,10 @@ class TownScenesController : public qm::Component {
     static void ReadMaketResearchInforType();
     static void ReadMaketResearchItem();
     static void ReadTechnogyData();
+    // The same reads from a table already open (the rows under `root`).
+    static void ReadMultimediaInformation(const qm::Xml::Node& root);
+    static void ReadMaketResearchItem(const qm::Xml::Node& root);
+    static void ReadTechnogyData(const qm::Xml::Node& root);
     // The first time in a run reads both text tables: each child element of the resource's root is a key,
     // its first attribute the English text and its second the Vietnamese one. Every time, selects
     // `languageTowns` by `VariableSystem::language`, so a language change shows at the next town load.

@@ -6,6 +6,8 @@
 #include "frame/FrameNeighbours.h"
 #include "missions/MissionControl.h"
 #include "missions/MissionData.h"
+
+using Assets::Scripts::Common::MissionData;
 #include "shell/VariableSystem.h"
 #include "town/CreatTownScenesController.h"
 #include "town/TownScenesController.h"

@@ -134,7 +134,9 @@ qm::Handle<CommonObjectScript> FactoryFixture::makeHud(int dollars) {
     hud->setTag(CommonObjectScript::kTag);
     auto script = hud->add<CommonObjectScript>();
     frames(1);
+    // The HUD's own parts (labels, buttons) are not built here.
     expectError("not found");
+    expectError("has no child");
     CommonObjectScript::isGuide = false;
     CommonObjectScript::dollar = dollars;
     return script;
@@ -164,6 +166,7 @@ void FactoryFixture::play(float seconds) { frames(static_cast<int>(seconds / qm:
 
 void FactoryFixture::useTable(const std::string& name, const std::string& xml) {
     overlay_ = userFolder().parent_path() / ("factory-overlay-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(overlay_);
     std::filesystem::create_directories(overlay_ / "Factory/XMLFile");
     std::ofstream(overlay_ / "Factory/XMLFile" / (name + ".xml")) << xml;
     qm::Runtime::close();

@@ -36,6 +36,7 @@ TEST_F(Taps, AReleaseIsADragOnlyBeyondHalfAPixelOnBothAxes) {
 
 TEST_F(Taps, TheCameraGlidesToASlotAndDragsStayInBounds) {
     auto camera = qm::Object::create("Camera")->add<CameraController>();
+    camera->object().setPosition({0.0f, 0.0f, CameraController::kDepth});
     frames(1);
     CameraController::IDPosition = 3;
     CameraController::isDrag = false;

@@ -49,6 +49,8 @@ void ensureSimulation() {
     holder->add<FarmCenterScript>();
 }
 
+void addReadyBounce(Handle<Object> ready);
+
 Handle<Object> buildCell(Handle<Object> cells, int cell, PlantControlScript& screen) {
     const glm::vec2 at = cellPosition(cell);
     const int group = FarmCenterScript::groupOfCell(cell);

@@ -100,7 +100,7 @@ void buildScenery(Handle<Object> panel) {
     script->pictures[FarmUpgradeImageScript::kHouse] = building(scenery, "House", "nha/1", {-60, 170});
     auto mill = building(scenery, "Windmill", "xay gio/1", {-680, -20});
     script->pictures[FarmUpgradeImageScript::kMill] = mill;
-    auto blades = sprite(mill->objectHandle(), "Blades", kUpgrade + std::string("xay gio/x"), {20, 190}, mill->depth() + 1);
+    auto blades = sprite(mill->objectHandle(), "Blades", kUpgrade + std::string("xay gio/x"), {20, -28}, mill->depth() + 1);
     // The hub sits where the level puts it; the blades turn about it.
     blades->setPivot({0.5f, 0.5f});
     addTurning(blades->objectHandle());

@@ -25,7 +25,7 @@ constexpr int kHudDepth = 100;
 constexpr float kColumnX = -585.0f;
 constexpr glm::vec2 kTile{72.0f, 72.0f};
 constexpr float kPlaceIcon = 54.0f;
-constexpr float kWeatherScale = 0.5f;
+constexpr float kWeatherScale = 0.45f;
 
 // The badge of a scene button: hidden in "Nomal", bobbing in "Active".
 ControllerPtr badgeMotion() {
@@ -66,12 +66,12 @@ void sceneButton(Handle<Object> hud, Handle<CommonObjectScript> self, const char
 
 void days(Handle<Object> frame) {
     auto group = look::node(frame, "Fr_days");
-    auto pill = look::picture(group, "Pill", "Common/Ui/Tag", {262, 52}, {-503, 325}, look::kDepthPanel);
-    look::label(pill->objectHandle(), "Weekday", Text::Body, "", {76, 40}, {-88, 1});
-    look::picture(pill->objectHandle(), "Dot", "Common/Ui/DotOff", {9, 9}, {-46, 1}, look::kDepthText);
-    look::label(pill->objectHandle(), "DaysLeft", Text::Body, "", {166, 40}, {42, 1});
-    look::picture(group, "Sky", "Frame/Hud/SkyCard", {140, 104}, {-297, 305}, look::kDepthPanel);
-    auto frameBar = look::picture(group, "ClockFrame", "Common/Ui/ProgressFrame", {116, 16}, {-297, 266},
+    auto pill = look::picture(group, "Pill", "Common/Ui/Tag", {300, 52}, {-484, 325}, look::kDepthPanel);
+    look::label(pill->objectHandle(), "Weekday", Text::Body, "", {78, 40}, {-100, 1});
+    look::picture(pill->objectHandle(), "Dot", "Common/Ui/DotOff", {9, 9}, {-56, 1}, look::kDepthText);
+    look::label(pill->objectHandle(), "DaysLeft", Text::Body, "", {196, 40}, {44, 1});
+    look::picture(group, "Sky", "Frame/Hud/SkyCard", {140, 110}, {-262, 295}, look::kDepthPanel);
+    auto frameBar = look::picture(group, "ClockFrame", "Common/Ui/ProgressFrame", {124, 18}, {-262, 229},
                                   look::kDepthContent);
     auto fill = look::picture(frameBar->objectHandle(), "Fill", "Common/Ui/ProgressFillGold", {108, 10},
                               {0, 0}, look::kDepthContent + 1);
@@ -81,11 +81,12 @@ void days(Handle<Object> frame) {
     bar->setForeground(fill);
 }
 
+// The weather icon walks its legs in the parent's space; the parent is shrunk so that the walk fits the card.
 void weather(Handle<Object> frame) {
-    auto group = look::node(frame, "Fr_weather", {-292, 300});
+    auto group = look::node(frame, "Fr_weather", {-256, 290});
     group->setLocalScale(glm::vec3(kWeatherScale));
     auto icon =
-        look::picture(group, "icon_weather", "Frame/Weather/may", {64, 64}, {-75, -50}, look::kDepthText);
+        look::picture(group, "icon_weather", "Frame/Weather/may", {76, 76}, {-75, -50}, look::kDepthText);
     icon->object().add<IconWeatherController>();
 }
 

@@ -78,11 +78,12 @@ void buildStoragePanel(Handle<Object> hud) {
     list->add<ScrollView>()->setMovement(ScrollView::Movement::Vertical);
     for (int i = 0; i < StorageController::kSlots; ++i) {
         const glm::vec2 at{(i % kPerRow) * kCell, -(i / kPerRow) * kCell};
-        auto slot = look::picture(list, "Item" + std::to_string(i), "Common/Icon/Star", {84, 84}, at,
-                                  look::kDepthContent + 1);
+        auto slot = look::picture(list, "Item" + std::to_string(i), "Common/Icon/Star", {80, 80},
+                                  at + glm::vec2(0, 8), look::kDepthContent + 1);
         look::picture(slot->objectHandle(), "Card", "Common/Ui/Card", {116, 116}, {0, 0},
                       look::kDepthContent);
-        look::label(slot->objectHandle(), "Count", Text::Counter, "0", {100, 34}, {20, -40});
+        auto count = look::label(slot->objectHandle(), "Count", Text::Counter, "0", {96, 36}, {4, -44});
+        count->setAlign(Label::Align::Right);
         slot->object().setActive(false);
         self->Items[i] = slot->objectHandle();
     }

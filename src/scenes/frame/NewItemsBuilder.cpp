@@ -27,16 +27,16 @@ void buildNewItems(Object& root) {
     look::panel(main, "Panel", {700, 520}, {0, -30});
     self->listLabels[6] = look::ribbon(main, "Ribbon", "CONGRATULATIONS!", 520, {0, 220});
     self->listLabels[7] =
-        look::label(main, "Subtitle", Text::Heading, "You have unlocked:", {560, 44}, {0, 140});
+        look::label(main, "Subtitle", Text::Heading, "You have unlocked:", {560, 44}, {0, 120});
     for (int i = 0; i < PanelNewItemScript::kSeats; ++i) {
         auto seat = look::node(main, "Item" + std::to_string(i));
         look::picture(seat, "Card", "Common/Ui/Card", {164, 150}, {0, 0}, look::kDepthPanel + 1);
         self->listTextures[i] = look::picture(seat, "Texture", "Common/Icon/Star", {120, 120}, {0, 0});
         self->listSprites[i] = look::picture(seat, "Sprite", "Common/Icon/Star", {120, 120}, {0, 0});
         auto badge =
-            look::picture(seat, "Badge", "Frame/Hud/NewBadge", {90, 40}, {46, 66}, look::kDepthText - 1);
+            look::picture(seat, "Badge", "Frame/Hud/NewBadge", {112, 46}, {40, 66}, look::kDepthText - 1);
         self->listLabels[i] =
-            look::label(badge->objectHandle(), "Label", Text::Counter, "NEW!", {70, 30}, {0, 1});
+            look::label(badge->objectHandle(), "Label", Text::Counter, "NEW!", {92, 36}, {0, 1});
         self->listLabels[i]->setFontSize(22.0f);
         self->listItems[i] = seat;
     }

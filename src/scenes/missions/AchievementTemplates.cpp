@@ -35,12 +35,12 @@ constexpr float kTextX = -95.0f, kTextWidth = 440.0f;
 
 void rowProgress(Handle<Object> body) {
     auto frame =
-        common::picture(body, "ProgressBar", "Common/Ui/ProgressFrame", {kTextWidth, 30}, {kTextX, -34});
+        common::picture(body, "ProgressBar", "Common/Ui/ProgressFrame", {kTextWidth, 36}, {kTextX, -32});
     auto fill = common::picture(frame->objectHandle(), "Fill", "Common/Ui/ProgressFillGold",
-                                {kTextWidth - 8, 22}, {0, 0}, common::kDepthContent + 1);
+                                {kTextWidth - 8, 28}, {0, 0}, common::kDepthContent + 1);
     auto bar = frame->object().add<ProgressBar>();
     bar->setForeground(fill);
-    common::label(frame->objectHandle(), "lbProgress", Text::Counter, "", {kTextWidth - 20, 28}, {0, 1})
+    common::label(frame->objectHandle(), "lbProgress", Text::Counter, "", {kTextWidth - 20, 42}, {0, 1})
         ->setFontSize(22.0f);
 }
 
@@ -51,18 +51,18 @@ void buildAchievementRow(Object& root) {
     auto body = common::node(root.handle(), "ItemAchievement");
     common::picture(body, "Back", "Common/Ui/Card", kRowSize, {0, 0}, common::kDepthPanel + 2);
     common::picture(body, "Medal", "Achievement/Medal", {88, 100}, {-380, 2});
-    common::label(body, "Title", Text::Heading, "", {kTextWidth, 40}, {kTextX, 30})
+    common::label(body, "Title", Text::Heading, "", {kTextWidth, 40}, {kTextX, 32})
         ->setAlign(Label::Align::Left);
-    common::label(body, "Detail", Text::Small, "", {kTextWidth, 30}, {kTextX, 0})
+    common::label(body, "Detail", Text::Small, "", {kTextWidth, 30}, {kTextX, 3})
         ->setAlign(Label::Align::Left);
     rowProgress(body);
     common::picture(body, "Diamond", "Common/Icon/Diamond", {46, 46}, {188, 2});
     common::label(body, "lbDiamond", Text::Heading, "", {70, 44}, {250, 2})->setAlign(Label::Align::Left);
     auto claim = common::button(body, "ButtonGet", ButtonKind::Go, kClaimSize, {345, 0}, "");
     claim->onClick.add([self] { self->ButtonGet(); });
-    auto waiting = common::picture(body, "Incomplete", "Common/Ui/Pill", kClaimSize, {345, 0});
-    common::label(waiting->objectHandle(), "Label", Text::Caption, "", {kClaimSize.x - 20, 40}, {0, 2})
-        ->setFontSize(22.0f);
+    auto waiting = common::picture(body, "Incomplete", "Achievement/Waiting", kClaimSize, {345, 0});
+    common::label(waiting->objectHandle(), "Label", Text::Small, "", {kClaimSize.x - 24, 50}, {0, 0})
+        ->setLineSpacing(-4.0f);
 }
 
 void buildAchievementDialog(Object& root) {
@@ -99,11 +99,11 @@ void buildNoticeHolder(Object& root) {
 }
 
 void buildNotice(Object& root) {
-    common::panel(root.handle(), "Board", {660, 150});
-    common::picture(root.handle(), "Medal", "Achievement/Medal", {92, 104}, {-262, 2});
-    common::label(root.handle(), "Title", Text::Heading, "", {470, 44}, {50, 26})
+    common::panel(root.handle(), "Board", {680, 176});
+    common::picture(root.handle(), "Medal", "Achievement/Medal", {78, 90}, {-255, 0});
+    common::label(root.handle(), "Title", Text::Heading, "", {460, 44}, {50, 24})
         ->setAlign(Label::Align::Left);
-    common::label(root.handle(), "Detail", Text::Small, "", {470, 56}, {50, -24})
+    common::label(root.handle(), "Detail", Text::Small, "", {460, 56}, {50, -24})
         ->setAlign(Label::Align::Left);
     root.add<PopupAchievement>();
 }

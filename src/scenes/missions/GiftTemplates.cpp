@@ -27,7 +27,7 @@ constexpr glm::vec2 kTileSize{144.0f, 210.0f};
 constexpr int kTilesARow = 6;
 // Days not yet opened keep the template's look: a greyed tile.
 constexpr glm::vec4 kClosedTint{0.62f, 0.62f, 0.62f, 1.0f};
-constexpr glm::vec2 kWeekendSize{720.0f, 560.0f};
+constexpr glm::vec2 kWeekendSize{720.0f, 520.0f};
 
 void click() {
     AudioControl::DPlaySound("Click 1");
@@ -44,7 +44,7 @@ void dayTile(Handle<Object> grid, int day) {
     common::label(at, "Day", Text::Caption, "", {kTileSize.x - 16, 36}, {0, 78})->setFontSize(24.0f);
     auto reward = common::node(at, "Reward", {0, 8});
     common::picture(reward, "Picture", ItemDailyGift::pictureOf(day), {84, 84}, {0, 6});
-    common::label(reward, "Label", Text::Counter, "", {70, 36}, {40, -34})->setAlign(Label::Align::Right);
+    common::label(reward, "Label", Text::Counter, "", {56, 36}, {34, -36})->setAlign(Label::Align::Right);
     auto finish =
         common::picture(at, "Finish", "Gift/Collected", {112, 112}, {0, 4}, common::kDepthContent + 6);
     finish->object().setActive(false);
@@ -80,15 +80,15 @@ void buildSpecialGift(Object& root) {
     root.add<Panel>()->setDepth(kSpecialGiftDepth);
     common::backdrop(root.handle(), "Black")->setActive(false);
     auto main = common::panel(root.handle(), "Main", kWeekendSize, {0, -10})->objectHandle();
-    common::picture(main, "Bg1", "Gift/SpecialGiftWeeken/event-eng", {640, 330}, {0, 85});
-    auto diamonds = common::label(main, "Diamond", Text::Counter, "", {120, 64}, {0, 80});
-    diamonds->setFontSize(52.0f);
-    diamonds->setAlign(Label::Align::Left);
-    common::picture(diamonds->objectHandle(), "Icon", "Common/Icon/Diamond", {64, 64}, {-40, 0});
-    auto info = common::label(main, "Info", Text::Small, "", {620, 64}, {0, -130});
+    common::picture(main, "Bg1", "Gift/SpecialGiftWeeken/event-eng", {640, 330}, {0, 75});
+    // The number sits on the picture's gold plate with its diamond before it; the two move as one.
+    auto diamonds = common::label(main, "Diamond", Text::Counter, "", {90, 64}, {0, 80});
+    diamonds->setFontSize(48.0f);
+    common::picture(diamonds->objectHandle(), "Icon", "Common/Icon/Diamond", {52, 52}, {-62, 0});
+    auto info = common::label(main, "Info", Text::Small, "", {620, 64}, {0, -125});
     info->setLineSpacing(-2.0f);
     auto self = root.add<DialogSpecialGift>();
-    auto get = common::button(main, "ButtonGet", ButtonKind::Go, {250, 84}, {0, -215}, "");
+    auto get = common::button(main, "ButtonGet", ButtonKind::Go, {250, 84}, {0, -190}, "");
     get->onClick.add([self] {
         click();
         self->getGift();

@@ -29,6 +29,9 @@ namespace common = scenes::look;
 
 constexpr const char* kRocketTemplate = "Result/Rocket";
 constexpr glm::vec2 kButtonSize{250.0f, 84.0f};
+constexpr glm::vec4 kInk{0.290f, 0.173f, 0.102f, 1.0f};
+// The checklist's met colour is a bright green that needs an ink edge to read on paper.
+constexpr float kBrightGreenOutline = 1.2f;
 
 // The checklist: a paper side panel on the left half of the screen.
 constexpr float kSideX = -330.0f;
@@ -37,8 +40,8 @@ constexpr float kTaskRowsTop = 92.0f;
 constexpr glm::vec2 kTaskCell{540.0f, 48.0f};
 
 // The result dialog.
-constexpr glm::vec2 kResultSize{960.0f, 620.0f};
-constexpr float kResultY = -25.0f;
+constexpr glm::vec2 kResultSize{960.0f, 660.0f};
+constexpr float kResultY = -20.0f;
 constexpr glm::vec2 kResultCell{520.0f, 52.0f};
 constexpr glm::vec2 kListWindow{530.0f, 236.0f};
 constexpr float kRocketStartY = -420.0f;
@@ -50,7 +53,7 @@ void click() {
 }
 
 // A row's picture, its tick, its text on the left and its progress on the right.
-void taskRow(Object& root, glm::vec2 size) {
+void taskRow(Object& root, glm::vec2 size, float outline) {
     common::picture(root.handle(), "Back", "Common/Ui/Row", size, {0, 0}, common::kDepthPanel + 2);
     missions::look::tickBox(root.handle(), "Checkbox", {-size.x / 2 + 26, 0}, 36.0f);
     auto content = common::label(root.handle(), "Content", Text::Small, "", {size.x - 200, size.y - 6},
@@ -59,7 +62,7 @@ void taskRow(Object& root, glm::vec2 size) {
     auto result =
         common::label(root.handle(), "Result", Text::Small, "", {130, size.y - 6}, {size.x / 2 - 76, 0});
     result->setAlign(Label::Align::Right);
-    result->setOutline(glm::vec4(0.29f, 0.17f, 0.10f, 1.0f), 1.5f);
+    if (outline > 0.0f) result->setOutline(kInk, outline);
     root.add<ItemTask>();
 }
 
@@ -72,11 +75,11 @@ void threshold(Handle<Object> parent, const char* name, glm::vec2 at, float widt
 }  // namespace
 
 void buildTaskRow(Object& root) {
-    taskRow(root, {kTaskCell.x, kTaskCell.y - 4});
+    taskRow(root, {kTaskCell.x, kTaskCell.y - 4}, kBrightGreenOutline);
 }
 
 void buildResultRow(Object& root) {
-    taskRow(root, {kResultCell.x, kResultCell.y - 6});
+    taskRow(root, {kResultCell.x, kResultCell.y - 6}, 0.0f);
 }
 
 void buildChecklist(Object& root) {
@@ -98,7 +101,8 @@ void buildChecklist(Object& root) {
     auto grid = common::node(panel, "Grid", {kSideX, kTaskRowsTop});
     grid->add<Grid>()->setArrangement(Grid::Arrangement::Columns);
     grid->get<Grid>()->setCellSize(kTaskCell);
-    auto tip = common::label(panel, "Tip", Text::Small, "", {540, 58}, {kSideX, -303});
+    common::picture(panel, "TipBack", "Common/Ui/Row", {556, 66}, {kSideX, -280}, common::kDepthPanel + 2);
+    auto tip = common::label(panel, "Tip", Text::Small, "", {530, 58}, {kSideX, -280});
     tip->setAlign(Label::Align::Left);
     root.add<DialogTask>();
 }
@@ -106,19 +110,19 @@ void buildChecklist(Object& root) {
 void buildAskResult(Object& root) {
     missions::look::uiRoot(root, kAskResultDepth);
     common::backdrop(root.handle(), "Black")->setActive(false);
-    constexpr glm::vec2 size{720, 440};
+    constexpr glm::vec2 size{720, 460};
     auto main = common::panel(root.handle(), "Main", size)->objectHandle();
     common::ribbon(main, "Logo", "", 480.0f, {0, size.y / 2 - 8});
     common::picture(main, "Badge", "Result/Complete", {104, 104}, {-262, 62});
     common::label(main, "TextShow", Text::Body, "", {470, 110}, {50, 70})->setAlign(Label::Align::Left);
     common::picture(main, "Row", "Common/Ui/Row", {600, 64}, {0, -40}, common::kDepthPanel + 2);
-    common::label(main, "TextShow1", Text::Body, "", {380, 50}, {-95, -40})->setAlign(Label::Align::Right);
-    common::label(main, "TextShow2", Text::Heading, "", {130, 50}, {165, -40})->setAlign(Label::Align::Left);
-    common::picture(main, "Coin", "Common/Icon/Coin", {44, 44}, {265, -40});
+    common::label(main, "TextShow1", Text::Body, "", {400, 50}, {-95, -40})->setAlign(Label::Align::Right);
+    common::picture(main, "Coin", "Common/Icon/Coin", {44, 44}, {134, -40});
+    common::label(main, "TextShow2", Text::Heading, "", {130, 50}, {226, -40})->setAlign(Label::Align::Left);
     auto self = root.add<DialogAskResult>();
-    auto ok = common::button(main, "Ok", ButtonKind::Go, kButtonSize, {150, -148}, "", "LabelOK");
+    auto ok = common::button(main, "Ok", ButtonKind::Go, kButtonSize, {150, -140}, "", "LabelOK");
     auto cancel =
-        common::button(main, "Cancel", ButtonKind::Back, kButtonSize, {-150, -148}, "", "LabelCancel");
+        common::button(main, "Cancel", ButtonKind::Back, kButtonSize, {-150, -140}, "", "LabelCancel");
     ok->onClick.add([self] {
         click();
         self->ButtonOk();
@@ -155,7 +159,7 @@ void resultStars(Handle<Object> main) {
         missions::look::starInSocket(main, names[i], {x[i], y[i]}, size[i]);
         threshold(main, labels[i], {x[i], 98}, 190);
     }
-    auto fail = common::picture(main, "MissionFail", "Result/FailBanner", {560, 140}, {0, 160},
+    auto fail = common::picture(main, "MissionFail", "Result/FailBanner", {520, 130}, {0, 188},
                                 common::kDepthText + 4);
     fail->object().add<Panel>()->setDepth(kResultDepth + 1);
     common::label(fail->objectHandle(), "Label", Text::Title, "", {400, 60}, {0, 10});
@@ -163,7 +167,7 @@ void resultStars(Handle<Object> main) {
 
 // The score and the two diamond rewards on a card at the right.
 void resultCard(Handle<Object> main) {
-    common::picture(main, "Card", "Common/Ui/Card", {390, 280}, {250, -80}, common::kDepthPanel + 2);
+    common::picture(main, "Card", "Common/Ui/Card", {390, 256}, {250, -76}, common::kDepthPanel + 2);
     auto score = common::label(main, "Score", Text::Small, "", {340, 32}, {250, 34});
     auto value = common::label(score->objectHandle(), "Label", Text::Heading, "", {210, 44}, {24, -40});
     common::picture(score->objectHandle(), "Coin", "Common/Icon/Coin", {44, 44}, {-108, -40});
@@ -174,8 +178,8 @@ void resultCard(Handle<Object> main) {
     for (int i = 0; i < 2; ++i) {
         auto caption = common::label(main, names[i], Text::Small, "", {172, 52}, {x[i], -78});
         caption->setLineSpacing(-4.0f);
-        common::picture(caption->objectHandle(), "Diamond", "Common/Icon/Diamond", {50, 50}, {-30, -70});
-        common::label(caption->objectHandle(), "Label", Text::Heading, "0", {80, 46}, {28, -70})
+        common::picture(caption->objectHandle(), "Diamond", "Common/Icon/Diamond", {50, 50}, {-34, -64});
+        common::label(caption->objectHandle(), "Label", Text::Heading, "0", {80, 46}, {38, -64})
             ->setAlign(Label::Align::Left);
     }
 }
@@ -215,8 +219,8 @@ void buildResult(Object& root) {
     resultList(main);
     resultCard(main);
     auto self = root.add<DialogResult>();
-    auto ok = common::button(main, "Ok", ButtonKind::Go, kButtonSize, {150, -255}, "");
-    auto again = common::button(main, "TryAgain", ButtonKind::Back, kButtonSize, {-150, -255}, "");
+    auto ok = common::button(main, "Ok", ButtonKind::Go, kButtonSize, {150, -258}, "");
+    auto again = common::button(main, "TryAgain", ButtonKind::Back, kButtonSize, {-150, -258}, "");
     ok->onClick.add([self] {
         click();
         self->OkButton();

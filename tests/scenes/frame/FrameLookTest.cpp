@@ -46,7 +46,9 @@ class FrameLook : public FrameTest {
         if (!display) return;
         RenderPass pass;
         pass.render(*display);
-        const auto file = std::filesystem::path(QM_TEST_BIN_DIR) / ("frame-" + name + ".png");
+        const auto folder = std::filesystem::path(QM_TEST_BIN_DIR) / "frame-look";
+        std::filesystem::create_directories(folder);
+        const auto file = folder / (name + ".png");
         display->readPixels().savePng(file);
         std::cout << "saved " << file.string() << "\n";
     }

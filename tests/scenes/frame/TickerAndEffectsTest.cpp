@@ -51,7 +51,8 @@ TEST_F(TickerAndEffects, IconsFlyToTheirCountersAndMakeThemPulse) {
          "CommonObject/FrameObject/Fr_dollar/icon_dollar", 82},
         {"Frame/Effects/sao", HarvestPlantScript::kStarIcon, "CommonObject/FrameObject/Fr_star/icon_star",
          82},
-        {"Factory/Button/Images/Product/00", HarvestPlantScript::kStorageButton, "CommonObject/Btn_Storage", 168},
+        {"Factory/Button/Images/Product/00", HarvestPlantScript::kStorageButton, "CommonObject/Btn_Storage",
+         168},
     };
     for (const Case& c : cases) {
         auto icon =

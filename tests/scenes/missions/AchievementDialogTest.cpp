@@ -40,27 +40,28 @@ TEST_F(AchievementDialogTest, AFirstLaunchShowsLevelOneOfEveryGroupAndNoBadge) {
 }
 
 TEST_F(AchievementDialogTest, AClaimPaysOnceAndStoresTheLevelWithTheDiamonds) {
-    DataCache::ReplaceAchievementCache(11, 5, -1);  // past level 2's target as well
+    DataCache::ReplaceAchievementCache(2, 5, -1);  // past level 2's target as well
     placeAchievements();
     frames(1);
     EXPECT_TRUE(badge()->activeSelf());
     EXPECT_EQ(text(badge(), "Label"), "1");
     open();
     const int diamonds = VariableSystem::diamond;
-    auto claim = row(11).object().child("ItemAchievement/ButtonGet");
+    auto claim = row(2).object().child("ItemAchievement/ButtonGet");
     ASSERT_TRUE(claim->activeInHierarchy());
     claim->get<Button>()->click();
     claim->get<Button>()->click();  // the second tap finds the next level, reached too: it pays that one
     row(1).object().child("ItemAchievement/ButtonGet")->get<Button>()->click();  // not reached: nothing
+    row(1).ButtonGet();
     // Both claims are in the store's memory in the frame of their diamonds, so one write holds both.
     EXPECT_EQ(preferences().getInt(VariableSystem::kDiamondKey), diamonds + 1 + 2);
     EXPECT_EQ(preferences().getText(DataCache::Achievement_data_key),
               DataCache::achievementText(DataCache::dataAchievementCache));
-    EXPECT_EQ(DataCache::achievementRecord(11).Level, 3);
-    EXPECT_EQ(DataCache::achievementRecord(11).Notify, 0);
-    EXPECT_EQ(row(11).lbTitle->text(), "Group 11 level 3");
-    EXPECT_EQ(row(11).lbProgress->text(), "5/10");
-    EXPECT_FALSE(row(11).finish);
+    EXPECT_EQ(DataCache::achievementRecord(2).Level, 3);
+    EXPECT_EQ(DataCache::achievementRecord(2).Notify, 0);
+    EXPECT_EQ(row(2).lbTitle->text(), "Group 2 level 3");
+    EXPECT_EQ(row(2).lbProgress->text(), "5/10");
+    EXPECT_FALSE(row(2).finish);
     EXPECT_EQ(DialogAchievement::countachievement, 0);
     frames(1);
     EXPECT_FALSE(badge()->activeSelf());

@@ -150,7 +150,7 @@ TEST_F(GiftDialogTest, TheWeekendGiftPaysOncePerWeekend) {
 }
 
 TEST_F(GiftDialogTest, BeforeTheEventsEndTheGiftPaysFiftyWithItsNotice) {
-    setLocal("2015-01-31T11:00:00");
+    setLocal("2015-02-07T11:00:00");  // the last Saturday of the event
     arrive();
     ASSERT_TRUE(weekend().Show);
     EXPECT_EQ(weekend().txt_Diamond->text(), "50");

@@ -23,6 +23,8 @@
 #include "scenes/missions/AchievementTemplates.h"
 #include "scenes/missions/GiftTemplates.h"
 #include "scenes/missions/ResultTemplates.h"
+#include "scenes/shell/ShellTemplates.h"
+#include "engine/Templates.h"
 #include "shell/DataCache.h"
 #include "shell/GameRuntimeTest.h"
 #include "shell/GameServices.h"
@@ -44,6 +46,8 @@ class MapDialogsFixture : public GameRuntimeTest {
         MissionControl::ReadLanguage();
         scenes::missions::registerResultTemplates();
         scenes::missions::registerGiftTemplates();
+        scenes::shell::registerTemplates();
+        Templates::instantiate(scenes::shell::kAudioControlTemplate)->keepAcrossLoads();
         cameras_ = scenes::makeCameras();
         map_ = Object::create("Mission", cameras_.uiRoot);
         scenes::missions::achievementButton(Object::create("Button", map_), {560, 250});

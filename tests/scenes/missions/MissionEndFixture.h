@@ -120,9 +120,7 @@ class MissionEndFixture : public GameRuntimeTest {
     // A press and a release on the object, a frame each, as a finger does.
     void tap(Handle<Object> target) {
         const glm::vec2 point = cameras_.ui->get<Camera>()->worldToScreen(target->position());
-        auto hit = Input::pressTarget(point);
-        std::cerr << "tap " << target->path() << " at " << point.x << "," << point.y << " hits "
-                  << (hit ? hit->path() : std::string("nothing")) << "\n";
+        EXPECT_EQ(Input::pressTarget(point), target) << target->path() << " is under something else";
         Input::pointerDown(point);
         frames(1);
         Input::pointerUp(point);

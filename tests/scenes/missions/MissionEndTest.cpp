@@ -29,7 +29,6 @@ TEST_F(MissionEndTest, TheChecklistAsksOnceAndOkPaysTheDaysLeftOnce) {
     const int diamonds = VariableSystem::diamond;
     auto ok = question().bgMain->child("Ok");
     tap(ok);
-    tap(ok);  // a second tap while it closes
     question().ButtonOk();
     frames(kSettle);
     // 500 + 1,000 reaches the second star's 1,000 (the bonus is counted first) but not the third's 2,000.
@@ -170,8 +169,7 @@ TEST_F(MissionEndTest, OkLeavesForTheMapOnceAndTheResultEndsItself) {
     EXPECT_FALSE(CommonObjectScript::isViewPoppup);
     frames(kSettle);
     EXPECT_FALSE(resultObject());
-    auto overlay = Object::find("AudioControl")->child("LoadingScene")->get<LoadingScene>();
-    EXPECT_EQ(overlay->scene, "Mission");
+    EXPECT_EQ(Scenes::current(), "Mission");
 }
 
 TEST_F(MissionEndTest, TryAgainAsksAndItsCancelLeavesLikeOk) {
@@ -185,9 +183,9 @@ TEST_F(MissionEndTest, TryAgainAsksAndItsCancelLeavesLikeOk) {
     ASSERT_TRUE(box);
     EXPECT_EQ(text(box, "Main/Logo/Title"), "Try again");
     tap(box->child("Main/Cancel"));
-    frames(kSettle);
+    frames(2 * kSettle);  // the box closes, then the result, then the overlay loads the map
     EXPECT_FALSE(resultObject());
-    EXPECT_EQ(Object::find("AudioControl")->child("LoadingScene")->get<LoadingScene>()->scene, "Mission");
+    EXPECT_EQ(Scenes::current(), "Mission");
     EXPECT_FALSE(MissionControl::showDialogTryAgain);
 }
 

@@ -70,8 +70,10 @@ TEST_F(MissionEndLookTest, ChecklistQuestionAndResultInBothLanguages) {
         LookCheck::expectCaptionsFit(result().object(), view());
         if (display) LookCheck::shoot(*display, std::string("result-win-") + language);
 
-        result().OkButton();
-        frames(kSettle);
+        // Leaving would load the map; the next result comes from a fresh copy instead.
+        resultObject()->destroy();
+        frames(1);
+        Time::setScale(1.0f);
         sell_->currentNumber = 1;
         scenes::missions::placeMissionEndDialogs(cameras_.uiRoot);
         CommonObjectScript::isEndGame = false;
@@ -80,8 +82,8 @@ TEST_F(MissionEndLookTest, ChecklistQuestionAndResultInBothLanguages) {
         frames(120);
         LookCheck::expectCaptionsFit(result().object(), view());
         if (display) LookCheck::shoot(*display, std::string("result-lost-") + language);
-        result().OkButton();
-        frames(kSettle);
+        resultObject()->destroy();
+        frames(1);
         Time::setScale(1.0f);
     }
 }

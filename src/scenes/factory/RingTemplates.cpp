@@ -1,0 +1,112 @@
+// The ring popups (one template per number of buttons), the highlight circles under them, the price label of
+// a machine button, and the slot marks.
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
+#include "engine/BoxCollider.h"
+#include "engine/CircleCollider.h"
+#include "engine/Object.h"
+#include "engine/Runtime.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Templates.h"
+#include "factory/ButtonInPopupController.h"
+#include "factory/ButtonSellMachineController.h"
+#include "factory/ButtonViewController.h"
+#include "factory/ClickBackGround.h"
+#include "factory/CicleButtonController.h"
+#include "factory/CountController.h"
+#include "factory/MachineController.h"
+#include "scenes/factory/FactoryScenes.h"
+
+namespace qm::scenes::factory {
+namespace {
+
+constexpr int kMostButtons = 5;
+constexpr float kRadius = 1.5f;
+constexpr float kArcRise = 0.4f;
+constexpr float kOpenSeconds = 0.25f;
+constexpr float kPictureScale = 0.78f;  // a good 90 px on a 124 px paper button
+constexpr glm::vec2 kSellAt{0.0f, -0.35f};
+
+// Button i of n on the upper half circle, left to right.
+glm::vec2 placeOf(int i, int n) {
+    if (n == 1) return {0.0f, kArcRise + kRadius};
+    const float angle = 3.14159265f * (1.0f - static_cast<float>(i) / static_cast<float>(n - 1));
+    return {kRadius * std::cos(angle), kArcRise + kRadius * std::sin(angle)};
+}
+
+ControllerPtr ringStates() {
+    static ControllerPtr states = [] {
+        auto open = std::make_shared<AnimationClip>();
+        open->scale("", {Keyframe(0.0f, 0.2f, Interpolation::Smooth), Keyframe(kOpenSeconds * 0.7f, 1.08f),
+                         Keyframe(kOpenSeconds, 1.0f)});
+        auto shown = std::make_shared<AnimationClip>(true);
+        shown->scale("", {Keyframe(0.0f, 1.0f)}).setLength(1.0f);
+        auto collapse = std::make_shared<AnimationClip>();
+        collapse->scale("", {Keyframe(0.0f, 1.0f), Keyframe(kOpenSeconds, 0.0f, Interpolation::Smooth)})
+            .endEvent("CollapThisObject");
+        auto made = std::make_shared<AnimatorController>();
+        made->state("Open", open).state("Shown", shown).state("Collapse", collapse);
+        made->afterEnd("Open", "Shown").anyOnTrigger("Collape", "Collapse");
+        return ControllerPtr(made);
+    }();
+    return states;
+}
+
+void buildRing(Object& root, int buttons) {
+    auto self = root.handle();
+    auto view = root.add<ButtonViewController>();
+    for (int i = 0; i < buttons; ++i) {
+        auto back = sprite(self, "Back" + std::to_string(i), "Factory/Button/RingButton", placeOf(i, buttons), "12", 0);
+        auto button = sprite(back, "Button", "Factory/Button/Images/Product/00", {0.0f, 0.04f}, "12", 1);
+        button->setLocalScale({kPictureScale, kPictureScale, 1.0f});
+        button->add<ButtonInPopupController>();
+        button->setActive(false);
+        view->listButtonView.push_back(button);
+    }
+    auto sell = sprite(self, "Sell", "Factory/Button/Sell", kSellAt, "12", 2);
+    sell->setLocalScale({-ButtonSellMachineController::kScale, ButtonSellMachineController::kScale, 1.0f});
+    sell->add<CircleCollider>(0.2f);
+    sell->add<ButtonSellMachineController>();
+    view->buttonSell = sell;
+    root.add<Animator>(ringStates())->on("CollapThisObject", [view] {
+        if (view) view->CollapThisObject();
+    });
+}
+
+void buildCircle(Object& root, bool tappable) {
+    auto picture = root.add<SpriteRenderer>(Runtime::sprite("Factory/Button/Cicle"));
+    picture->setSortingLayer("Slot");
+    picture->setOrder(2);
+    if (!tappable) return;
+    root.add<CircleCollider>(0.2f, glm::vec2(0.0f, 0.31f));
+    root.add<CicleButtonController>();
+}
+
+void buildMark(Object& root, const char* picture) {
+    auto made = sprite(root.handle(), "Pad", picture, {0.0f, 0.31f}, "Slot", 0);
+    (void)made;
+}
+
+}  // namespace
+
+void registerRingTemplates() {
+    for (int n = 0; n <= kMostButtons; ++n)
+        Templates::add(MachineController::kRingTemplate + std::to_string(n), [n](Object& root) { buildRing(root, n); });
+    Templates::add(ClickBackGround::kCircleTemplate, [](Object& root) { buildCircle(root, true); });
+    Templates::add(MachineController::kCircleTemplate, [](Object& root) { buildCircle(root, true); });
+    Templates::add(ButtonViewController::kCountTemplate, [](Object& root) {
+        sprite(root.handle(), "Tag", "Factory/Button/PriceTag", {0.1f, 0.0f}, "ButtonBG2", 2);
+        auto label = bitmapLabel(root.handle(), "Price", "New3", {-0.12f, 0.0f}, 0.55f);
+        (void)label;
+        root.add<CountController>();
+    });
+    Templates::add(ClickBackGround::kLockTemplate, [](Object& root) { buildMark(root, "Factory/Button/Lock"); });
+    Templates::add(ClickBackGround::kUnLockTemplate, [](Object& root) { buildMark(root, "Factory/Button/UnLock"); });
+}
+
+}  // namespace qm::scenes::factory

@@ -1,0 +1,40 @@
+#pragma once
+// The town's shared look: the opening and closing motion of its popups, a popup's frame (backdrop, panel,
+// ribbon and close button), and its depth bands.
+
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <string>
+
+#include "engine/AnimatorController.h"
+#include "engine/Handle.h"
+
+namespace qm {
+class Animator;
+class Label;
+class Object;
+}  // namespace qm
+
+namespace qm::scenes::town {
+
+inline constexpr int kTimerDepth = 90;
+inline constexpr int kPopupDepth = 150;
+inline constexpr int kResultDepth = 160;
+
+// "Visible" grows the child "Body" in; `closing` ("Invisible" or "InVisible") shrinks it and ends with the
+// event "Closed".
+ControllerPtr popupMotion(const std::string& closing);
+
+struct PopupFrame {
+    Handle<Object> body;
+    Handle<Label> title;
+    Handle<Animator> motion;
+};
+
+// A popup root with a dark backdrop and a paper panel of `size` in its "Body"; `onClose` is bound to the
+// corner button and `onClosed` to the end of the closing motion.
+PopupFrame popupFrame(Object& root, glm::vec2 size, const std::string& closing, std::function<void()> onClose,
+                      std::function<void()> onClosed, int depth = kPopupDepth);
+
+}  // namespace qm::scenes::town

@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "engine/Input.h"
+#include "engine/Object.h"
+#include "engine/RenderPass.h"
+#include "engine/Scenes.h"
+#include "engine/Time.h"
+#include "farm/CameracontrollerScript.h"
+#include "farm/FarmCenterScript.h"
+#include "farm/PlantControlScript.h"
+#include "farm/PopupImproveField.h"
+#include "frame/CommonObjectScript.h"
+#include "missions/DialogShop.h"
+#include "missions/MissionData.h"
+#include "missions/data/FarmDataMission.h"
+#include "missions/data/FieldFarm.h"
+#include "platform/Display.h"
+#include "scenes/common/Look.h"
+#include "scenes/farm/FarmScenes.h"
+#include "scenes/frame/FrameScenes.h"
+#include "shell/GameRuntimeTest.h"
+#include "shell/VariableSystem.h"
+#include "ui/Label.h"
+#include "ui/UiSprite.h"
+
+namespace qm::test {
+namespace {
+
+using Assets::Scripts::Common::MissionData;
+
+constexpr glm::vec2 kScreenMiddle{640.0f, 360.0f};
+
+// Mission 8 on the farm scene, as the briefing starts it: eight fields and three cages open, wheat, tomato,
+// grapes, chicken and cow to plant, and cells that can be unlocked for a diamond.
+class FarmScene : public GameRuntimeTest {
+  protected:
+    void SetUp() override {
+        GameRuntimeTest::SetUp();
+        DialogShop::ResetBoughtItem();
+        ASSERT_EQ(MissionData::READ_XML(8), MissionData::ReadResult::Read);
+        VariableSystem::mission = 8;
+        // The new-items popup of the mission would cover the farm; the farm is what these tests look at.
+        MissionData::itemsInNew.clear();
+        expectError("AudioControl");
+        VariableSystem::guidedLevels.assign(50, true);
+        VariableSystem::diamond = 5;
+        Time::setScale(1.0f);
+        scenes::farm::registerFarmScenes();
+        scenes::frame::registerFrameScenes();
+        Scenes::load("Farm");
+        frames(3);
+        CommonObjectScript::isGuide = false;
+        CommonObjectScript::dollar = 2000;
+    }
+    void TearDown() override {
+        for (auto& root : Object::roots()) root->destroy();
+        frames(1);
+        MissionData::reset();
+        Scenes::clear();
+        GameRuntimeTest::TearDown();
+    }
+
+    FarmCenterScript& farm() { return *FarmCenterScript::find(); }
+    PlantControlScript& screen() { return *PlantControlScript::find(); }
+    glm::vec3 cameraAt() { return Object::find("UI Root/Camera")->localPosition(); }
+    // The screen point of a place of the farm, px from the top left.
+    glm::vec2 onScreen(glm::vec2 farmPoint) {
+        const glm::vec3 camera = cameraAt();
+        return {kScreenMiddle.x + farmPoint.x - camera.x, kScreenMiddle.y - (farmPoint.y - camera.y)};
+    }
+    void tap(glm::vec2 screenPoint) {
+        Input::pointerDown(screenPoint);
+        frames(1);
+        Input::pointerUp(screenPoint);
+        frames(2);
+    }
+    void tapCell(int cell) { tap(onScreen(scenes::farm::cellPosition(cell))); }
+    void tapEntry(int k) {
+        settle(0.5f);  // the menu springs open and the view glides to the group
+        auto entry = screen().frameItem->child("Body/Item" + std::to_string(k));
+        ASSERT_TRUE(entry);
+        const glm::vec3 world = entry->position() * 360.0f;
+        tap(onScreen(glm::vec2(world)));
+    }
+    void settle(float seconds) { frames(static_cast<int>(seconds * 60)); }
+    void shot(const std::string& name) {
+        if (!display_) {
+            try {
+                display_ = std::make_unique<Display>(DisplayOptions{.offscreen = true});
+            } catch (const DisplayError&) {
+                return;
+            }
+        }
+        RenderPass pass;
+        pass.render(*display_);
+        const auto file = std::filesystem::path(QM_TEST_BIN_DIR) / ("farm-" + name + ".png");
+        display_->readPixels().savePng(file);
+        std::cout << "saved " << file.string() << "\n";
+    }
+
+    std::unique_ptr<Display> display_;
+};
+
+TEST_F(FarmScene, EachCellTakesTheTapAimedAtItsMiddle) {
+    for (int cell = 0; cell < FarmCenterScript::kCells; ++cell) {
+        auto target = Input::pressTarget(onScreen(scenes::farm::cellPosition(cell)));
+        ASSERT_TRUE(target) << "cell " << cell;
+        EXPECT_EQ(target->name(), "Cell" + std::to_string(cell)) << target->path();
+    }
+}
+
+TEST_F(FarmScene, TheHudStaysInPlaceWhileTheViewIsDragged) {
+    auto hud = Object::findWithTag(CommonObjectScript::kTag);
+    ASSERT_TRUE(hud);
+    auto storage = hud->child("FrameObject");
+    const auto screenOf = [&](Handle<Object> object) {
+        const glm::vec3 world = object->position();
+        const glm::vec3 camera = Object::find("UI Root/Camera")->position();
+        return glm::vec2(world - camera) * 360.0f;
+    };
+    const glm::vec2 before = screenOf(hud);
+    Input::pointerDown({700, 400});
+    frames(1);
+    for (int k = 1; k <= 20; ++k) {
+        Input::pointerMove({700.0f - 6.0f * k, 400.0f + 4.0f * k});
+        frames(1);
+    }
+    Input::pointerUp({580, 480});
+    frames(2);
+    const glm::vec3 camera = cameraAt();
+    EXPECT_GT(std::abs(camera.x), 50.0f) << "the view followed the drag";
+    EXPECT_NEAR(screenOf(hud).x, before.x, 1.0f);
+    EXPECT_NEAR(screenOf(hud).y, before.y, 1.0f);
+    EXPECT_EQ(screen().indexPopup, -1) << "a drag is not a tap";
+    (void)storage;
+}
+
+TEST_F(FarmScene, ACropPlantedBeforeAVisitToTheStoreIsRipeOnReturn) {
+    tapCell(0);
+    ASSERT_EQ(screen().indexPopup, 0);
+    shot("menu-English");
+    const int before = CommonObjectScript::dollar;
+    tapEntry(0);
+    ASSERT_EQ(farm().listDatas[0].idBreed, 1);
+    EXPECT_EQ(CommonObjectScript::dollar, before - farm().listDatas[0].price);
+    Scenes::load("Store");
+    settle(farm().listDatas[0].maxtimeGrowUp + 1.0f);
+    Scenes::load("Farm");
+    frames(3);
+    EXPECT_TRUE(farm().listDatas[0].isRipe());
+    auto ready = screen().listObjects[0]->child("Ready");
+    ASSERT_TRUE(ready);
+    EXPECT_TRUE(ready->activeSelf());
+    tapCell(0);
+    EXPECT_TRUE(farm().listDatas[0].isEmpty());
+    EXPECT_GT(CommonObjectScript::arrayMaterials[0], 0);
+}
+
+TEST_F(FarmScene, UnlockingChargesOneDiamondOncePerOpening) {
+    auto& record = *MissionData::farmDataMission->fieldFarms[0];
+    const int open = record.currentNumber;
+    tapCell(11);  // locked; fields opened cells at the start
+    auto popup = screen().popupPanel->child(PopupImproveField::kName);
+    ASSERT_TRUE(popup->activeSelf());
+    settle(0.5f);
+    shot("unlock-English");
+    auto ok = popup->get<PopupImproveField>();
+    ok->OK_Click();
+    ok->OK_Click();
+    settle(0.6f);
+    EXPECT_EQ(VariableSystem::diamond, 4);
+    EXPECT_EQ(record.currentNumber, open + 1);
+    EXPECT_TRUE(farm().isOpenCells[11]);
+    EXPECT_FALSE(popup->activeSelf());
+    EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+}
+
+TEST_F(FarmScene, ASpeedUpIsChargedOnceAndHoldsWhenThePlayerLeaves) {
+    tapCell(1);
+    tapEntry(1);
+    ASSERT_FALSE(farm().listDatas[1].isEmpty());
+    tapCell(1);
+    ASSERT_EQ(screen().indexPopup, 1);
+    settle(0.5f);
+    shot("timer-English");
+    screen().Faster_Click();
+    screen().Faster_Click();
+    Scenes::load("Store");
+    settle(1.0f);
+    EXPECT_EQ(VariableSystem::diamond, 4);
+    EXPECT_TRUE(farm().listDatas[1].isRipe());
+}
+
+TEST_F(FarmScene, ShowsEveryStateInBothLanguages) {
+    auto& sim = farm();
+    for (int cell : {12, 13, 14}) sim.isOpenCells[cell] = true;
+    sim.isOpenCells[18] = sim.isOpenCells[19] = true;
+    const std::pair<int, int> planted[] = {{0, 1}, {1, 2}, {2, 3}, {3, 1}, {4, 2}, {5, 4}, {6, 3},
+                                           {12, 5}, {13, 6}, {14, 7}, {18, 8}, {19, 9}};
+    for (const auto& [cell, id] : planted) sim.listDatas[cell] = *sim.makeBreed(cell, id);
+    for (int cell : {0, 1, 2, 12, 18}) sim.listDatas[cell].stage = Breed::kRipe;
+    for (int cell : {3, 4, 5}) sim.listDatas[cell].stage = Breed::kHalfGrown;
+    sim.listDatas[6].status = Breed::kSick;
+    sim.listDatas[13].status = Breed::kSick;
+    sim.idNeedUpdate = 0;
+    for (const char* language : {"English", "Vietnamese"}) {
+        VariableSystem::language = language;
+        settle(1.0f);
+        shot(std::string("states-") + language);
+        tapCell(7);
+        settle(0.5f);
+        shot(std::string("menu-") + language);
+        tapCell(16);
+        settle(0.6f);
+        shot(std::string("unlock-") + language);
+        screen().popupPanel->child(PopupImproveField::kName)->get<PopupImproveField>()->Cancel_Click();
+        settle(0.6f);
+        tapCell(3);
+        settle(0.5f);
+        shot(std::string("timer-") + language);
+        screen().BG_Click();
+        settle(0.5f);
+    }
+    SUCCEED();
+}
+
+}  // namespace
+}  // namespace qm::test
+namespace qm::test {
+TEST_F(FarmScene, DebugPrice) {
+    tapCell(7);
+    settle(0.5f);
+    auto label = screen().frameItem->child("Body/Item0/Price/Label");
+    ASSERT_TRUE(label);
+    auto l = label->get<Label>();
+    std::cout << "text=" << l->text() << " active=" << label->activeInHierarchy() << " depth=" << l->depth()
+              << " order=" << l->order() << " alpha=" << l->finalAlpha() << " size=" << l->size().x << " font=" << l->fontSize() << "\n";
+    auto tag = screen().frameItem->child("Body/Item0/Price/Tag")->get<UiSprite>();
+    std::cout << "tag order=" << tag->order() << "\n";
+    auto time = screen().frameTimer->child("Time")->get<Label>();
+    std::cout << "timer label path " << time->object().path() << " color " << time->color().r << "\n";
+    std::cout << "price color " << l->color().r << l->color().g << l->color().b << " rect " << l->localRect().x << "," << l->localRect().z << "\n";
+    l->setText("1 Day");
+    auto probe = scenes::look::label(screen().frameItem->parent(), "Probe", scenes::look::Text::Counter, "PROBE 40", {200, 40}, {-160, 0});
+    auto probe2 = scenes::look::label(label->parent(), "Probe2", scenes::look::Text::Counter, "P2", {60, 30}, {0, 30});
+    frames(2);
+    shot("debug");
+    std::cout << "world " << label->position().x * 360 << "," << label->position().y * 360 << " scale " << label->lossyScale().x * 360 << "\n";
+}
+}  // namespace qm::test

@@ -1,0 +1,93 @@
+#include "scenes/town/TownFixture.h"
+
+#include "engine/Camera.h"
+#include "engine/Random.h"
+#include "engine/RenderPass.h"
+#include "platform/Display.h"
+#include "shell/VariableSystem.h"
+#include "town/LotteryController.h"
+#include "town/TimerController.h"
+#include "ui/Label.h"
+
+#include <filesystem>
+#include <iostream>
+
+namespace qm::test {
+namespace {
+
+// The town, its popups, a running timer, a result and the wheel, drawn for real without a display in both
+// languages and saved beside the tests' build to be looked at.
+class TownLook : public TownFixture {
+  protected:
+    std::unique_ptr<Display> display;
+    void SetUp() override {
+        TownFixture::SetUp();
+        try {
+            display = std::make_unique<Display>(DisplayOptions{.offscreen = true});
+        } catch (const DisplayError& error) {
+            std::cout << "no offscreen display: " << error.what() << "\n";
+        }
+    }
+    void shoot(const std::string& name) {
+        if (!display) return;
+        RenderPass pass;
+        pass.render(*display);
+        const auto file = std::filesystem::path(QM_TEST_BIN_DIR) / ("town-" + name + ".png");
+        display->readPixels().savePng(file);
+        std::cout << "saved " << file.string() << "\n";
+    }
+};
+
+TEST_F(TownLook, EveryScreenInBothLanguages) {
+    for (const char* language : {VariableSystem::kEnglish, VariableSystem::kVietnamese}) {
+        SCOPED_TRACE(language);
+        VariableSystem::language = language;
+        MissionControl::SelectLanguage();
+        FactoryScenesController::SelectLanguage();
+        TownScenesController::reset();
+        Random::seed(7);
+        enterTown();
+        const std::string tag = language;
+        shoot("Map-" + tag);
+        tap("BGTowns/Towns/Technology");
+        frames(2);
+        shoot("Locked-" + tag);
+        frames(150);
+        tap("BGTowns/Towns/SuperMarket");
+        seconds(0.6f);
+        shoot("Supermarket-" + tag);
+        tap("PopupTown/PopupSupermarket/Body/Item0");
+        seconds(0.3f);
+        tap("PopupTown/PopupSupermarket/Body/Close");
+        seconds(0.6f);
+        tap("BGTowns/Towns/Multimedia");
+        seconds(0.6f);
+        shoot("Multimedia-" + tag);
+        tap("PopupTown/PopupMultimedia/Body/Apply");
+        seconds(1.5f);
+        seconds(3.0f);
+        shoot("Timer-" + tag);
+        tap("BGTowns/Towns/Lottery");
+        seconds(0.6f);
+        shoot("Wheel-" + tag);
+        tap("PopupTown/PopupLottery/Body/Spin");
+        seconds(2.0f);
+        shoot("WheelSpinning-" + tag);
+        seconds(3.5f);
+        shoot("WheelPrize-" + tag);
+        tap("PopupTown/PopupLottery/Body/Award");
+        seconds(1.0f);
+        tap("PopupTown/PopupLottery/Body/Close");
+        seconds(0.6f);
+        auto timer = Object::find(TimerController::kMultimedia);
+        ASSERT_TRUE(timer);
+        timer->get<TimerController>()->timeCount = 1000.0f;
+        seconds(1.0f);
+        shoot("AdvertisingResult-" + tag);
+        back();
+        seconds(0.6f);
+    }
+}
+
+}  // namespace
+}  // namespace qm::test
