@@ -47,7 +47,9 @@ std::vector<PressPicker::Filter>& filters() {
 
 }  // namespace
 
-void PressPicker::addFilter(Filter filter) { filters().push_back(std::move(filter)); }
+void PressPicker::addFilter(Filter filter) {
+    filters().push_back(std::move(filter));
+}
 
 bool PressPicker::accepted(const Collider& collider, glm::vec2 world) {
     for (const auto& filter : filters())

@@ -69,7 +69,9 @@ Atlas& Runtime::atlas() {
 Preferences& Runtime::preferences() {
     return required(state().preferences, "preference store");
 }
-WallClock& Runtime::clock() { return state().clock; }
+WallClock& Runtime::clock() {
+    return state().clock;
+}
 
 Http& Runtime::http() {
     auto& http = state().http;

@@ -37,7 +37,11 @@ class SlotTable {
 // The two tables of the process: one game runs per process. Inline, since every handle follow reads one.
 inline SlotTable objectSlotTable;
 inline SlotTable componentSlotTable;
-inline SlotTable& objectSlots() { return objectSlotTable; }
-inline SlotTable& componentSlots() { return componentSlotTable; }
+inline SlotTable& objectSlots() {
+    return objectSlotTable;
+}
+inline SlotTable& componentSlots() {
+    return componentSlotTable;
+}
 
 }  // namespace qm

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr std::array<const char*, 8> kNames{"wheat", "tomato", "grapes", "strawberry",
-                                            "chicken", "pig", "cow", "fish"};
+constexpr std::array<const char*, 8> kNames{"wheat",   "tomato", "grapes", "strawberry",
+                                            "chicken", "pig",    "cow",    "fish"};
 constexpr int kLastCrop = 4;
 constexpr int kLastCaged = 7;
 
@@ -28,8 +28,8 @@ std::int16_t number(const qm::Xml::Node& node, std::int32_t id, std::string_view
                     std::string_view text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < std::numeric_limits<int16_t>::min() ||
-        value > std::numeric_limits<int16_t>::max()) {
+    if (error != std::errc() || end != text.data() + text.size() ||
+        value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max()) {
         fail(node, id, fmt::format("{} \"{}\" is not a 16-bit number", attribute, text));
     }
     return static_cast<std::int16_t>(value);
@@ -48,7 +48,8 @@ std::int16_t yieldAt(const qm::Xml::Node& node, std::int32_t id, std::int32_t le
     size_t from = 0;
     while (true) {
         const size_t dash = list.find('-', from);
-        parts.push_back(list.substr(from, dash == std::string_view::npos ? std::string_view::npos : dash - from));
+        parts.push_back(
+            list.substr(from, dash == std::string_view::npos ? std::string_view::npos : dash - from));
         if (dash == std::string_view::npos) break;
         from = dash + 1;
     }

@@ -139,8 +139,8 @@ void FarmCenterScript::placeBreeds() {
         auto node = breedNode(mission_->breedsFarm.front()->idBreed);
         if (node) {
             try {
-                listDatas[tempField] =
-                    Breed(mission_->breedsFarm.front()->idBreed, fieldFarms[0]->currentLevel, *node, sick, false);
+                listDatas[tempField] = Breed(mission_->breedsFarm.front()->idBreed,
+                                             fieldFarms[0]->currentLevel, *node, sick, false);
             } catch (const qm::Xml::Error& error) {
                 qm::log::error("{}", error.what());
             }

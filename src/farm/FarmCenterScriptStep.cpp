@@ -136,7 +136,10 @@ void FarmCenterScript::harvest(int cell, bool byTap) {
             }
             mission_->breedsFarm[position]->currentNumber += 1;
         }
-        if (mission_) (id <= Assets::Scripts::Farm::BreedFarm::kLastCrop ? mission_->harvestField : mission_->harvestCage)->currentNumber += 1;
+        if (mission_)
+            (id <= Assets::Scripts::Farm::BreedFarm::kLastCrop ? mission_->harvestField
+                                                               : mission_->harvestCage)
+                ->currentNumber += 1;
     }
     listDatas[cell] = Breed();
 }
@@ -161,9 +164,11 @@ void FarmCenterScript::flagFarmButton() {
 }
 
 void FarmCenterScript::postHarvestWarning() {
-    WarningTextView::post(farmSpeaksVietnamese() ? "Thu hoạch ở nông trại !" : "Harvest farm !", kHarvestWarning);
+    WarningTextView::post(farmSpeaksVietnamese() ? "Thu hoạch ở nông trại !" : "Harvest farm !",
+                          kHarvestWarning);
 }
 
 void FarmCenterScript::postDiseaseWarning() {
-    WarningTextView::post(farmSpeaksVietnamese() ? "Dịch bệnh ở nông trại !" : "Disease in farm !", kDiseaseWarning);
+    WarningTextView::post(farmSpeaksVietnamese() ? "Dịch bệnh ở nông trại !" : "Disease in farm !",
+                          kDiseaseWarning);
 }

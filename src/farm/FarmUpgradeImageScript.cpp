@@ -82,7 +82,9 @@ void FarmUpgradeImageScript::getGround() {
     setPicture(kMill, "xay gio", late);
     setPicture(kMill2, "xay gio", level <= 4 ? "x" : level < 10 ? "x" : "x2");
     if (pictures[kMill2]) {
-        const glm::vec2 hub = level <= 4 ? glm::vec2(20, -28) : level <= 14 ? glm::vec2(15, 42) : glm::vec2(-5, 90);
+        const glm::vec2 hub = level <= 4    ? glm::vec2(20, -28)
+                              : level <= 14 ? glm::vec2(15, 42)
+                                            : glm::vec2(-5, 90);
         pictures[kMill2]->object().setLocalPosition(glm::vec3(hub, 0.0f));
     }
     if (auto old = object().child("ForeGround")) old->destroy();

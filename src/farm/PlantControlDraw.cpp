@@ -79,7 +79,8 @@ void PlantControlScript::UpdateImgAllCell() {
 }
 
 void PlantControlScript::UpdateImgCell(int cell) {
-    if (!farmCenter || cell < 0 || cell >= static_cast<int>(listObjects.size()) || !farmCenter->isOpenCells[cell]) {
+    if (!farmCenter || cell < 0 || cell >= static_cast<int>(listObjects.size()) ||
+        !farmCenter->isOpenCells[cell]) {
         qm::log::info("Error parameter : {}", cell);
         return;
     }
@@ -187,7 +188,8 @@ void PlantControlScript::setStatusSick(qm::Object& picture, bool sick, bool anim
     glm::vec4 tint = kWhite;
     if (sick) tint = !animal ? kSickPlant : kind == "shrimp" ? kSickShrimp : kSickAnimal;
     for (auto& part : picture.getAllInChildren<qm::UiSprite>(true))
-        if (part->objectHandle() == picture.handle() || part->object().name() != "Blink") part->setColor(tint);
+        if (part->objectHandle() == picture.handle() || part->object().name() != "Blink")
+            part->setColor(tint);
     const int cell = std::stoi(picture.parent()->name().substr(4));
     if (sick) {
         createHeal(cell, farmCenter && farmCenter->listDatas[cell].status == Breed::kSickFix);
@@ -218,5 +220,6 @@ void PlantControlScript::showReady(int cell, bool ripe) {
     const Breed& breed = farmCenter->listDatas[cell];
     if (auto icon = ready->child("Icon"))
         if (auto picture = pictureOf(*icon))
-            picture->setSprite(qm::Runtime::sprite(fmt::format("{}{}.{}", kMaterialPictures, breed.idBreed, breed.nameBreed)));
+            picture->setSprite(qm::Runtime::sprite(
+                fmt::format("{}{}.{}", kMaterialPictures, breed.idBreed, breed.nameBreed)));
 }

@@ -42,8 +42,8 @@ void PlantControlScript::CreateAnimationHarvest(const std::string& name, int cou
     }
 }
 
-void PlantControlScript::CreateAnimationAddValue(const std::string& name, const std::string& text, bool showImage,
-                                                 int cell) {
+void PlantControlScript::CreateAnimationAddValue(const std::string& name, const std::string& text,
+                                                 bool showImage, int cell) {
     if (!effects) return;
     auto value = qm::Templates::instantiate(kValueTemplate, effects);
     value->setName(name);

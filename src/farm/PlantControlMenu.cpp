@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/Animator.h"
+#include "engine/BoxCollider.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
@@ -15,7 +16,6 @@
 #include "frame/FrameNeighbours.h"
 #include "missions/ReadXML.h"
 #include "shell/AudioControl.h"
-#include "engine/BoxCollider.h"
 #include "ui/Label.h"
 #include "ui/UiSprite.h"
 
@@ -71,7 +71,8 @@ void PlantControlScript::getDataBreed() {
         entry->setLocalPosition(glm::vec3(numberAt(place, 0), numberAt(place, 1), 0.0f));
         entry->setLocalScale(glm::vec3(static_cast<float>(numberAt(place, 2)), 1.0f, 1.0f));
         // The icon is the entry's first child; it is renamed after the breed it shows.
-        qm::Handle<qm::Object> icon = entry->children().empty() ? qm::Handle<qm::Object>() : entry->children().front();
+        qm::Handle<qm::Object> icon =
+            entry->children().empty() ? qm::Handle<qm::Object>() : entry->children().front();
         auto price = entry->child("Price");
         if (price) price->setActive(true);
         if (k == 0 && planted) {
@@ -151,7 +152,8 @@ void PlantControlScript::plantFrom(qm::Object& entry, int cell) {
     if (effects)
         if (auto anchor = effects->child("Planting")) {
             anchor->setLocalPosition(cellAt(cell));
-            if (auto label = anchor->child("Cost")) label->get<qm::Label>()->setText(fmt::format("-{}", cost));
+            if (auto label = anchor->child("Cost"))
+                label->get<qm::Label>()->setText(fmt::format("-{}", cost));
             if (auto moves = anchor->get<qm::Animator>()) moves->play("StartPlanting");
         }
     common->AddDollar(-cost);

@@ -84,7 +84,8 @@ void PlantControlScript::update() {
 
 void PlantControlScript::closeOnDemand() {
     if (CommonObjectScript::isGuide) return;
-    if (!qm::Input::backPressed() && !CommonObjectScript::isEndGame && !CommonObjectScript::isViewComplete) return;
+    if (!qm::Input::backPressed() && !CommonObjectScript::isEndGame && !CommonObjectScript::isViewComplete)
+        return;
     if (CommonObjectScript::isViewPoppup) {
         if (auto confirm = popup(); confirm && confirm->object().activeInHierarchy() && !confirm->closing())
             confirm->Cancel_Click();
@@ -133,14 +134,30 @@ void PlantControlScript::ambientSound() {
     const char* pond = checkPlant("fish") ? "Ca boi" : nullptr;
     const char* sound = nullptr;
     switch (countTempTime) {
-        case 0: sound = "Chim keu"; break;
-        case 1: sound = checkPlant("chicken") ? "Ga keu" : pond; break;
-        case 2: sound = checkPlant("cow") ? "Bo keu" : pond; break;
-        case 3: sound = "Tieng gio"; break;
-        case 4: sound = checkPlant("pig") ? "Lon keu" : pond; break;
-        case 5: sound = pond; break;
-        case 6: sound = "Con vat keu bg"; break;
-        default: sound = "Cho sua"; break;
+        case 0:
+            sound = "Chim keu";
+            break;
+        case 1:
+            sound = checkPlant("chicken") ? "Ga keu" : pond;
+            break;
+        case 2:
+            sound = checkPlant("cow") ? "Bo keu" : pond;
+            break;
+        case 3:
+            sound = "Tieng gio";
+            break;
+        case 4:
+            sound = checkPlant("pig") ? "Lon keu" : pond;
+            break;
+        case 5:
+            sound = pond;
+            break;
+        case 6:
+            sound = "Con vat keu bg";
+            break;
+        default:
+            sound = "Cho sua";
+            break;
     }
     if (sound) AudioControl::DPlaySound(sound);
 }
@@ -158,6 +175,7 @@ bool PlantControlScript::checkPlant(const std::string& kind) const {
 }
 
 glm::vec3 PlantControlScript::cellAt(int cell) const {
-    if (cell < 0 || cell >= static_cast<int>(listObjects.size()) || !listObjects[cell]) return glm::vec3(0.0f);
+    if (cell < 0 || cell >= static_cast<int>(listObjects.size()) || !listObjects[cell])
+        return glm::vec3(0.0f);
     return listObjects[cell]->localPosition();
 }

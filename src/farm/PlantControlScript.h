@@ -60,16 +60,18 @@ class PlantControlScript : public qm::Component {
     static inline int breedSelected = -1;
 
     std::vector<qm::Handle<qm::Object>> listObjects;
-    qm::Handle<qm::Object> frameItem;    // the planting menu
-    qm::Handle<qm::Object> effects;      // the parent of flying icons, values and the planting effect
-    qm::Handle<qm::Object> frameTimer;   // the growth timer over the open menu's cell
-    qm::Handle<qm::Object> popupPanel;   // holds "PopupConfirmFarm"
+    qm::Handle<qm::Object> frameItem;   // the planting menu
+    qm::Handle<qm::Object> effects;     // the parent of flying icons, values and the planting effect
+    qm::Handle<qm::Object> frameTimer;  // the growth timer over the open menu's cell
+    qm::Handle<qm::Object> popupPanel;  // holds "PopupConfirmFarm"
     qm::Handle<CameracontrollerScript> camera;
     qm::Handle<FarmCenterScript> farmCenter;
     int indexPopup = -1;
     int nindex = -1;
-    static constexpr std::array<std::array<int, 2>, 4> positionAnimal{{{-13, -35}, {-65, -8}, {31, -10}, {-13, 11}}};
-    static constexpr std::array<std::array<int, 2>, 4> positionAnimal2{{{-16, 0}, {0, 16}, {0, -16}, {16, 0}}};
+    static constexpr std::array<std::array<int, 2>, 4> positionAnimal{
+        {{-13, -35}, {-65, -8}, {31, -10}, {-13, 11}}};
+    static constexpr std::array<std::array<int, 2>, 4> positionAnimal2{
+        {{-16, 0}, {0, 16}, {0, -16}, {16, 0}}};
     float countTime = 0.0f;
     int countTempTime = 0;
     int tempValue = 0;

@@ -11,10 +11,10 @@
 #include "farm/FarmCenterScript.h"
 #include "farm/PlantControlScript.h"
 #include "farm/PopupImproveField.h"
-#include "missions/data/FieldFarm.h"
 #include "frame/CommonObjectScript.h"
 #include "frame/FrameNeighbours.h"
 #include "frame/WarningTextView.h"
+#include "missions/data/FieldFarm.h"
 #include "shell/AudioControl.h"
 #include "shell/VariableSystem.h"
 #include "ui/Label.h"
@@ -28,8 +28,8 @@ struct Gate {
     int step;
 };
 // The taps each farm tutorial waits for.
-constexpr Gate kCellGates[] = {{1, 0, 6}, {1, 0, 10}, {1, 0, 14}, {3, 12, 2}, {3, 12, 6},
-                               {4, 0, 10}, {8, 8, 2},  {38, 0, 2}};
+constexpr Gate kCellGates[] = {{1, 0, 6},  {1, 0, 10}, {1, 0, 14}, {3, 12, 2},
+                               {3, 12, 6}, {4, 0, 10}, {8, 8, 2},  {38, 0, 2}};
 constexpr Gate kEntryGates[] = {{1, -1, 8}, {3, -1, 3}, {4, -1, 11}};
 constexpr Gate kSpeedUpGates[] = {{1, -1, 12}, {3, -1, 7}};
 // Where the camera glides for each group: fields, cages, ponds.
@@ -173,9 +173,12 @@ void PlantControlScript::closeMenu(bool hideTimer) {
 void PlantControlScript::playCellSound(int cell) {
     const int group = FarmCenterScript::groupOfCell(cell);
     const std::string& kind = farmCenter->listDatas[cell].nameBreed;
-    if (group == 1) AudioControl::DPlaySound("Cuoc dat");
-    else if (group == 3) AudioControl::DPlaySound("Ca boi");
-    else AudioControl::DPlaySound(kind == "chicken" ? "Ga keu" : kind == "pig" ? "Lon keu" : "Bo keu");
+    if (group == 1)
+        AudioControl::DPlaySound("Cuoc dat");
+    else if (group == 3)
+        AudioControl::DPlaySound("Ca boi");
+    else
+        AudioControl::DPlaySound(kind == "chicken" ? "Ga keu" : kind == "pig" ? "Lon keu" : "Bo keu");
 }
 
 void PlantControlScript::BG_Click() {

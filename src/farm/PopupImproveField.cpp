@@ -30,8 +30,10 @@ void PopupImproveField::onEnable() {
     const char* viet[] = {"MỞ RỘNG", "Bạn muốn cải tạo không?", "", "Đồng ý", "Hủy bỏ"};
     for (size_t k = 0; k < labelsinPopup.size() && k < 5; ++k) {
         if (!labelsinPopup[k]) continue;
-        if (k == 2) labelsinPopup[k]->setText(std::to_string(price));
-        else labelsinPopup[k]->setText(vietnamese ? viet[k] : english[k]);
+        if (k == 2)
+            labelsinPopup[k]->setText(std::to_string(price));
+        else
+            labelsinPopup[k]->setText(vietnamese ? viet[k] : english[k]);
     }
 }
 
@@ -41,15 +43,18 @@ void PopupImproveField::setPrice(int cell, int cost, PlantControlScript& screen)
     plantScript = screen.handleAs<PlantControlScript>();
     if (screen.farmCenter) common = screen.farmCenter->common;
     if (!common)
-        if (auto hud = qm::Object::findWithTag(CommonObjectScript::kTag)) common = hud->get<CommonObjectScript>();
+        if (auto hud = qm::Object::findWithTag(CommonObjectScript::kTag))
+            common = hud->get<CommonObjectScript>();
     if (labelsinPopup.size() > 2 && labelsinPopup[2]) labelsinPopup[2]->setText(std::to_string(price));
 }
 
 void PopupImproveField::close() {
     if (inTutorial()) return;
     closing_ = true;
-    if (auto moves = object().get<qm::Animator>()) moves->play("ClosePopup");
-    else DeActive();
+    if (auto moves = object().get<qm::Animator>())
+        moves->play("ClosePopup");
+    else
+        DeActive();
 }
 
 void PopupImproveField::Cancel_Click() {

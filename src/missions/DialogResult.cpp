@@ -269,7 +269,11 @@ void DialogResult::TryAgainButton() {
 
 void DialogResult::askTryAgain() {
     const TextTable& texts = DialogCaption::table();
-    auto box = qm::Templates::instantiate(DialogConfirm::kTemplate)->get<DialogConfirm>();
+    auto made = qm::Templates::instantiate(DialogConfirm::kTemplate);
+    // Under the sound manager the box is 1 px a unit, like the result itself; its template root is scaled for
+    // a place of its own.
+    if (made->parent() == object().parent()) made->setLocalScale(glm::vec3(1.0f));
+    auto box = made->get<DialogConfirm>();
     auto self = handleAs<DialogResult>();
     box->ShowDialog(
         texts["Try_Again"], texts["try_again_detail"],

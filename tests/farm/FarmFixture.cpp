@@ -61,13 +61,15 @@ void FarmFixture::TearDown() {
     RuntimeTest::TearDown();
 }
 
-std::shared_ptr<FarmDataMission> FarmFixture::setMission(std::vector<Group> groups, std::vector<BreedRow> breeds,
-                                                         bool canSick, int mission, int startScene) {
+std::shared_ptr<FarmDataMission> FarmFixture::setMission(std::vector<Group> groups,
+                                                         std::vector<BreedRow> breeds, bool canSick,
+                                                         int mission, int startScene) {
     auto farm = std::make_shared<FarmDataMission>();
     farm->isCanSick = canSick;
     int index = 0;
     for (const Group& group : groups) {
-        auto record = std::make_shared<FieldFarm>(group.id, group.startNumber, 0, group.level, group.level, 4);
+        auto record =
+            std::make_shared<FieldFarm>(group.id, group.startNumber, 0, group.level, group.level, 4);
         record->index = index++;
         farm->fieldFarms.push_back(record);
     }

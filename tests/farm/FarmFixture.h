@@ -37,9 +37,9 @@ class FarmFixture : public qm::test::RuntimeTest {
 
     // Puts the mission's records in place; `mission` is the number in play.
     std::shared_ptr<Assets::Scripts::Farm::FarmDataMission> setMission(std::vector<Group> groups,
-                                                                        std::vector<BreedRow> breeds,
-                                                                        bool canSick = false, int mission = 5,
-                                                                        int startScene = 1);
+                                                                       std::vector<BreedRow> breeds,
+                                                                       bool canSick = false, int mission = 5,
+                                                                       int startScene = 1);
     // The HUD object, with the start money.
     qm::Handle<CommonObjectScript> makeHud(int dollars);
     // The simulation on a kept object; its first frame has run.

@@ -43,6 +43,7 @@ TEST_F(FarmSimulation, SetUpOpensTheStartCellsAndPlacesTheMissionsBreeds) {
     setMission({{1, 3}, {2, 2}}, {{kChicken, 2}, {kWheat, 1}, {kFish, 1}}, false, 5, 3);
     auto hud = makeHud(500);
     auto farm = startFarm();
+    EXPECT_TRUE(farm->common == hud) << "the farm found the HUD";
     for (int cell = 0; cell < FarmCenterScript::kCells; ++cell) {
         const bool open = cell < 3 || (cell >= 12 && cell < 14);
         EXPECT_EQ(farm->isOpenCells[cell], open) << "cell " << cell;
@@ -66,7 +67,8 @@ TEST_F(FarmSimulation, TheTutorialMissionsStartOnAHalfGrownOrSickCrop) {
         auto farm = startFarm();
         EXPECT_EQ(farm->listDatas[0].stage, Breed::kHalfGrown) << mission;
         EXPECT_NEAR(farm->listDatas[0].timeGrowUp, farm->listDatas[0].maxtimeGrowUp / 2, 0.05f) << mission;
-        EXPECT_EQ(farm->listDatas[0].status, mission == FarmCenterScript::kSickStartMission ? "sick" : "normal");
+        EXPECT_EQ(farm->listDatas[0].status,
+                  mission == FarmCenterScript::kSickStartMission ? "sick" : "normal");
         EXPECT_EQ(farm->listDatas[1].stage, Breed::kRipe) << "the mission's own crop moves on to cell 1";
         // A sick start crop stays sick until tapped.
         play(200.0f);
@@ -275,7 +277,8 @@ TEST_F(FarmSimulation, ABreedTableThatLacksABreedOrALevelIsLogged) {
     EXPECT_FALSE(farm->makeBreed(0, 3).has_value()) << "no row";
     int named = 0;
     for (const std::string& error : errors())
-        if (error.find("ElementFarm") != std::string::npos && error.find("breed") != std::string::npos) ++named;
+        if (error.find("ElementFarm") != std::string::npos && error.find("breed") != std::string::npos)
+            ++named;
     EXPECT_GE(named, 3);
 }
 

@@ -1,4 +1,5 @@
-// The shell as the player meets it: the real scenes and templates, taps through the input path, a fixed clock.
+// The shell as the player meets it: the real scenes and templates, taps through the input path, a fixed
+// clock.
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
@@ -22,7 +23,7 @@ namespace qm {
 namespace {
 
 class ShellFlowTest : public test::GameRuntimeTest {
-protected:
+  protected:
     void SetUp() override {
         GameRuntimeTest::SetUp();
         scenes::shell::registerAll();
@@ -112,7 +113,8 @@ TEST_F(ShellFlowTest, ConfirmBoxActsOnceAndTheBackKeyCancels) {
     auto box = Templates::instantiate(DialogConfirm::kTemplate)->get<DialogConfirm>();
     EXPECT_EQ(box->object().parent(), Object::find("AudioControl"));
     Time::setScale(0.0f);  // a paused game: the box runs on unscaled time
-    box->ShowDialog("Title", "Text", [&] { ++oks; }, [&] { ++cancels; });
+    box->ShowDialog(
+        "Title", "Text", [&] { ++oks; }, [&] { ++cancels; });
     frames(30);
     box->ButtonOk();
     box->ButtonOk();
@@ -123,7 +125,8 @@ TEST_F(ShellFlowTest, ConfirmBoxActsOnceAndTheBackKeyCancels) {
     EXPECT_FALSE(box);
 
     auto second = Templates::instantiate(DialogConfirm::kTemplate)->get<DialogConfirm>();
-    second->ShowDialogHideCancel("Title", "Text", [&] { ++oks; }, [&] { ++cancels; });
+    second->ShowDialogHideCancel(
+        "Title", "Text", [&] { ++oks; }, [&] { ++cancels; });
     EXPECT_EQ(second->bgMain->child("Ok")->localPosition().x, 0.0f);
     EXPECT_FALSE(second->bgMain->child("Cancel")->activeSelf());
     frames(30);

@@ -1,6 +1,6 @@
 #pragma once
-// Remembers, for each baked output, a digest of the sources and settings it was made from, so that a later run
-// bakes again only the outputs whose sources changed.
+// Remembers, for each baked output, a digest of the sources and settings it was made from, so that a later
+// run bakes again only the outputs whose sources changed.
 
 #include <filesystem>
 #include <map>
@@ -10,7 +10,7 @@
 namespace bake {
 
 class Manifest {
-public:
+  public:
     explicit Manifest(std::filesystem::path file);
 
     // True when `output` is missing, or was made from other sources, other source contents or other settings.
@@ -21,7 +21,7 @@ public:
                 const std::string& settings = {});
     void save() const;
 
-private:
+  private:
     std::string digest(const std::vector<std::filesystem::path>& inputs, const std::string& settings) const;
 
     std::filesystem::path file_;

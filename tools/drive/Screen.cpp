@@ -3,17 +3,17 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "Script.h"
+#include "bitmaptext/Label.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/Input.h"
 #include "engine/Lifecycle.h"
 #include "engine/Object.h"
 #include "engine/PressPicker.h"
-#include "bitmaptext/Label.h"
 #include "engine/SpriteRenderer.h"
 #include "ui/Label.h"
 

@@ -24,7 +24,7 @@ namespace {
 
 constexpr float kProductScale = 0.5f;
 constexpr int kCardIcons = 5;
-constexpr glm::vec2 kCardSize{300.0f, 250.0f};
+constexpr glm::vec2 kCardSize{3.0f, 2.5f};
 constexpr float kCardIconScale = 0.55f;
 
 void buildProduct(Object& root) {
@@ -92,10 +92,10 @@ void buildMaterialFall(Object& root, int kinds) {
     for (int j = 0; j < kinds; ++j) {
         const float x = kinds == 1 ? 0.0f : -0.55f + 1.1f * j;
         auto icon = sprite(self, "Icon" + std::to_string(j), "Factory/Button/Images/Material/1.wheat",
-                           {x - 0.2f, 1.9f}, "ButtonBG2", 0);
+                           {x - 0.25f, 1.9f}, "ButtonBG2", 0);
         icon->setLocalScale({0.5f, 0.5f, 1.0f});
         fall->MaterialIcon.push_back(icon);
-        fall->labelCountMaterial.push_back(bitmapLabel(self, "Count" + std::to_string(j), "New3", {x + 0.25f, 1.9f}, 0.55f));
+        fall->labelCountMaterial.push_back(bitmapLabel(self, "Count" + std::to_string(j), "New3", {x + 0.05f, 1.85f}, 0.7f));
     }
     static const ControllerPtr states = fallStates(-0.9f);
     root.add<Animator>(states)->on("Destroy", [fall] {
@@ -108,7 +108,7 @@ void buildCard(Object& root) {
     auto card = root.add<ViewInforMachineControler>();
     sprite(self, "Paper", "Factory/Machine/Card", {0.0f, 0.0f}, "12", 0)->get<SpriteRenderer>()->setSlicedSize(kCardSize);
     card->lbnameMachine = bitmapLabel(self, "Name", "New1", {0.0f, 0.88f}, 0.5f);
-    card->lblevelMachine = bitmapLabel(self, "Level", "New2", {0.0f, 0.45f}, 0.42f);
+    card->lblevelMachine = bitmapLabel(self, "Level", "New2", {0.0f, 0.42f}, 0.85f);
     const glm::vec2 places[kCardIcons] = {{-0.45f, 0.0f}, {0.45f, 0.0f}, {-0.8f, -0.62f}, {0.0f, -0.62f}, {0.8f, -0.62f}};
     for (int i = 0; i < kCardIcons; ++i) {
         auto icon = sprite(self, "Product" + std::to_string(i), "Factory/Button/Images/Product/00", places[i], "12", 1);
@@ -121,20 +121,20 @@ void buildCard(Object& root) {
 void buildFrame(Object& root, int kinds) {
     auto self = root.handle();
     auto frame = root.add<MaterialFrameController>();
-    const float height = kinds == 1 ? 150.0f : 210.0f;
-    const float top = 1.75f;
+    const float height = kinds == 1 ? 125.0f : 180.0f;
+    const float top = 1.5f;
     sprite(self, "Paper", "Factory/Material/Frame", {0.0f, top - height / 200.0f}, "ButtonBG2", 0)
         ->get<SpriteRenderer>()
-        ->setSlicedSize(glm::vec2(230.0f, height));
-    frame->laBelMaterial.push_back(bitmapLabel(self, "Name", "New1", {0.0f, top - 0.3f}, 0.45f));
+        ->setSlicedSize(glm::vec2(2.3f, height / 100.0f));
+    frame->laBelMaterial.push_back(bitmapLabel(self, "Name", "New1", {0.0f, top - 0.42f}, 0.45f));
     for (int j = 0; j < kinds; ++j) {
-        const float y = top - 0.85f - 0.6f * j;
+        const float y = top - 0.9f - 0.55f * j;
         auto icon = sprite(self, "Icon" + std::to_string(j), "Factory/Button/Images/Material/1.wheat", {-0.6f, y},
                            "ButtonBG2", 1);
         icon->setLocalScale({0.5f, 0.5f, 1.0f});
         frame->MaterialIcon.push_back(icon);
-        frame->laBelMaterial.push_back(bitmapLabel(self, "Need" + std::to_string(j), "New3", {-0.22f, y}, 0.55f));
-        frame->laBelMaterial.push_back(bitmapLabel(self, "Stock" + std::to_string(j), "New3", {0.3f, y}, 0.55f));
+        frame->laBelMaterial.push_back(bitmapLabel(self, "Need" + std::to_string(j), "New3", {-0.25f, y - 0.08f}, 0.8f));
+        frame->laBelMaterial.push_back(bitmapLabel(self, "Stock" + std::to_string(j), "New3", {0.12f, y - 0.08f}, 0.8f));
     }
 }
 

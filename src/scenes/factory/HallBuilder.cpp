@@ -12,6 +12,7 @@
 #include "engine/Tween.h"
 #include "factory/ButtonBackGroundController.h"
 #include "factory/ClickBackGround.h"
+#include "factory/FactoryDeveloperKeys.h"
 #include "factory/FactoryScenesController.h"
 #include "factory/ProductController.h"
 #include "scenes/factory/FactoryScenes.h"
@@ -61,6 +62,7 @@ void slots(Handle<Object> world) {
     auto holder = Object::create("ButtonBG");
     holder->setPosition({kSlotsAt.x, kSlotsAt.y, 0.0f});
     auto controller = holder->add<ButtonBackGroundController>();
+    holder->add<FactoryDeveloperKeys>();
     std::array<Handle<ClickBackGround>, 6> byCell;
     for (int id = 1; id <= FactoryScenesController::kSlots; ++id) {
         auto slot = Object::create(std::to_string(id), holder);

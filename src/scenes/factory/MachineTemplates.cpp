@@ -1,5 +1,5 @@
-// The machine templates, one per type: the machine's picture on its own object (so that its tap area ranks by
-// it), its states at every level (idle: a slow breath and a blinking lamp; working: rocking and steam;
+// The machine templates, one per type: the machine's picture on the child "Body" (which rocks alone, so that
+// the rings and popups under the machine stay still), its states at every level (idle: a slow breath and a blinking lamp; working: rocking and steam;
 // broken: slumped, grey, smoking) and its tap area.
 
 #include <memory>
@@ -50,30 +50,30 @@ ControllerPtr controllerOf(int type) {
         const SpritePtr body = Runtime::sprite(picture(type, level));
         const std::string name = "may" + std::to_string(level);
         auto idle = std::make_shared<AnimationClip>(true);
-        idle->sprite<SpriteRenderer>("", {{0.0f, body}})
-            .color<SpriteRenderer>("", {Keyframe(0.0f, kWhole)})
-            .scaleY("", {Keyframe(0.0f, 1.0f, Interpolation::Smooth), Keyframe(1.2f, 1.015f, Interpolation::Smooth),
+        idle->sprite<SpriteRenderer>("Body", {{0.0f, body}})
+            .color<SpriteRenderer>("Body", {Keyframe(0.0f, kWhole)})
+            .scaleY("Body", {Keyframe(0.0f, 1.0f, Interpolation::Smooth), Keyframe(1.2f, 1.015f, Interpolation::Smooth),
                          Keyframe(2.4f, 1.0f)})
-            .rotationZ("", {Keyframe(0.0f, 0.0f)})
+            .rotationZ("Body", {Keyframe(0.0f, 0.0f)})
             .active("Steam", {{0.0f, false}})
             .active("Smoke", {{0.0f, false}})
             .active("Lamp", {{0.0f, true}, {1.0f, false}, {1.2f, true}})
             .setLength(2.4f);
         auto working = std::make_shared<AnimationClip>(true);
-        working->sprite<SpriteRenderer>("", {{0.0f, body}})
-            .color<SpriteRenderer>("", {Keyframe(0.0f, kWhole)})
-            .rotationZ("", {Keyframe(0.0f, -1.5f), Keyframe(0.1f, 1.5f), Keyframe(0.2f, -1.5f)})
-            .scaleY("", {Keyframe(0.0f, 1.0f), Keyframe(0.1f, 0.97f), Keyframe(0.2f, 1.0f)})
+        working->sprite<SpriteRenderer>("Body", {{0.0f, body}})
+            .color<SpriteRenderer>("Body", {Keyframe(0.0f, kWhole)})
+            .rotationZ("Body", {Keyframe(0.0f, -1.5f), Keyframe(0.1f, 1.5f), Keyframe(0.2f, -1.5f)})
+            .scaleY("Body", {Keyframe(0.0f, 1.0f), Keyframe(0.1f, 0.97f), Keyframe(0.2f, 1.0f)})
             .active("Steam", {{0.0f, true}})
             .active("Smoke", {{0.0f, false}})
             .active("Lamp", {{0.0f, true}})
             .setLength(1.2f);
         puffs(*working, "Steam", 1.2f);
         auto broken = std::make_shared<AnimationClip>(true);
-        broken->sprite<SpriteRenderer>("", {{0.0f, body}})
-            .color<SpriteRenderer>("", {Keyframe(0.0f, kBrokenTint)})
-            .rotationZ("", {Keyframe(0.0f, 4.0f), Keyframe(0.9f, 4.0f), Keyframe(1.0f, 2.5f), Keyframe(1.1f, 4.0f)})
-            .scaleY("", {Keyframe(0.0f, 0.95f)})
+        broken->sprite<SpriteRenderer>("Body", {{0.0f, body}})
+            .color<SpriteRenderer>("Body", {Keyframe(0.0f, kBrokenTint)})
+            .rotationZ("Body", {Keyframe(0.0f, 4.0f), Keyframe(0.9f, 4.0f), Keyframe(1.0f, 2.5f), Keyframe(1.1f, 4.0f)})
+            .scaleY("Body", {Keyframe(0.0f, 0.95f)})
             .active("Steam", {{0.0f, false}})
             .active("Smoke", {{0.0f, true}})
             .active("Lamp", {{0.0f, false}})
@@ -93,8 +93,7 @@ void clouds(Handle<Object> machine, const char* name, const char* picture) {
 
 void buildMachine(Object& root, int type, const ControllerPtr& states) {
     auto self = root.handle();
-    root.add<SpriteRenderer>(Runtime::sprite(picture(type, 1)));
-    root.setLocalScale(glm::vec3(1.0f));
+    sprite(self, "Body", picture(type, 1), {0.0f, 0.0f}, "Default", 0);
     clouds(self, "Steam", "Factory/Machine/Steam");
     clouds(self, "Smoke", "Factory/Machine/Smoke");
     sprite(self, "Lamp", "Factory/Machine/Spark", {-0.52f, 0.95f}, "Default", 1);

@@ -32,7 +32,7 @@ constexpr int kLevels = 4;
 constexpr int kPerRow = 6;
 constexpr float kPlaceStep = 0.5f;
 constexpr float kPanelTop = -0.7f;  // from the popup's origin, so a fifth of a unit under the machine's foot
-constexpr float kHeader = 0.32f;
+constexpr float kHeader = 0.42f;
 constexpr float kRowStep = 0.5f;
 constexpr float kPanelWidth = 3.5f;
 constexpr float kPlaceScale = 0.6f;
@@ -40,8 +40,8 @@ constexpr float kIconScale = 0.42f;
 constexpr float kOpenSeconds = 0.2f;
 // Where the parts' visible pieces lie, from the parts' own origins (see MachineController's offsets).
 // The name sits left and the time right in the panel's header, the finish-now button beside the panel.
-constexpr glm::vec2 kNameFromPart{-1.2f, -0.56f};
-constexpr glm::vec2 kTimeFromPart{1.9f, -0.06f};
+constexpr glm::vec2 kNameFromPart{-1.2f, -0.78f};
+constexpr glm::vec2 kTimeFromPart{1.9f, -0.28f};
 constexpr glm::vec2 kPayFromPart{2.2f, -1.25f};
 
 ControllerPtr popupStates() {
@@ -69,7 +69,7 @@ void buildQueue(Object& root, int level) {
     auto panelHolder = Object::create("Panel", self);
     panelHolder->setLocalPosition({0.0f, kPanelTop, 0.0f});
     auto panel = sprite(panelHolder, "Paper", "Factory/Queue/Panel", {0.0f, -height / 2.0f}, "ButtonBG1", 0);
-    panel->get<SpriteRenderer>()->setSlicedSize(glm::vec2(kPanelWidth, height) * 100.0f);
+    panel->get<SpriteRenderer>()->setSlicedSize(glm::vec2(kPanelWidth, height));
     for (int i = 0; i < places; ++i) {
         const int row = i / kPerRow;
         const int column = i % kPerRow;
@@ -123,7 +123,7 @@ ControllerPtr noteStates() {
 void buildNote(Object& root) {
     auto bubble = Object::create("Bubble", root.handle());
     auto back = sprite(bubble, "Back", "Factory/Queue/Bubble", {0.0f, 0.0f}, "12", 0);
-    back->get<SpriteRenderer>()->setSlicedSize(glm::vec2(300.0f, 70.0f));
+    back->get<SpriteRenderer>()->setSlicedSize(glm::vec2(3.0f, 0.7f));
     bitmapLabel(bubble, "Label", "New1", {0.0f, 0.08f}, 0.42f);
     auto note = root.add<FullQueuController>();
     root.add<Animator>(noteStates())->on("Destroy", [note] {

@@ -19,6 +19,7 @@
 #include "factory/ClickBackGround.h"
 #include "factory/CicleButtonController.h"
 #include "factory/CountController.h"
+#include "factory/FactoryScenesController.h"
 #include "factory/MachineController.h"
 #include "scenes/factory/FactoryScenes.h"
 
@@ -29,8 +30,12 @@ constexpr int kMostButtons = 5;
 constexpr float kRadius = 1.5f;
 constexpr float kArcRise = 0.4f;
 constexpr float kOpenSeconds = 0.25f;
-constexpr float kPictureScale = 0.78f;  // a good 90 px on a 124 px paper button
+// Pictures fill a good part of the 124 px paper button: a 96 px product, a 160 px machine.
+constexpr float kProductScale = 0.78f;
+constexpr float kMachineScale = 0.56f;
 constexpr glm::vec2 kSellAt{0.0f, -0.35f};
+// Rings draw under the price tags ("ButtonBG2") and the cards and notes ("12").
+constexpr const char* kRingLayer = "ButtonBG1";
 
 // Button i of n on the upper half circle, left to right.
 glm::vec2 placeOf(int i, int n) {
@@ -60,15 +65,18 @@ ControllerPtr ringStates() {
 void buildRing(Object& root, int buttons) {
     auto self = root.handle();
     auto view = root.add<ButtonViewController>();
+    const bool products = FactoryScenesController::nameClick == FactoryScenesController::kMachineClick;
+    const float scale = products ? kProductScale : kMachineScale;
     for (int i = 0; i < buttons; ++i) {
-        auto back = sprite(self, "Back" + std::to_string(i), "Factory/Button/RingButton", placeOf(i, buttons), "12", 0);
-        auto button = sprite(back, "Button", "Factory/Button/Images/Product/00", {0.0f, 0.04f}, "12", 1);
-        button->setLocalScale({kPictureScale, kPictureScale, 1.0f});
+        auto back = sprite(self, "Back" + std::to_string(i), "Factory/Button/RingButton", placeOf(i, buttons), kRingLayer, 0);
+        auto button = sprite(back, "Button", "Factory/Button/Images/Product/00", {0.0f, products ? 0.04f : -0.12f},
+                             kRingLayer, 1);
+        button->setLocalScale({scale, scale, 1.0f});
         button->add<ButtonInPopupController>();
         button->setActive(false);
         view->listButtonView.push_back(button);
     }
-    auto sell = sprite(self, "Sell", "Factory/Button/Sell", kSellAt, "12", 2);
+    auto sell = sprite(self, "Sell", "Factory/Button/Sell", kSellAt, kRingLayer, 2);
     sell->setLocalScale({-ButtonSellMachineController::kScale, ButtonSellMachineController::kScale, 1.0f});
     sell->add<CircleCollider>(0.2f);
     sell->add<ButtonSellMachineController>();
@@ -100,8 +108,10 @@ void registerRingTemplates() {
     Templates::add(ClickBackGround::kCircleTemplate, [](Object& root) { buildCircle(root, true); });
     Templates::add(MachineController::kCircleTemplate, [](Object& root) { buildCircle(root, true); });
     Templates::add(ButtonViewController::kCountTemplate, [](Object& root) {
+        // Under a machine picture drawn at about half size: the tag keeps its own size on the screen.
+        root.setLocalScale({1.25f, 1.25f, 1.0f});
         sprite(root.handle(), "Tag", "Factory/Button/PriceTag", {0.1f, 0.0f}, "ButtonBG2", 2);
-        auto label = bitmapLabel(root.handle(), "Price", "New3", {-0.12f, 0.0f}, 0.55f);
+        auto label = bitmapLabel(root.handle(), "Price", "New3", {-0.1f, 0.0f}, 1.1f);
         (void)label;
         root.add<CountController>();
     });

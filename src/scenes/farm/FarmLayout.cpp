@@ -15,7 +15,7 @@ constexpr glm::vec2 kFieldDown{-100.0f, -50.0f};
 constexpr glm::vec2 kCageTop{420.0f, 190.0f};
 constexpr glm::vec2 kCageRight{98.0f, -49.0f};
 constexpr glm::vec2 kCageDown{-98.0f, -49.0f};
-constexpr glm::vec2 kPondTop{-340.0f, 200.0f};
+constexpr glm::vec2 kPondTop{-350.0f, 165.0f};
 constexpr glm::vec2 kPondRight{92.0f, -46.0f};
 constexpr glm::vec2 kPondDown{-92.0f, -46.0f};
 
@@ -41,7 +41,8 @@ Handle<UiSprite> sprite(Handle<Object> parent, std::string name, const std::stri
     auto made = Object::create(std::move(name), parent);
     made->setLocalPosition(glm::vec3(at, 0.0f));
     SpritePtr picture = Runtime::sprite(path);
-    auto shown = made->add<UiSprite>(picture, picture->sliced() ? UiSprite::Type::Sliced : UiSprite::Type::Simple);
+    auto shown =
+        made->add<UiSprite>(picture, picture->sliced() ? UiSprite::Type::Sliced : UiSprite::Type::Simple);
     shown->setSize(picture->size);
     shown->setPivot(picture->pivot);
     shown->setDepth(depth);

@@ -142,7 +142,8 @@ void buildPopup(Handle<Object> panel, PlantControlScript& screen) {
     script->labelsinPopup.push_back(
         look::label(main, "Question", look::Text::Body, "You want to improve this?", {440, 70}, {0, 85}));
     sprite(main, "Picture", "Farm/Popup/Unlock", {-60, -10}, look::kDepthContent);
-    script->labelsinPopup.push_back(look::label(main, "Price", look::Text::Heading, "1", {80, 50}, {70, -10}));
+    script->labelsinPopup.push_back(
+        look::label(main, "Price", look::Text::Heading, "1", {80, 50}, {70, -10}));
     sprite(main, "Diamond", "Common/Icon/Diamond", {130, -10}, look::kDepthContent)->setSize({56, 56});
     auto ok = look::button(main, "Ok", look::ButtonKind::Go, {190, 80}, {105, -125}, "Ok");
     auto cancel = look::button(main, "Cancel", look::ButtonKind::Back, {190, 80}, {-105, -125}, "Cancel");

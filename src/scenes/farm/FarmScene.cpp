@@ -54,11 +54,14 @@ void addReadyBounce(Handle<Object> ready);
 Handle<Object> buildCell(Handle<Object> cells, int cell, PlantControlScript& screen) {
     const glm::vec2 at = cellPosition(cell);
     const int group = FarmCenterScript::groupOfCell(cell);
-    const char* ground = group == 1 ? "Farm/Ground/dat0" : group == 2 ? "Farm/Ground/chuong0" : "Farm/Ground/chuongca0";
+    const char* ground = group == 1   ? "Farm/Ground/dat0"
+                         : group == 2 ? "Farm/Ground/chuong0"
+                                      : "Farm/Ground/chuongca0";
     auto tile = sprite(cells, fmt::format("Cell{}", cell), ground, at, ::farm::kGroundDepth);
     Handle<Object> object = tile->objectHandle();
     const glm::vec2 half = group == 3 ? kPondHalf : kTileHalf;
-    object->add<PolygonCollider>(std::vector<glm::vec2>{{0, half.y}, {half.x, 0}, {0, -half.y}, {-half.x, 0}});
+    object->add<PolygonCollider>(
+        std::vector<glm::vec2>{{0, half.y}, {half.x, 0}, {0, -half.y}, {-half.x, 0}});
     auto button = object->add<Button>();
     button->setColors(glm::vec4(1.0f), glm::vec4(1.0f), glm::vec4(0.85f, 0.85f, 0.8f, 1.0f), glm::vec4(1.0f));
     button->setDip(0.97f);
@@ -67,12 +70,15 @@ Handle<Object> buildCell(Handle<Object> cells, int cell, PlantControlScript& scr
         if (handle && object) handle->Cell_Click(*object);
     });
     auto ready = sprite(object, "Ready", "Farm/Ready", {0, 20}, ::farm::kMarkerDepth);
-    sprite(ready->objectHandle(), "Icon", "Factory/Button/Images/Material/1.wheat", {0, 44}, ::farm::kMarkerDepth + 1)
+    sprite(ready->objectHandle(), "Icon", "Factory/Button/Images/Material/1.wheat", {0, 44},
+           ::farm::kMarkerDepth + 1)
         ->setSize({48, 48});
     addReadyBounce(ready->objectHandle());
     ready->object().setActive(false);
     if (group == 2) {
-        sprite(object, "wattle", "Farm/Ground/chuong1-1", {0, 0}, ::farm::depthAt(at.y + 44))->object().setActive(false);
+        sprite(object, "wattle", "Farm/Ground/chuong1-1", {0, 0}, ::farm::depthAt(at.y + 44))
+            ->object()
+            .setActive(false);
         sprite(object, "wattleFront", "Farm/Ground/chuong1-2", {0, 0}, ::farm::depthAt(at.y - 50))
             ->object()
             .setActive(false);
@@ -82,8 +88,9 @@ Handle<Object> buildCell(Handle<Object> cells, int cell, PlantControlScript& scr
 
 void addReadyBounce(Handle<Object> ready) {
     auto clip = std::make_shared<AnimationClip>(true);
-    clip->positionY("", {Keyframe(0.0f, 20.0f, Interpolation::Smooth), Keyframe(0.45f, 32.0f, Interpolation::Smooth),
-                         Keyframe(0.9f, 20.0f, Interpolation::Smooth)})
+    clip->positionY(
+            "", {Keyframe(0.0f, 20.0f, Interpolation::Smooth), Keyframe(0.45f, 32.0f, Interpolation::Smooth),
+                 Keyframe(0.9f, 20.0f, Interpolation::Smooth)})
         .scaleY("", {Keyframe(0.0f, 0.92f), Keyframe(0.12f, 1.0f), Keyframe(0.9f, 0.96f)});
     static const ControllerPtr bounce = AnimatorController::single("Bounce", clip);
     ready->add<Animator>(bounce);

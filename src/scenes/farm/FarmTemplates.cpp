@@ -36,7 +36,8 @@ void buildPlant(Object& root) {
     auto picture = root.add<UiSprite>(Runtime::sprite("Farm/Plant/wheat1"));
     picture->setSize({175, 95});
     auto moves = std::make_shared<AnimatorController>();
-    moves->state("stage1", sway(2.4f, 1.0f, 0.03f)).state("stage2", sway(3.0f, 1.6f, 0.025f))
+    moves->state("stage1", sway(2.4f, 1.0f, 0.03f))
+        .state("stage2", sway(3.0f, 1.6f, 0.025f))
         .state("stage3", sway(3.4f, 2.2f, 0.02f));
     static const ControllerPtr shared = moves;
     root.add<Animator>(shared);
@@ -84,7 +85,8 @@ void buildAnimal(Object& root, const std::string& kind) {
     const float pace = kind == "chicken" ? 0.7f : kind == "pig" ? 1.0f : kind == "cow" ? 1.4f : 1.6f;
     auto moves = std::make_shared<AnimatorController>();
     if (swims) {
-        moves->state("stage1", waterMoves(kYoungScale, pace * 1.4f, pace)).state("stage2", waterMoves(1.0f, pace * 1.8f, pace));
+        moves->state("stage1", waterMoves(kYoungScale, pace * 1.4f, pace))
+            .state("stage2", waterMoves(1.0f, pace * 1.8f, pace));
     } else {
         moves->state("stage1", landMoves(kYoungScale, pace * 0.8f, pace * 1.2f))
             .state("stage2", landMoves(1.0f, pace, pace * 1.6f));

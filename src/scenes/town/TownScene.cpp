@@ -91,6 +91,7 @@ void buildings(Handle<Object> parent, Handle<Object> popups) {
     towns->arrayPoppup[1] = buildSupermarket(popups);
     towns->arrayPoppup[2] = buildMultimedia(popups);
     towns->arrayPoppup[4] = buildLottery(popups);
+    towns->arrayPoppup[5] = buildTechnogy(popups);
     if (Templates::has(kStaffHouseTemplate)) {
         auto staff = Templates::instantiate(kStaffHouseTemplate, popups);
         staff->setActive(false);

@@ -23,5 +23,7 @@ void buildTown();
 Handle<Object> buildSupermarket(Handle<Object> parent);
 Handle<Object> buildMultimedia(Handle<Object> parent);
 Handle<Object> buildLottery(Handle<Object> parent);
+Handle<Object> buildTechnogy(Handle<Object> parent);
+Handle<Object> buildMaketResearch(Handle<Object> parent);
 
 }  // namespace qm::scenes::town

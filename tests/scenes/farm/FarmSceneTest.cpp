@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -8,10 +9,12 @@
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/RenderPass.h"
+#include "engine/Runtime.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "farm/CameracontrollerScript.h"
 #include "farm/FarmCenterScript.h"
+#include "farm/FarmUpgradeImageScript.h"
 #include "farm/PlantControlScript.h"
 #include "farm/PopupImproveField.h"
 #include "frame/CommonObjectScript.h"
@@ -20,13 +23,11 @@
 #include "missions/data/FarmDataMission.h"
 #include "missions/data/FieldFarm.h"
 #include "platform/Display.h"
-#include "scenes/common/Look.h"
 #include "scenes/farm/FarmScenes.h"
 #include "scenes/frame/FrameScenes.h"
 #include "shell/GameRuntimeTest.h"
 #include "shell/VariableSystem.h"
 #include "ui/Label.h"
-#include "ui/UiSprite.h"
 
 namespace qm::test {
 namespace {
@@ -49,6 +50,11 @@ class FarmScene : public GameRuntimeTest {
         expectError("AudioControl");
         VariableSystem::guidedLevels.assign(50, true);
         VariableSystem::diamond = 5;
+        // A display made before the scene, so that its labels are drawn from their first frame.
+        try {
+            display_ = std::make_unique<Display>(DisplayOptions{.offscreen = true});
+        } catch (const DisplayError&) {
+        }
         Time::setScale(1.0f);
         scenes::farm::registerFarmScenes();
         scenes::frame::registerFrameScenes();
@@ -89,13 +95,7 @@ class FarmScene : public GameRuntimeTest {
     }
     void settle(float seconds) { frames(static_cast<int>(seconds * 60)); }
     void shot(const std::string& name) {
-        if (!display_) {
-            try {
-                display_ = std::make_unique<Display>(DisplayOptions{.offscreen = true});
-            } catch (const DisplayError&) {
-                return;
-            }
-        }
+        if (!display_) return;
         RenderPass pass;
         pass.render(*display_);
         const auto file = std::filesystem::path(QM_TEST_BIN_DIR) / ("farm-" + name + ".png");
@@ -197,11 +197,20 @@ TEST_F(FarmScene, ASpeedUpIsChargedOnceAndHoldsWhenThePlayerLeaves) {
 }
 
 TEST_F(FarmScene, ShowsEveryStateInBothLanguages) {
+    settle(0.5f);
+    shot("empty");
+    auto scenery = Object::find("UI Root/PanelPlant/Scenery")->get<FarmUpgradeImageScript>();
+    for (const int level : {7, 16}) {
+        scenery->levelUpgrade = level;
+        scenery->getGround();
+        settle(0.3f);
+        shot("scenery-" + std::to_string(level));
+    }
     auto& sim = farm();
     for (int cell : {12, 13, 14}) sim.isOpenCells[cell] = true;
     sim.isOpenCells[18] = sim.isOpenCells[19] = true;
-    const std::pair<int, int> planted[] = {{0, 1}, {1, 2}, {2, 3}, {3, 1}, {4, 2}, {5, 4}, {6, 3},
-                                           {12, 5}, {13, 6}, {14, 7}, {18, 8}, {19, 9}};
+    const std::pair<int, int> planted[] = {{0, 1}, {1, 2},  {2, 3},  {3, 1},  {4, 2},  {5, 4},
+                                           {6, 3}, {12, 5}, {13, 6}, {14, 7}, {18, 8}, {19, 9}};
     for (const auto& [cell, id] : planted) sim.listDatas[cell] = *sim.makeBreed(cell, id);
     for (int cell : {0, 1, 2, 12, 18}) sim.listDatas[cell].stage = Breed::kRipe;
     for (int cell : {3, 4, 5}) sim.listDatas[cell].stage = Breed::kHalfGrown;
@@ -229,27 +238,35 @@ TEST_F(FarmScene, ShowsEveryStateInBothLanguages) {
     SUCCEED();
 }
 
-}  // namespace
-}  // namespace qm::test
-namespace qm::test {
-TEST_F(FarmScene, DebugPrice) {
-    tapCell(7);
-    settle(0.5f);
-    auto label = screen().frameItem->child("Body/Item0/Price/Label");
-    ASSERT_TRUE(label);
-    auto l = label->get<Label>();
-    std::cout << "text=" << l->text() << " active=" << label->activeInHierarchy() << " depth=" << l->depth()
-              << " order=" << l->order() << " alpha=" << l->finalAlpha() << " size=" << l->size().x << " font=" << l->fontSize() << "\n";
-    auto tag = screen().frameItem->child("Body/Item0/Price/Tag")->get<UiSprite>();
-    std::cout << "tag order=" << tag->order() << "\n";
-    auto time = screen().frameTimer->child("Time")->get<Label>();
-    std::cout << "timer label path " << time->object().path() << " color " << time->color().r << "\n";
-    std::cout << "price color " << l->color().r << l->color().g << l->color().b << " rect " << l->localRect().x << "," << l->localRect().z << "\n";
-    l->setText("1 Day");
-    auto probe = scenes::look::label(screen().frameItem->parent(), "Probe", scenes::look::Text::Counter, "PROBE 40", {200, 40}, {-160, 0});
-    auto probe2 = scenes::look::label(label->parent(), "Probe2", scenes::look::Text::Counter, "P2", {60, 30}, {0, 30});
-    frames(2);
-    shot("debug");
-    std::cout << "world " << label->position().x * 360 << "," << label->position().y * 360 << " scale " << label->lossyScale().x * 360 << "\n";
+TEST_F(FarmScene, ABreedTableWithoutTheBreedPlantsAndChargesNothing) {
+    const auto overlay = userFolder().parent_path() / "farm-table-overlay";
+    std::filesystem::create_directories(overlay / "Farm/XMLFile");
+    std::ofstream(overlay / "Farm/XMLFile/ElementFarm.xml")
+        << R"(<ElementFarm><Breed id="2" yield="4-5" timeGrowup="40" price="55"/></ElementFarm>)";
+    Runtime::close();
+    Runtime::open(assets(), overlay, userFolder());
+    GameServices::setPreferences(&Runtime::preferences());
+    GameServices::setResources(&Runtime::resources());
+    GameServices::setWallClock(&Runtime::clock());
+    // A new mission's farm reads the table again.
+    FarmCenterScript::find()->object().destroy();
+    frames(1);
+    Scenes::load("Farm");
+    frames(3);
+    CommonObjectScript::isGuide = false;
+    expectError("ElementFarm");
+    tapCell(0);
+    const int dollars = CommonObjectScript::dollar;
+    tapEntry(0);  // wheat, which the table lacks
+    EXPECT_TRUE(farm().listDatas[0].isEmpty());
+    EXPECT_EQ(CommonObjectScript::dollar, dollars);
+    bool named = false;
+    for (const std::string& error : errors())
+        named = named || (error.find("ElementFarm") != std::string::npos &&
+                          error.find("breed 1") != std::string::npos);
+    EXPECT_TRUE(named);
+    std::filesystem::remove_all(overlay);
 }
+
+}  // namespace
 }  // namespace qm::test

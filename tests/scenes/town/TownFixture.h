@@ -3,6 +3,10 @@
 // HUD's way of loading scenes.
 
 #include "missions/DialogShop.h"
+#include "missions/data/FactoryDataMission.h"
+#include "missions/data/FarmDataMission.h"
+#include "missions/data/FieldFarm.h"
+#include "missions/data/MachineInData.h"
 #include "missions/data/ProductData.h"
 #include "missions/data/ShopDataMission.h"
 #include "missions/data/TownDataMission.h"
@@ -26,6 +30,7 @@ class TownFixture : public FrameTest {
     }
     void TearDown() override {
         TownScenesController::reset();
+        FactoryScenesController::ListMachineHaved.clear();
         FrameTest::TearDown();
     }
     void enterTown(std::vector<int> open = {1, 2, 4}, int money = 5000) {
@@ -45,6 +50,19 @@ class TownFixture : public FrameTest {
             shop->listProducts.push_back(
                 std::make_shared<Store::ProductData>(id, static_cast<int>(shop->listProducts.size()), false));
         Common::MissionData::shopDataMission = shop;
+        auto farm = std::make_shared<Farm::FarmDataMission>();
+        auto field = std::make_shared<Farm::FieldFarm>(1);
+        field->maxLevel = 3;
+        field->currentNumber = 3;
+        farm->fieldFarms.push_back(field);
+        Common::MissionData::farmDataMission = farm;
+        auto factory = std::make_shared<Factory::ReadDataMission::FactoryDataMission>();
+        auto machine = std::make_shared<Factory::ReadDataMission::MachineInData>(2);
+        machine->maxLevel = 4;
+        machine->currentNumber = 2;
+        factory->machinedatas.push_back(machine);
+        Common::MissionData::factoryDataMission = factory;
+        FactoryScenesController::ListMachineHaved = {2};
         goTo("Town");
     }
     static Handle<Object> popup(const char* name) { return Object::find(std::string("PopupTown/") + name); }

@@ -46,10 +46,10 @@ TEST_F(TownLook, EveryScreenInBothLanguages) {
         FactoryScenesController::SelectLanguage();
         TownScenesController::reset();
         Random::seed(7);
-        enterTown();
+        enterTown({1, 2, 4, 5});
         const std::string tag = language;
         shoot("Map-" + tag);
-        tap("BGTowns/Towns/Technology");
+        tap("BGTowns/Towns/MaketResearch");
         frames(2);
         shoot("Locked-" + tag);
         frames(150);
@@ -78,6 +78,11 @@ TEST_F(TownLook, EveryScreenInBothLanguages) {
         tap("PopupTown/PopupLottery/Body/Award");
         seconds(1.0f);
         tap("PopupTown/PopupLottery/Body/Close");
+        seconds(0.6f);
+        tap("BGTowns/Towns/Technology");
+        seconds(0.6f);
+        shoot("Technology-" + tag);
+        tap("PopupTown/PopupTechnogy/Body/Close");
         seconds(0.6f);
         auto timer = Object::find(TimerController::kMultimedia);
         ASSERT_TRUE(timer);
