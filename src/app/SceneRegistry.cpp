@@ -1,5 +1,6 @@
 #include "app/SceneRegistry.h"
 
+#include "scenes/farm/FarmScenes.h"
 #include "scenes/frame/FrameScenes.h"
 #include "scenes/missions/MissionMapScene.h"
 #include "scenes/shell/ShellScenes.h"
@@ -9,6 +10,8 @@ namespace qm::app {
 void registerScenes() {
     scenes::shell::registerAll();
     scenes::missions::registerMissionScenes();
+    // The areas first: the frame registers its plain stand-in only for a mission scene that is missing.
+    scenes::farm::registerFarmScenes();
     scenes::frame::registerFrameScenes();
 }
 

@@ -8,10 +8,10 @@
 #include "engine/Templates.h"
 #include "factory/ButtonViewController.h"
 #include "factory/ClickBackGround.h"
-#include "factory/ProductQueueController.h"
-#include "frame/FrameNeighbours.h"
 #include "factory/FactoryScenesController.h"
+#include "factory/ProductQueueController.h"
 #include "frame/CommonObjectScript.h"
+#include "frame/FrameNeighbours.h"
 #include "missions/MissionData.h"
 #include "missions/data/FactoryDataMission.h"
 
@@ -34,16 +34,21 @@ void ButtonBackGroundController::CreatFactoryScrenesController() {
     setUp->setPosition(object().position());
 }
 
-void ButtonBackGroundController::start() { UnlockCell(); }
+void ButtonBackGroundController::start() {
+    UnlockCell();
+}
 
 void ButtonBackGroundController::UnlockCell() {
-    cellUnLock = MissionData::factoryDataMission ? MissionData::factoryDataMission->positionUnlock->positionUnLockBegin : 0;
+    cellUnLock = MissionData::factoryDataMission
+                     ? MissionData::factoryDataMission->positionUnlock->positionUnLockBegin
+                     : 0;
     const auto& unlocked = FactoryScenesController::listUnlockByPlayer;
     for (size_t cell = 0; cell < buttonBackGroundClick.size(); ++cell) {
         auto& slot = buttonBackGroundClick[cell];
         if (!slot) continue;
-        slot->isUnLock = static_cast<int>(cell) < cellUnLock ||
-                         std::find(unlocked.begin(), unlocked.end(), static_cast<int>(cell)) != unlocked.end();
+        slot->isUnLock =
+            static_cast<int>(cell) < cellUnLock ||
+            std::find(unlocked.begin(), unlocked.end(), static_cast<int>(cell)) != unlocked.end();
         slot->CreatLock();
     }
 }
@@ -59,9 +64,11 @@ void ButtonBackGroundController::update() {
 void ButtonBackGroundController::SetStatusLock() {
     for (const int id : FactoryScenesController::IDCreatMachine) {
         const int cell = ClickBackGround::cellOf(id);
-        if (cell < 0 || cell >= static_cast<int>(buttonBackGroundClick.size()) || !buttonBackGroundClick[size_t(cell)])
+        if (cell < 0 || cell >= static_cast<int>(buttonBackGroundClick.size()) ||
+            !buttonBackGroundClick[size_t(cell)])
             continue;
-        if (auto mark = buttonBackGroundClick[static_cast<size_t>(cell)]->object().child("Lock")) mark->destroy();
+        if (auto mark = buttonBackGroundClick[static_cast<size_t>(cell)]->object().child("Lock"))
+            mark->destroy();
     }
 }
 
@@ -82,5 +89,6 @@ void ButtonBackGroundController::EnableOneButton(int cell) {
 void ButtonBackGroundController::EndHelp() {
     CommonObjectScript::CompleteGuide();
     if (auto hud = qm::Object::findWithTag(CommonObjectScript::kTag))
-        if (auto common = hud->get<CommonObjectScript>()) common->setActiveButton(true, true, true, true, true, true, true, true);
+        if (auto common = hud->get<CommonObjectScript>())
+            common->setActiveButton(true, true, true, true, true, true, true, true);
 }

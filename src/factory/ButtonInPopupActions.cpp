@@ -34,7 +34,8 @@ bool ButtonInPopupController::CreatMachine() {
         return false;
     }
     static const std::vector<std::shared_ptr<Assets::Scripts::Factory::ReadDataMission::MachineInData>> kNone;
-    const auto& records = MissionData::factoryDataMission ? MissionData::factoryDataMission->machinedatas : kNone;
+    const auto& records =
+        MissionData::factoryDataMission ? MissionData::factoryDataMission->machinedatas : kNone;
     if (indextInList < 0 || indextInList >= static_cast<int>(records.size())) {
         qm::log::error("No mission machine record {} for the machine bought", indextInList);
         return false;

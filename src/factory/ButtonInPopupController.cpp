@@ -26,10 +26,12 @@ qm::Handle<qm::Object> ButtonInPopupController::ring() const {
 
 void ButtonInPopupController::start() {
     if (!slotRing()) machineSelected = MachineController::machineSelect;
+    restScale_ = object().localScale();
 }
 
 void ButtonInPopupController::onPointerDown() {
-    object().setLocalScale({kPressedScale, kPressedScale, 1.0f});
+    // The press grows the button by a tenth of the size it rests at.
+    object().setLocalScale(restScale_ * glm::vec3(kPressedScale, kPressedScale, 1.0f));
     if (!slotRing()) buttonProductSelect = handleAs<ButtonInPopupController>();
     isClickButton = true;
     timeClick = 0.0f;
@@ -56,7 +58,7 @@ void ButtonInPopupController::hold() {
 }
 
 void ButtonInPopupController::onPointerUp() {
-    object().setLocalScale({1.0f, 1.0f, 1.0f});
+    object().setLocalScale(restScale_);
     isClickButton = false;
     if (timeClick <= kHoldSeconds) {
         if (slotRing())
@@ -120,5 +122,6 @@ void ButtonInPopupController::CreatNote(qm::Handle<qm::Object> parent, glm::vec3
 }
 
 void ButtonInPopupController::greyOut() {
-    if (auto picture = object().get<qm::SpriteRenderer>()) picture->setSprite(FactoryPictures::product(IDbutton, true));
+    if (auto picture = object().get<qm::SpriteRenderer>())
+        picture->setSprite(FactoryPictures::product(IDbutton, true));
 }

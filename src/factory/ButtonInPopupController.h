@@ -66,4 +66,6 @@ class ButtonInPopupController : public qm::Component {
     void hold();
     void greyOut();
     qm::Handle<qm::Object> ring() const;
+
+    glm::vec3 restScale_{1.0f};
 };

@@ -13,8 +13,8 @@
 
 void ButtonPayController::start() {
     machineSelected = MachineController::machineSelect;
-    FactoryLabels::request(object(), FactoryLabels::Font::New3, "ButtonBG2", 1, Tolvan::BitmapFont::kCentre, "1",
-                           0.0f, 0.0f);
+    FactoryLabels::request(object(), FactoryLabels::Font::New3, "ButtonBG2", 1, Tolvan::BitmapFont::kCentre,
+                           "1", 0.0f, 0.0f);
 }
 
 void ButtonPayController::update() {
@@ -35,7 +35,9 @@ void ButtonPayController::onPointerDown() {
     if (!isClick && iconButon) iconButon->setLocalScale({kPressedScale, kPressedScale, 1.0f});
 }
 
-void ButtonPayController::onPointerUp() { pay(); }
+void ButtonPayController::onPointerUp() {
+    pay();
+}
 
 bool ButtonPayController::pay() {
     if (isClick || VariableSystem::diamond <= 0 || !machineSelected) return false;

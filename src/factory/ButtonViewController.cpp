@@ -48,7 +48,8 @@ void ButtonViewController::CreatButtonMachine() {
         if (!button) continue;
         const int type = machines[i]->iDMachine;
         const int level = FactoryScenesController::ListQueue.at(i);
-        if (auto picture = button->get<qm::SpriteRenderer>()) picture->setSprite(FactoryPictures::machine(type, level));
+        if (auto picture = button->get<qm::SpriteRenderer>())
+            picture->setSprite(FactoryPictures::machine(type, level));
         button->add<qm::BoxCollider>(kMachineButtonBox, kMachineButtonOffset);
         const MachineInfomation& info = FactoryScenesController::machineType(type);
         costMachine = info.machineCost;
@@ -69,7 +70,8 @@ void ButtonViewController::CreatButtonProduct(const std::vector<ProductForMachin
     count = 0;
     const auto machine = MachineController::machineSelect;
     const int level = machine ? machine->levelMachine : 1;
-    for (auto it = products.rbegin(); it != products.rend() && count < static_cast<int>(listButtonView.size()); ++it) {
+    for (auto it = products.rbegin();
+         it != products.rend() && count < static_cast<int>(listButtonView.size()); ++it) {
         auto& button = listButtonView[static_cast<size_t>(count++)];
         if (!button) continue;
         const auto info = FactoryScenesController::product(it->iDType);

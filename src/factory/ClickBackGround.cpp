@@ -19,7 +19,9 @@
 
 using Assets::Scripts::Common::MissionData;
 
-void ClickBackGround::update() { posMouseUpdate = qm::Input::pointer(); }
+void ClickBackGround::update() {
+    posMouseUpdate = qm::Input::pointer();
+}
 
 void ClickBackGround::onPointerDown() {
     if (FactoryScenesController::isHelp) return;
@@ -82,7 +84,8 @@ void ClickBackGround::CreatNote() {
 
 void ClickBackGround::LoadBtView() {
     FactoryScenesController::IDBackGroundButton = buttonBGID;
-    const size_t types = MissionData::factoryDataMission ? MissionData::factoryDataMission->machinedatas.size() : 0;
+    const size_t types =
+        MissionData::factoryDataMission ? MissionData::factoryDataMission->machinedatas.size() : 0;
     ringTemplate = kRingTemplate + std::to_string(types);
     FactoryScenesController::nameClick = FactoryScenesController::kSlotClick;
     if (!qm::Templates::has(ringTemplate)) return;

@@ -9,4 +9,6 @@ void CoinsFallController::start() {
                            FactoryLabels::number(-value), 0.0f, 0.0f);
 }
 
-void CoinsFallController::Destroy() { object().destroy(); }
+void CoinsFallController::Destroy() {
+    object().destroy();
+}

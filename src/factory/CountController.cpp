@@ -9,4 +9,6 @@ void CountController::start() {
                            FactoryLabels::number(costMachine), 0.0f, 0.0f);
 }
 
-void CountController::Destroy() { object().destroy(); }
+void CountController::Destroy() {
+    object().destroy();
+}

@@ -10,8 +10,8 @@
 void DiamondController::start() {
     if (auto sound = qm::Object::find(AudioControl::tag))
         if (auto control = sound->get<AudioControl>()) control->PlaySound(kSound);
-    FactoryLabels::request(object(), FactoryLabels::Font::New3, "ButtonBG2", 1, Tolvan::BitmapFont::kLeft, "-1",
-                           0.0f, 0.0f);
+    FactoryLabels::request(object(), FactoryLabels::Font::New3, "ButtonBG2", 1, Tolvan::BitmapFont::kLeft,
+                           "-1", 0.0f, 0.0f);
 }
 
 void DiamondController::DestroyPre() {
@@ -19,7 +19,8 @@ void DiamondController::DestroyPre() {
     isLanded = true;
     if (Diamond) Diamond->destroy();
     if (!machinePaid) return;
-    // The head product of the paid machine completes at its next step; an emptied queue has nothing to finish.
+    // The head product of the paid machine completes at its next step; an emptied queue has nothing to
+    // finish.
     if (!machinePaid->IDProductQueue.empty())
         machinePaid->timeCount = machinePaid->IDProductQueue.front()->productionTime;
     ButtonPayController::isEfect = true;

@@ -20,11 +20,17 @@ qm::SpritePtr pick(const char* folder, int index) {
 
 }  // namespace
 
-qm::SpritePtr FactoryPictures::product(int id, bool grey) { return pick(grey ? kProductsGrey : kProducts, id - 7); }
+qm::SpritePtr FactoryPictures::product(int id, bool grey) {
+    return pick(grey ? kProductsGrey : kProducts, id - 7);
+}
 
-qm::SpritePtr FactoryPictures::material(int id) { return pick(kMaterials, id - 1); }
+qm::SpritePtr FactoryPictures::material(int id) {
+    return pick(kMaterials, id - 1);
+}
 
-qm::SpritePtr FactoryPictures::freePlace() { return qm::Runtime::sprite(kFreePlace); }
+qm::SpritePtr FactoryPictures::freePlace() {
+    return qm::Runtime::sprite(kFreePlace);
+}
 
 qm::SpritePtr FactoryPictures::machine(int type, int level) {
     return qm::Runtime::sprite(std::string(kMachines) + std::to_string(type) + "/Level" +

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "factory/FactoryTable.h"
-#include "shell/VariableSystem.h"
 #include "missions/DialogShop.h"
+#include "shell/VariableSystem.h"
 
 void FactoryScenesController::SetLaguage() {
     if (languageVardek) return;
@@ -29,7 +29,8 @@ void FactoryScenesController::ReadMachinePosition() {
         std::vector<PositionMachine> slots;
         for (const qm::Xml::Node& slot : type.children())
             slots.emplace_back(FactoryTable::decimal(slot, 1), FactoryTable::decimal(slot, 2));
-        if (slots.size() < static_cast<size_t>(kSlots)) FactoryTable::fail(type, "lists fewer than six slots");
+        if (slots.size() < static_cast<size_t>(kSlots))
+            FactoryTable::fail(type, "lists fewer than six slots");
         positions.push_back(std::move(slots));
     }
     if (positions.size() < static_cast<size_t>(kMachineTypes))
@@ -69,8 +70,10 @@ void FactoryScenesController::ReadProductInfor() {
     for (const qm::Xml::Node& row : xml.root().children()) {
         const qm::Xml::Node recipeRow = FactoryTable::child(row, 0);
         std::vector<int> recipe = FactoryTable::integers(recipeRow);
-        if (recipe.empty() || recipe[0] < 1 || recipe[0] > 2 || recipe.size() != static_cast<size_t>(1 + 2 * recipe[0]))
-            FactoryTable::fail(recipeRow, "a recipe is a kind count of 1 or 2, then id and quantity of each kind");
+        if (recipe.empty() || recipe[0] < 1 || recipe[0] > 2 ||
+            recipe.size() != static_cast<size_t>(1 + 2 * recipe[0]))
+            FactoryTable::fail(recipeRow,
+                               "a recipe is a kind count of 1 or 2, then id and quantity of each kind");
         for (size_t i = 1; i < recipe.size(); i += 2)
             if (recipe[i] < 1 || recipe[i] > 9 || recipe[i + 1] < 1)
                 FactoryTable::fail(recipeRow, "a material id is 1 to 9 and a quantity at least 1");

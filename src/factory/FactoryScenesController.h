@@ -62,7 +62,7 @@ class FactoryScenesController : public qm::Component {
     static inline std::vector<int> ListQueue;       // level of each mission machine type, by list position
     static inline std::vector<MachineInfomation> listMachineInfomation;  // index type id - 1
     static inline std::vector<std::string> ListTextIntroduce;
-    static inline std::vector<std::shared_ptr<ProductInfomation>> listProductInformation;  // index id - 7
+    static inline std::vector<std::shared_ptr<ProductInfomation>> listProductInformation;   // index id - 7
     static inline std::vector<std::vector<ProductForMachine>> ListProductAllowedOfMachine;  // index type - 1
     static inline std::vector<int> ListMachineHaved;
     static inline int IDBackGroundButton = 0;
@@ -101,7 +101,8 @@ class FactoryScenesController : public qm::Component {
     // A machine's price after the price-drop power-up.
     static int priceAfterDrop(int cost);
     // Places a machine of type `iDMachine` on slot `slot`; the mission record is entry `indextInList`.
-    static qm::Handle<MachineController> CreatGivenMachine(int iDMachine, int indextInList, int slot, bool isFail);
+    static qm::Handle<MachineController> CreatGivenMachine(int iDMachine, int indextInList, int slot,
+                                                           bool isFail);
     // Makes and places a machine, with all its fields but the price; empty (logged) when the slot or type
     // has no position.
     static qm::Handle<MachineController> placeMachine(int typeId, int indextInList, int slot, int level,

@@ -17,7 +17,9 @@
 
 using Assets::Scripts::Common::MissionData;
 
-void FactoryScenesController::start() { setUp(); }
+void FactoryScenesController::start() {
+    setUp();
+}
 
 bool FactoryScenesController::setUp() {
     isHelp = false;
@@ -54,7 +56,8 @@ void FactoryScenesController::SetLevelForMachine() {
     ListQueue.clear();
     ListQueue.reserve(kQueueRoom);
     if (!MissionData::factoryDataMission) return;
-    for (const auto& machine : MissionData::factoryDataMission->machinedatas) ListQueue.push_back(machine->currentLevel);
+    for (const auto& machine : MissionData::factoryDataMission->machinedatas)
+        ListQueue.push_back(machine->currentLevel);
 }
 
 void FactoryScenesController::SetListProductOfMission() {
@@ -62,18 +65,21 @@ void FactoryScenesController::SetListProductOfMission() {
     if (!MissionData::shopDataMission) return;
     for (const auto& record : MissionData::shopDataMission->listProducts) {
         const auto info = product(record->idProduct);
-        if (!info) throw std::runtime_error(fmt::format("{}: the mission's product {} is not in the table",
-                                                        kProductTable, record->idProduct));
+        if (!info)
+            throw std::runtime_error(fmt::format("{}: the mission's product {} is not in the table",
+                                                 kProductTable, record->idProduct));
         ListProductOfMission.emplace_back(record->idProduct, record->index, info->levelMachineUnlock);
     }
-    std::stable_sort(ListProductOfMission.begin(), ListProductOfMission.end(),
-                     [](const ProductForMachine& a, const ProductForMachine& b) { return a.CompareTo(b) < 0; });
+    std::stable_sort(
+        ListProductOfMission.begin(), ListProductOfMission.end(),
+        [](const ProductForMachine& a, const ProductForMachine& b) { return a.CompareTo(b) < 0; });
 }
 
 void FactoryScenesController::SetProductForMachine() {
     ListProductAllowedOfMachine.clear();
     for (int type = 0; type < kMachineTypes; ++type) {
-        const std::vector<int>& makes = listMachineInfomation.at(static_cast<size_t>(type)).listProductOfMachine;
+        const std::vector<int>& makes =
+            listMachineInfomation.at(static_cast<size_t>(type)).listProductOfMachine;
         std::vector<ProductForMachine> list;
         for (int i = static_cast<int>(ListProductOfMission.size()) - 1; i >= 0; --i) {
             const ProductForMachine& candidate = ListProductOfMission[static_cast<size_t>(i)];
@@ -114,8 +120,8 @@ void FactoryScenesController::SetListMachineHaved() {
             for (int n = 0; n < machine->startNumber; ++n) ListMachineHaved.push_back(machine->iDMachine);
 }
 
-qm::Handle<MachineController> FactoryScenesController::CreatGivenMachine(int iDMachine, int indextInList, int slot,
-                                                                         bool isFail) {
+qm::Handle<MachineController> FactoryScenesController::CreatGivenMachine(int iDMachine, int indextInList,
+                                                                         int slot, bool isFail) {
     int cost = machineType(iDMachine).machineCost;
     if (MissionPowerUp::PriceDrop) cost = priceAfterDrop(cost);
     const int level = ListQueue.at(static_cast<size_t>(indextInList));
@@ -129,7 +135,8 @@ qm::Handle<MachineController> FactoryScenesController::placeMachine(int typeId, 
         qm::log::error("{}: no position for machine type {} on slot {}", kPositionTable, typeId, slot);
         return {};
     }
-    const glm::vec2 at = LPositionMachine[static_cast<size_t>(typeId - 1)][static_cast<size_t>(slot - 1)].Position();
+    const glm::vec2 at =
+        LPositionMachine[static_cast<size_t>(typeId - 1)][static_cast<size_t>(slot - 1)].Position();
     const MachineInfomation& type = machineType(typeId);
     auto object = qm::Templates::instantiate(kMachineTemplate + std::to_string(typeId));
     object->setPosition({at.x, at.y, kMachineDepth});

@@ -5,8 +5,10 @@
 #include "factory/FactoryLabels.h"
 
 void FullQueuController::start() {
-    FactoryLabels::request(object(), FactoryLabels::Font::New1, "12", 1, Tolvan::BitmapFont::kCentre, text, 0.0f,
-                           10.0f);
+    FactoryLabels::request(object(), FactoryLabels::Font::New1, "12", 1, Tolvan::BitmapFont::kCentre, text,
+                           0.0f, 10.0f);
 }
 
-void FullQueuController::Destroy() { object().destroy(); }
+void FullQueuController::Destroy() {
+    object().destroy();
+}

@@ -28,7 +28,9 @@ void MachineController::enqueue(std::shared_ptr<ProductInfomation> product, int 
     listIndext.push_back(index);
 }
 
-void MachineController::awake() { object().keepAcrossLoads(); }
+void MachineController::awake() {
+    object().keepAcrossLoads();
+}
 
 qm::Handle<AudioControl> MachineController::audio() const {
     auto found = qm::Object::find(AudioControl::tag);
@@ -46,8 +48,8 @@ void MachineController::start() {
     const auto& thresholds = FactoryScenesController::machineType(idMachineType + 1).listRationFail;
     if (thresholds.empty()) {
         rationFail = -1;
-        qm::log::error("{}: machine type {} has no breakdown thresholds", FactoryScenesController::kMachineTable,
-                       idMachineType + 1);
+        qm::log::error("{}: machine type {} has no breakdown thresholds",
+                       FactoryScenesController::kMachineTable, idMachineType + 1);
     } else {
         rationFail = thresholds[static_cast<size_t>(std::clamp(levelMachine, 1, int(thresholds.size())) - 1)];
     }
@@ -84,7 +86,8 @@ void MachineController::complete() {
     const int index = listIndext.front();
     if (MissionData::shopDataMission) {
         const auto& list = MissionData::shopDataMission->listProducts;
-        if (index >= 0 && index < static_cast<int>(list.size())) list[static_cast<size_t>(index)]->currentLevel += 1;
+        if (index >= 0 && index < static_cast<int>(list.size()))
+            list[static_cast<size_t>(index)]->currentLevel += 1;
     }
     CommonObjectScript::product(id) += 1;
     StorageController::checknewProduct(id - FactoryScenesController::kFirstProduct);
@@ -141,7 +144,8 @@ void MachineController::ReadMaterialForMachine() {
 }
 
 void MachineController::AddIDMaterial(int id) {
-    if (std::find(listIDMaterialOfMachine.begin(), listIDMaterialOfMachine.end(), id) == listIDMaterialOfMachine.end())
+    if (std::find(listIDMaterialOfMachine.begin(), listIDMaterialOfMachine.end(), id) ==
+        listIDMaterialOfMachine.end())
         listIDMaterialOfMachine.push_back(id);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // One machine placed on the factory floor. It lives for the rest of the mission, in every scene: it keeps a
-// first-in first-out production queue, advances the head product by the time of play and completes it into the
-// product stock and the mission's targets, rolls for breakdowns, posts and withdraws its warnings, plays its
-// states and sounds, and in the factory opens its popup on a tap or starts its repair when broken. Outside the
-// factory it is hidden.
+// first-in first-out production queue, advances the head product by the time of play and completes it into
+// the product stock and the mission's targets, rolls for breakdowns, posts and withdraws its warnings, plays
+// its states and sounds, and in the factory opens its popup on a tap or starts its repair when broken.
+// Outside the factory it is hidden.
 
 #include "engine/Component.h"
 #include "engine/Handle.h"

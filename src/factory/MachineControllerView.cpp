@@ -9,7 +9,9 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Renderer.h"
+#include "engine/Runtime.h"
 #include "engine/Scenes.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "factory/ButtonViewController.h"
@@ -21,8 +23,6 @@
 #include "factory/RePairController.h"
 #include "frame/CommonObjectScript.h"
 #include "frame/WarningTextView.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Runtime.h"
 
 qm::Handle<CommonObjectScript> MachineController::hud() const {
     auto found = qm::Object::findWithTag(CommonObjectScript::kTag);
@@ -30,7 +30,8 @@ qm::Handle<CommonObjectScript> MachineController::hud() const {
 }
 
 void MachineController::playState(const std::string& suffix) {
-    if (auto animator = object().get<qm::Animator>()) animator->play("may" + std::to_string(levelMachine) + suffix);
+    if (auto animator = object().get<qm::Animator>())
+        animator->play("may" + std::to_string(levelMachine) + suffix);
 }
 
 void MachineController::setWarnedOutside(bool warned) {

@@ -10,8 +10,11 @@ class MachineInfomation {
     MachineInfomation() = default;
     MachineInfomation(int IDMachine, std::string machineNameVie, std::string machineNameEng, int machineCost,
                       std::vector<int> listProductOfMachine, std::vector<int> listRationFail)
-        : IDMachine(IDMachine), machineNameVie(std::move(machineNameVie)), machineNameEng(std::move(machineNameEng)),
-          machineCost(machineCost), listProductOfMachine(std::move(listProductOfMachine)),
+        : IDMachine(IDMachine),
+          machineNameVie(std::move(machineNameVie)),
+          machineNameEng(std::move(machineNameEng)),
+          machineCost(machineCost),
+          listProductOfMachine(std::move(listProductOfMachine)),
           listRationFail(std::move(listRationFail)) {}
 
     int IDMachine = 0;

@@ -24,19 +24,20 @@ void MaterialFrameController::start() {
     nameProduct = info->productionName;
     if (!laBelMaterial.empty() && laBelMaterial[0])
         FactoryLabels::request(*laBelMaterial[0], FactoryLabels::Font::New1, "ButtonBG2", 1,
-                               Tolvan::BitmapFont::kCentre, FactoryScenesController::text(nameProduct.c_str()), 0.0f,
-                               10.0f);
+                               Tolvan::BitmapFont::kCentre,
+                               FactoryScenesController::text(nameProduct.c_str()), 0.0f, 10.0f);
     const int kinds = laBelMaterial.size() <= kOneKindLabels ? 1 : 2;
     for (int kind = 0; kind < kinds && kind < info->kinds(); ++kind) {
         const size_t need = static_cast<size_t>(1 + 2 * kind);
         if (need + 1 >= laBelMaterial.size()) break;
         const int stock = CommonObjectScript::material(info->materialId(kind));
         if (auto& label = laBelMaterial[need])
-            FactoryLabels::request(*label, FactoryLabels::Font::New3, "ButtonBG2", 1, Tolvan::BitmapFont::kLeft,
-                                   std::to_string(info->quantity(kind)) + "/", 0.0f, 0.0f);
+            FactoryLabels::request(*label, FactoryLabels::Font::New3, "ButtonBG2", 1,
+                                   Tolvan::BitmapFont::kLeft, std::to_string(info->quantity(kind)) + "/",
+                                   0.0f, 0.0f);
         if (auto& label = laBelMaterial[need + 1]) {
-            FactoryLabels::request(*label, FactoryLabels::Font::New3, "ButtonBG2", 1, Tolvan::BitmapFont::kLeft,
-                                   std::to_string(stock), 0.0f, 0.0f);
+            FactoryLabels::request(*label, FactoryLabels::Font::New3, "ButtonBG2", 1,
+                                   Tolvan::BitmapFont::kLeft, std::to_string(stock), 0.0f, 0.0f);
             if (stock < info->quantity(kind))
                 if (auto text = label->getInChildren<Tolvan::Label>(true)) text->setColor(kShort);
         }

@@ -21,7 +21,8 @@ void PanelComfirmController::opened() {
             if (labelComfirm[i]) labelComfirm[i]->setText(FactoryScenesController::text(keys[i]));
     }
     if (labelComfirm[3]) labelComfirm[3]->setText(FactoryScenesController::text("COMFIRMSELLMACHINE"));
-    if (labelCoin) labelCoin->setText(machine ? std::to_string(refundOf(machine->costMachine)) : std::string());
+    if (labelCoin)
+        labelCoin->setText(machine ? std::to_string(refundOf(machine->costMachine)) : std::string());
 }
 
 bool PanelComfirmController::ControlOKClick() {

@@ -17,7 +17,11 @@
 void ProductController::start() {
     animator = object().get<qm::Animator>();
     if (animator) animator->setSpeed(0.0f);
-    if (auto picture = object().getInChildren<qm::SpriteRenderer>(true)) picture->setSprite(FactoryPictures::product(IDProduct));
+    // The picture is the child "Picture" when the template has one (beside a shadow), else the product
+    // itself.
+    auto holder = object().child(kPicture);
+    if (auto picture = (holder ? *holder : object()).getInChildren<qm::SpriteRenderer>(true))
+        picture->setSprite(FactoryPictures::product(IDProduct));
     for (auto& renderer : object().getAllInChildren<qm::Renderer>(true))
         renderer->setSortingLayer(std::to_string(sortingLayerID));
     isMove = true;

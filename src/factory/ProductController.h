@@ -19,6 +19,7 @@ class ProductController : public qm::Component {
     static constexpr glm::vec2 kFrontTurn{-0.001495562f, -3.687596f};
     static constexpr float kSpeed = 1.5f;
     static constexpr float kBezierSpeed = 0.4f;
+    static constexpr const char* kPicture = "Picture";
 
     qm::Handle<qm::Animator> animator;
     glm::vec2 changePointPosition{0.0f};

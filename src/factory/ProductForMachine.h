@@ -10,5 +10,7 @@ class ProductForMachine {
     int iDType = 0;
     int indextInList = 0;
     int levelMachineUnlock = 1;
-    int CompareTo(const ProductForMachine& other) const { return levelMachineUnlock - other.levelMachineUnlock; }
+    int CompareTo(const ProductForMachine& other) const {
+        return levelMachineUnlock - other.levelMachineUnlock;
+    }
 };

@@ -1,7 +1,7 @@
 #pragma once
 // One product of the factory (ids 7 to 22): its recipe, the key of its name in the factory text table, the
-// seconds of play it takes on a machine, its price in the store and at the supermarket, and the lowest machine
-// level that may make it. The town's supermarket reads the same records.
+// seconds of play it takes on a machine, its price in the store and at the supermarket, and the lowest
+// machine level that may make it. The town's supermarket reads the same records.
 
 #include <string>
 #include <vector>
@@ -10,10 +10,15 @@ class ProductInfomation {
   public:
     ProductInfomation() = default;
     ProductInfomation(int IDProduct, std::vector<int> listIDMaterial, std::string productionName,
-                      float productionTime, int productionCostShop, int productionCostMarket, int levelMachineUnlock)
-        : IDProduct(IDProduct), listIDMaterial(std::move(listIDMaterial)), productionName(std::move(productionName)),
-          productionTime(productionTime), productionCostShop(productionCostShop),
-          productionCostMarket(productionCostMarket), levelMachineUnlock(levelMachineUnlock) {}
+                      float productionTime, int productionCostShop, int productionCostMarket,
+                      int levelMachineUnlock)
+        : IDProduct(IDProduct),
+          listIDMaterial(std::move(listIDMaterial)),
+          productionName(std::move(productionName)),
+          productionTime(productionTime),
+          productionCostShop(productionCostShop),
+          productionCostMarket(productionCostMarket),
+          levelMachineUnlock(levelMachineUnlock) {}
 
     int IDProduct = 0;
     // The recipe: the number of material kinds (1 or 2), then material id and quantity of each kind.

@@ -40,8 +40,8 @@ std::string TimeLeftMachineController::ChangeTimeToText(float timeLeftClone) {
 }
 
 void TimeLeftMachineController::start() {
-    FactoryLabels::request(object(), FactoryLabels::Font::New1, "12", 1, Tolvan::BitmapFont::kCentre, "", 0.0f,
-                           10.0f);
+    FactoryLabels::request(object(), FactoryLabels::Font::New1, "12", 1, Tolvan::BitmapFont::kCentre, "",
+                           0.0f, 10.0f);
 }
 
 void TimeLeftMachineController::update() {

@@ -22,11 +22,11 @@ void ViewInforMachineControler::start() {
     name = VariableSystem::isVietnamese() ? type.machineNameVie : type.machineNameEng;
     level = FactoryScenesController::text("Level") + std::to_string(levelMachine);
     if (lbnameMachine)
-        FactoryLabels::request(*lbnameMachine, FactoryLabels::Font::New1, "12", 1, Tolvan::BitmapFont::kCentre, name,
-                               0.0f, 10.0f);
+        FactoryLabels::request(*lbnameMachine, FactoryLabels::Font::New1, "12", 1,
+                               Tolvan::BitmapFont::kCentre, name, 0.0f, 10.0f);
     if (lblevelMachine) {
-        FactoryLabels::request(*lblevelMachine, FactoryLabels::Font::New2, "12", 1, Tolvan::BitmapFont::kCentre,
-                               level, 0.0f, 10.0f);
+        FactoryLabels::request(*lblevelMachine, FactoryLabels::Font::New2, "12", 1,
+                               Tolvan::BitmapFont::kCentre, level, 0.0f, 10.0f);
         if (auto label = lblevelMachine->getInChildren<Tolvan::Label>(true)) label->setColor(kLevelColour);
     }
     for (const int id : type.listProductOfMachine) {
@@ -43,7 +43,8 @@ void ViewInforMachineControler::start() {
 
 void ViewInforMachineControler::layOut(int products) {
     auto place = [this](size_t icon, float x) {
-        if (icon < arrayProduct.size() && arrayProduct[icon]) arrayProduct[icon]->setLocalPosition({x, kRowY, 0.0f});
+        if (icon < arrayProduct.size() && arrayProduct[icon])
+            arrayProduct[icon]->setLocalPosition({x, kRowY, 0.0f});
     };
     if (products == 5) {
         place(2, -0.83f);

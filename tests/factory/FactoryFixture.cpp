@@ -98,8 +98,8 @@ void FactoryFixture::TearDown() {
 }
 
 std::shared_ptr<FactoryDataMission> FactoryFixture::setMission(std::vector<MachineRow> machines,
-                                                                std::vector<int> products, int openSlots,
-                                                                bool canBreak, int mission) {
+                                                               std::vector<int> products, int openSlots,
+                                                               bool canBreak, int mission) {
     auto factory = std::make_shared<FactoryDataMission>();
     factory->positionUnlock->positionUnLockBegin = openSlots;
     factory->positionUnlock->currentNumber = openSlots;
@@ -162,7 +162,9 @@ void FactoryFixture::load(const std::string& scene) {
     frames(2);
 }
 
-void FactoryFixture::play(float seconds) { frames(static_cast<int>(seconds / qm::Time::kStep + 0.5f)); }
+void FactoryFixture::play(float seconds) {
+    frames(static_cast<int>(seconds / qm::Time::kStep + 0.5f));
+}
 
 void FactoryFixture::useTable(const std::string& name, const std::string& xml) {
     overlay_ = userFolder().parent_path() / ("factory-overlay-" + std::to_string(::getpid()));

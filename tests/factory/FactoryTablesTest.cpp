@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "factory/FactoryFixture.h"
 #include "engine/Object.h"
 #include "factory/ButtonInPopupController.h"
+#include "factory/FactoryFixture.h"
 #include "factory/FactoryScenesController.h"
 #include "factory/MachineController.h"
 #include "frame/CommonObjectScript.h"
@@ -22,8 +22,8 @@ using Factory = FactoryScenesController;
 class FactoryTables : public FactoryFixture {};
 
 // What a farm unit costs to grow at level 1 (price of planting over the units of a harvest), in dollars.
-constexpr double kUnitCost[] = {0, 40.0 / 4, 55.0 / 4, 70.0 / 3, 65.0 / 3, 90.0 / 4, 120.0 / 4, 150.0 / 4, 100.0 / 4,
-                                130.0 / 4};
+constexpr double kUnitCost[] = {0,        40.0 / 4,  55.0 / 4,  70.0 / 3,  65.0 / 3,
+                                90.0 / 4, 120.0 / 4, 150.0 / 4, 100.0 / 4, 130.0 / 4};
 // The store's selling price, by product index.
 constexpr int kStorePrice[] = {75, 80, 82, 83, 83, 70, 70, 82, 70, 72, 71, 76, 70, 75, 74, 77};
 
@@ -44,7 +44,8 @@ TEST_F(FactoryTables, ProductsPayAndRecipesMakeSense) {
         EXPECT_TRUE(Factory::languageVardekVI->contains(product->productionName));
     }
     const std::pair<int, int> madeFrom[] = {{7, 1}, {22, 7}, {19, 7}, {12, 8}, {15, 2}};
-    for (const auto& [product, material] : madeFrom) EXPECT_EQ(Factory::product(product)->materialId(0), material);
+    for (const auto& [product, material] : madeFrom)
+        EXPECT_EQ(Factory::product(product)->materialId(0), material);
     for (const auto& type : Factory::listMachineInfomation) {
         EXPECT_LE(type.listProductOfMachine.size(), 5u) << type.machineNameEng;
         EXPECT_EQ(type.listRationFail.size(), 4u);
@@ -65,7 +66,8 @@ TEST_F(FactoryTables, EachTypeMakesTheMissionsProductsLowestLevelLast) {
     EXPECT_EQ(ids(Factory::ListProductAllowedOfMachine[0]), (std::vector<int>{9, 8, 7}));
     EXPECT_EQ(ids(Factory::ListProductAllowedOfMachine[3]), (std::vector<int>{22, 19}));
     EXPECT_EQ(ids(Factory::ListProductAllowedOfMachine[1]), (std::vector<int>{12}));
-    EXPECT_EQ(Factory::ListProductAllowedOfMachine[0].back().indextInList, 1) << "the index of bread's record";
+    EXPECT_EQ(Factory::ListProductAllowedOfMachine[0].back().indextInList, 1)
+        << "the index of bread's record";
 }
 
 TEST_F(FactoryTables, GivenMachinesStandOnTheLastSlotsAtTheirTypesLevel) {
@@ -116,8 +118,7 @@ TEST_F(FactoryTables, TheTutorialRunsOnlyInListedMissions) {
 
 TEST_F(FactoryTables, ABadRowIsLoggedWithItsFileAndRowAndNothingIsCharged) {
     const std::pair<const char*, const char*> tables[] = {
-        {"MachinePosition",
-         "<P><M><T><S a='1' x='1' y='oops'/></T></M><L/></P>"},
+        {"MachinePosition", "<P><M><T><S a='1' x='1' y='oops'/></T></M><L/></P>"},
         {"ProductInfomation",
          "<P><Product><Recipe n='1' m1='1'/><Info id='7' name='breads' time='6' shop='75' market='45' "
          "level='1'/></Product></P>"},

@@ -78,7 +78,8 @@ TEST_F(Payments, FinishNowTakesOneDiamondAndCompletesThePaidMachineEvenWithItsPo
     auto pay = payHolder->add<ButtonPayController>();
     frames(1);
     // A falling diamond stands in for the template's: it lands when its animation says so.
-    qm::Templates::add(ButtonPayController::kDiamondTemplate, [](qm::Object& root) { root.add<DiamondController>(); });
+    qm::Templates::add(ButtonPayController::kDiamondTemplate,
+                       [](qm::Object& root) { root.add<DiamondController>(); });
     expectError("no font reader");
     VariableSystem::diamond = 3;
     EXPECT_TRUE(pay->pay());

@@ -55,7 +55,8 @@ TEST_F(Production, WheatBecomesBreadOverTimeAlsoInAnotherScene) {
 
     load("Farm");
     ASSERT_TRUE(machine) << "a machine lives across scenes";
-    for (auto& renderer : machine->object().getAllInChildren<qm::Renderer>(true)) EXPECT_FALSE(renderer->enabled());
+    for (auto& renderer : machine->object().getAllInChildren<qm::Renderer>(true))
+        EXPECT_FALSE(renderer->enabled());
     play(5.5f);
     EXPECT_EQ(CommonObjectScript::product(7), 0);
     play(1.0f);

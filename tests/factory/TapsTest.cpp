@@ -21,7 +21,10 @@ TEST_F(Taps, AReleaseIsADragOnlyBeyondHalfAPixelOnBothAxes) {
     const struct {
         glm::vec2 moved;
         bool drag;
-    } cases[] = {{{10.0f, 0.3f}, false}, {{0.0f, 40.0f}, false}, {{0.5f, 0.5f}, false}, {{0.6f, 0.6f}, true},
+    } cases[] = {{{10.0f, 0.3f}, false},
+                 {{0.0f, 40.0f}, false},
+                 {{0.5f, 0.5f}, false},
+                 {{0.6f, 0.6f}, true},
                  {{-12.0f, 8.0f}, true}};
     for (const auto& test : cases) {
         CameraController::isDrag = !test.drag;

@@ -28,8 +28,9 @@ constexpr float kOpenSeconds = 0.4f;
 ControllerPtr dialogStates() {
     static ControllerPtr states = [] {
         auto show = std::make_shared<AnimationClip>();
-        show->scale("Main", {Keyframe(0.0f, 0.0f), Keyframe(kOpenSeconds * 0.7f, 1.08f, Interpolation::Smooth),
-                             Keyframe(kOpenSeconds, 1.0f)});
+        show->scale("Main",
+                    {Keyframe(0.0f, 0.0f), Keyframe(kOpenSeconds * 0.7f, 1.08f, Interpolation::Smooth),
+                     Keyframe(kOpenSeconds, 1.0f)});
         auto hide = std::make_shared<AnimationClip>();
         hide->scale("Main", {Keyframe(0.0f, 1.0f), Keyframe(kOpenSeconds * 0.3f, 1.08f),
                              Keyframe(kOpenSeconds, 0.0f, Interpolation::Smooth)})

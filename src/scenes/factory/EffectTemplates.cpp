@@ -31,7 +31,8 @@ void buildProduct(Object& root) {
     sprite(root.handle(), "Shadow", "Factory/Machine/Smoke", {0.0f, -0.12f}, "Default", 0)
         ->get<SpriteRenderer>()
         ->setColor({0.18f, 0.23f, 0.07f, 0.22f});
-    auto picture = sprite(root.handle(), "Picture", "Factory/Button/Images/Product/00", {0.0f, 0.12f}, "Default", 1);
+    auto picture =
+        sprite(root.handle(), "Picture", "Factory/Button/Images/Product/00", {0.0f, 0.12f}, "Default", 1);
     picture->setLocalScale({kProductScale, kProductScale, 1.0f});
     auto bob = std::make_shared<AnimationClip>(true);
     bob->positionY("Picture", {Keyframe(0.0f, 0.12f), Keyframe(0.2f, 0.15f), Keyframe(0.4f, 0.12f)});
@@ -56,8 +57,8 @@ void buildRepair(Object& root) {
 void buildIconFail(Object& root) {
     auto icon = sprite(root.handle(), "Icon", "Factory/Machine/IconFail", {0.0f, 0.0f}, "Default", 1);
     auto pulse = std::make_shared<AnimationClip>(true);
-    pulse->scale("Icon", {Keyframe(0.0f, 1.0f, Interpolation::Smooth), Keyframe(0.4f, 1.18f, Interpolation::Smooth),
-                          Keyframe(0.8f, 1.0f)});
+    pulse->scale("Icon", {Keyframe(0.0f, 1.0f, Interpolation::Smooth),
+                          Keyframe(0.4f, 1.18f, Interpolation::Smooth), Keyframe(0.8f, 1.0f)});
     static const ControllerPtr states = AnimatorController::single("Pulse", pulse);
     root.add<Animator>(states);
     (void)icon;
@@ -95,7 +96,8 @@ void buildMaterialFall(Object& root, int kinds) {
                            {x - 0.25f, 1.9f}, "ButtonBG2", 0);
         icon->setLocalScale({0.5f, 0.5f, 1.0f});
         fall->MaterialIcon.push_back(icon);
-        fall->labelCountMaterial.push_back(bitmapLabel(self, "Count" + std::to_string(j), "New3", {x + 0.05f, 1.85f}, 0.7f));
+        fall->labelCountMaterial.push_back(
+            bitmapLabel(self, "Count" + std::to_string(j), "New3", {x + 0.05f, 1.85f}, 0.7f));
     }
     static const ControllerPtr states = fallStates(-0.9f);
     root.add<Animator>(states)->on("Destroy", [fall] {
@@ -106,12 +108,16 @@ void buildMaterialFall(Object& root, int kinds) {
 void buildCard(Object& root) {
     auto self = root.handle();
     auto card = root.add<ViewInforMachineControler>();
-    sprite(self, "Paper", "Factory/Machine/Card", {0.0f, 0.0f}, "12", 0)->get<SpriteRenderer>()->setSlicedSize(kCardSize);
+    sprite(self, "Paper", "Factory/Machine/Card", {0.0f, 0.0f}, "12", 0)
+        ->get<SpriteRenderer>()
+        ->setSlicedSize(kCardSize);
     card->lbnameMachine = bitmapLabel(self, "Name", "New1", {0.0f, 0.88f}, 0.5f);
     card->lblevelMachine = bitmapLabel(self, "Level", "New2", {0.0f, 0.42f}, 0.85f);
-    const glm::vec2 places[kCardIcons] = {{-0.45f, 0.0f}, {0.45f, 0.0f}, {-0.8f, -0.62f}, {0.0f, -0.62f}, {0.8f, -0.62f}};
+    const glm::vec2 places[kCardIcons] = {
+        {-0.45f, 0.0f}, {0.45f, 0.0f}, {-0.8f, -0.62f}, {0.0f, -0.62f}, {0.8f, -0.62f}};
     for (int i = 0; i < kCardIcons; ++i) {
-        auto icon = sprite(self, "Product" + std::to_string(i), "Factory/Button/Images/Product/00", places[i], "12", 1);
+        auto icon = sprite(self, "Product" + std::to_string(i), "Factory/Button/Images/Product/00", places[i],
+                           "12", 1);
         icon->setLocalScale({kCardIconScale, kCardIconScale, 1.0f});
         icon->setActive(false);
         card->arrayProduct.push_back(icon);
@@ -129,12 +135,14 @@ void buildFrame(Object& root, int kinds) {
     frame->laBelMaterial.push_back(bitmapLabel(self, "Name", "New1", {0.0f, top - 0.42f}, 0.45f));
     for (int j = 0; j < kinds; ++j) {
         const float y = top - 0.9f - 0.55f * j;
-        auto icon = sprite(self, "Icon" + std::to_string(j), "Factory/Button/Images/Material/1.wheat", {-0.6f, y},
-                           "ButtonBG2", 1);
+        auto icon = sprite(self, "Icon" + std::to_string(j), "Factory/Button/Images/Material/1.wheat",
+                           {-0.6f, y}, "ButtonBG2", 1);
         icon->setLocalScale({0.5f, 0.5f, 1.0f});
         frame->MaterialIcon.push_back(icon);
-        frame->laBelMaterial.push_back(bitmapLabel(self, "Need" + std::to_string(j), "New3", {-0.25f, y - 0.08f}, 0.8f));
-        frame->laBelMaterial.push_back(bitmapLabel(self, "Stock" + std::to_string(j), "New3", {0.12f, y - 0.08f}, 0.8f));
+        frame->laBelMaterial.push_back(
+            bitmapLabel(self, "Need" + std::to_string(j), "New3", {-0.25f, y - 0.08f}, 0.8f));
+        frame->laBelMaterial.push_back(
+            bitmapLabel(self, "Stock" + std::to_string(j), "New3", {0.12f, y - 0.08f}, 0.8f));
     }
 }
 

@@ -22,8 +22,8 @@ namespace {
 // The factory floor's drawing order, back to front: the hall, the belts, the machines of slots 1 to 6 ("4"
 // to "9", repairs one above), products of the back row ("7") and the front row ("10"), the hatch ("11"),
 // then popups.
-const std::vector<std::string> kLayers = {"Hall", "Belt", "Slot", "4", "5", "6", "7", "8", "9", "10",
-                                          "11", "ButtonBG1", "ButtonBG2", "12"};
+const std::vector<std::string> kLayers = {"Hall", "Belt", "Slot", "4",  "5",         "6",         "7",
+                                          "8",    "9",    "10",   "11", "ButtonBG1", "ButtonBG2", "12"};
 
 void addLayers() {
     std::vector<std::string> names = SortingLayers::names();
@@ -54,8 +54,8 @@ Handle<Object> sprite(Handle<Object> parent, const std::string& name, const std:
     return made;
 }
 
-Handle<Object> bitmapLabel(Handle<Object> parent, const std::string& name, const std::string& font, glm::vec2 at,
-                           float scale) {
+Handle<Object> bitmapLabel(Handle<Object> parent, const std::string& name, const std::string& font,
+                           glm::vec2 at, float scale) {
     auto made = Object::create(name, parent);
     made->setLocalPosition({at.x, at.y, 0.0f});
     made->setLocalScale({scale, scale, 1.0f});

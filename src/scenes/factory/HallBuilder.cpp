@@ -25,8 +25,8 @@ constexpr glm::vec2 kHallCentre{0.0f, 0.15f};
 // The slots object: the mission-8 pointer stands at its position moved by (1.98, 0.46), on slot 2.
 constexpr glm::vec2 kSlotsAt{-2.92f, -0.15f};
 // Slot foot points, as the slot table places machines (slot 1 to 6).
-constexpr std::array<glm::vec2, 6> kSlots{{{-3.54f, 1.61f}, {-0.94f, 0.31f}, {1.66f, -0.99f},
-                                           {-3.8f, 0.11f}, {-2.5f, -1.19f}, {-1.1f, -2.59f}}};
+constexpr std::array<glm::vec2, 6> kSlots{
+    {{-3.54f, 1.61f}, {-0.94f, 0.31f}, {1.66f, -0.99f}, {-3.8f, 0.11f}, {-2.5f, -1.19f}, {-1.1f, -2.59f}}};
 constexpr float kPadRise = 0.31f;
 constexpr float kMarkSpacing = 0.45f;
 constexpr float kBeltSpeed = ProductController::kSpeed;
@@ -54,7 +54,8 @@ void marks(Handle<Object> parent, const Segment& belt) {
         mark->setLocalEuler({0.0f, 0.0f, degrees});
         const glm::vec2 step = along / static_cast<float>(count);
         // Each mark moves one spacing and jumps back, so the belt seems to run without end.
-        Tween::moveLocal(mark, glm::vec3(start + step, 0.0f), glm::length(step) / kBeltSpeed).loops(Tween::kForever);
+        Tween::moveLocal(mark, glm::vec3(start + step, 0.0f), glm::length(step) / kBeltSpeed)
+            .loops(Tween::kForever);
     }
 }
 

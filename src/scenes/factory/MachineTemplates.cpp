@@ -1,6 +1,6 @@
 // The machine templates, one per type: the machine's picture on the child "Body" (which rocks alone, so that
-// the rings and popups under the machine stay still), its states at every level (idle: a slow breath and a blinking lamp; working: rocking and steam;
-// broken: slumped, grey, smoking) and its tap area.
+// the rings and popups under the machine stay still), its states at every level (idle: a slow breath and a
+// blinking lamp; working: rocking and steam; broken: slumped, grey, smoking) and its tap area.
 
 #include <memory>
 #include <string>
@@ -36,8 +36,8 @@ AnimationClip& puffs(AnimationClip& clip, const char* cloud, float seconds) {
         const float start = seconds * static_cast<float>(i) / 3.0f;
         clip.positionY(path, {Keyframe(0.0f, 1.3f), Keyframe(start, 1.3f, Interpolation::Step),
                               Keyframe(start + seconds * 0.9f, 2.3f)});
-        clip.scale(path, {Keyframe(0.0f, 0.0f), Keyframe(start, 0.3f, Interpolation::Step),
-                          Keyframe(start + seconds * 0.9f, 1.1f)});
+        clip.scale(path, {Keyframe(0.0f, 0.0f), Keyframe(start, 0.6f, Interpolation::Step),
+                          Keyframe(start + seconds * 0.9f, 1.7f)});
         clip.alpha<SpriteRenderer>(path, {Keyframe(0.0f, 0.0f), Keyframe(start, 0.9f, Interpolation::Step),
                                           Keyframe(start + seconds * 0.9f, 0.0f)});
     }
@@ -52,8 +52,8 @@ ControllerPtr controllerOf(int type) {
         auto idle = std::make_shared<AnimationClip>(true);
         idle->sprite<SpriteRenderer>("Body", {{0.0f, body}})
             .color<SpriteRenderer>("Body", {Keyframe(0.0f, kWhole)})
-            .scaleY("Body", {Keyframe(0.0f, 1.0f, Interpolation::Smooth), Keyframe(1.2f, 1.015f, Interpolation::Smooth),
-                         Keyframe(2.4f, 1.0f)})
+            .scaleY("Body", {Keyframe(0.0f, 1.0f, Interpolation::Smooth),
+                             Keyframe(1.2f, 1.015f, Interpolation::Smooth), Keyframe(2.4f, 1.0f)})
             .rotationZ("Body", {Keyframe(0.0f, 0.0f)})
             .active("Steam", {{0.0f, false}})
             .active("Smoke", {{0.0f, false}})
@@ -72,7 +72,8 @@ ControllerPtr controllerOf(int type) {
         auto broken = std::make_shared<AnimationClip>(true);
         broken->sprite<SpriteRenderer>("Body", {{0.0f, body}})
             .color<SpriteRenderer>("Body", {Keyframe(0.0f, kBrokenTint)})
-            .rotationZ("Body", {Keyframe(0.0f, 4.0f), Keyframe(0.9f, 4.0f), Keyframe(1.0f, 2.5f), Keyframe(1.1f, 4.0f)})
+            .rotationZ("Body", {Keyframe(0.0f, 4.0f), Keyframe(0.9f, 4.0f), Keyframe(1.0f, 2.5f),
+                                Keyframe(1.1f, 4.0f)})
             .scaleY("Body", {Keyframe(0.0f, 0.95f)})
             .active("Steam", {{0.0f, false}})
             .active("Smoke", {{0.0f, true}})
@@ -106,11 +107,12 @@ void buildMachine(Object& root, int type, const ControllerPtr& states) {
 
 void registerMachineTemplates() {
     for (int type = 1; type <= FactoryScenesController::kMachineTypes; ++type) {
-        Templates::add(FactoryScenesController::kMachineTemplate + std::to_string(type), [type](Object& root) {
-            static ControllerPtr states[FactoryScenesController::kMachineTypes + 1];
-            if (!states[type]) states[type] = controllerOf(type);
-            buildMachine(root, type, states[type]);
-        });
+        Templates::add(FactoryScenesController::kMachineTemplate + std::to_string(type),
+                       [type](Object& root) {
+                           static ControllerPtr states[FactoryScenesController::kMachineTypes + 1];
+                           if (!states[type]) states[type] = controllerOf(type);
+                           buildMachine(root, type, states[type]);
+                       });
     }
 }
 

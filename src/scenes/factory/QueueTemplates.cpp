@@ -74,9 +74,11 @@ void buildQueue(Object& root, int level) {
         const int row = i / kPerRow;
         const int column = i % kPerRow;
         const int inRow = std::min(kPerRow, places - row * kPerRow);
-        const glm::vec2 at{(static_cast<float>(column) - (static_cast<float>(inRow) - 1.0f) / 2.0f) * kPlaceStep,
-                           -kHeader - 0.3f - kRowStep * static_cast<float>(row)};
-        auto place = sprite(panelHolder, "Place" + std::to_string(i), "Factory/Queue/Place", at, "ButtonBG1", 1);
+        const glm::vec2 at{
+            (static_cast<float>(column) - (static_cast<float>(inRow) - 1.0f) / 2.0f) * kPlaceStep,
+            -kHeader - 0.3f - kRowStep * static_cast<float>(row)};
+        auto place =
+            sprite(panelHolder, "Place" + std::to_string(i), "Factory/Queue/Place", at, "ButtonBG1", 1);
         place->setLocalScale({kPlaceScale, kPlaceScale, 1.0f});
         auto icon = sprite(place, "Icon", "Factory/Queue/FreePlace", {0.0f, 0.0f}, "ButtonBG1", 2);
         icon->setLocalScale(glm::vec3(kIconScale / kPlaceScale));
@@ -101,7 +103,8 @@ void buildPay(Object& root) {
     auto self = root.handle();
     auto shown = Object::create("Shown", self);
     auto icon = sprite(shown, "Icon", "Factory/Queue/PayButton", kPayFromPart, "ButtonBG2", 0);
-    sprite(icon, "Diamond", "Common/Icon/Diamond", {-0.14f, 0.03f}, "ButtonBG2", 1)->setLocalScale({0.45f, 0.45f, 1.0f});
+    sprite(icon, "Diamond", "Common/Icon/Diamond", {-0.14f, 0.03f}, "ButtonBG2", 1)
+        ->setLocalScale({0.45f, 0.45f, 1.0f});
     bitmapLabel(icon, "Cost", "New3", {0.2f, 0.03f}, 0.5f);
     root.add<BoxCollider>(glm::vec2(0.96f, 0.64f), kPayFromPart);
     auto pay = root.add<ButtonPayController>();
@@ -112,7 +115,8 @@ void buildPay(Object& root) {
 ControllerPtr noteStates() {
     static ControllerPtr states = [] {
         auto rise = std::make_shared<AnimationClip>();
-        rise->positionY("Bubble", {Keyframe(0.0f, 0.9f), Keyframe(0.3f, 1.25f, Interpolation::Smooth), Keyframe(1.8f, 1.4f)})
+        rise->positionY("Bubble", {Keyframe(0.0f, 0.9f), Keyframe(0.3f, 1.25f, Interpolation::Smooth),
+                                   Keyframe(1.8f, 1.4f)})
             .scale("Bubble", {Keyframe(0.0f, 0.3f), Keyframe(0.25f, 1.0f)})
             .endEvent("Destroy");
         return AnimatorController::single("Rise", rise);

@@ -16,8 +16,8 @@
 #include "factory/ButtonInPopupController.h"
 #include "factory/ButtonSellMachineController.h"
 #include "factory/ButtonViewController.h"
-#include "factory/ClickBackGround.h"
 #include "factory/CicleButtonController.h"
+#include "factory/ClickBackGround.h"
 #include "factory/CountController.h"
 #include "factory/FactoryScenesController.h"
 #include "factory/MachineController.h"
@@ -68,9 +68,10 @@ void buildRing(Object& root, int buttons) {
     const bool products = FactoryScenesController::nameClick == FactoryScenesController::kMachineClick;
     const float scale = products ? kProductScale : kMachineScale;
     for (int i = 0; i < buttons; ++i) {
-        auto back = sprite(self, "Back" + std::to_string(i), "Factory/Button/RingButton", placeOf(i, buttons), kRingLayer, 0);
-        auto button = sprite(back, "Button", "Factory/Button/Images/Product/00", {0.0f, products ? 0.04f : -0.12f},
-                             kRingLayer, 1);
+        auto back = sprite(self, "Back" + std::to_string(i), "Factory/Button/RingButton", placeOf(i, buttons),
+                           kRingLayer, 0);
+        auto button = sprite(back, "Button", "Factory/Button/Images/Product/00",
+                             {0.0f, products ? 0.04f : -0.12f}, kRingLayer, 1);
         button->setLocalScale({scale, scale, 1.0f});
         button->add<ButtonInPopupController>();
         button->setActive(false);
@@ -104,7 +105,8 @@ void buildMark(Object& root, const char* picture) {
 
 void registerRingTemplates() {
     for (int n = 0; n <= kMostButtons; ++n)
-        Templates::add(MachineController::kRingTemplate + std::to_string(n), [n](Object& root) { buildRing(root, n); });
+        Templates::add(MachineController::kRingTemplate + std::to_string(n),
+                       [n](Object& root) { buildRing(root, n); });
     Templates::add(ClickBackGround::kCircleTemplate, [](Object& root) { buildCircle(root, true); });
     Templates::add(MachineController::kCircleTemplate, [](Object& root) { buildCircle(root, true); });
     Templates::add(ButtonViewController::kCountTemplate, [](Object& root) {
@@ -115,8 +117,10 @@ void registerRingTemplates() {
         (void)label;
         root.add<CountController>();
     });
-    Templates::add(ClickBackGround::kLockTemplate, [](Object& root) { buildMark(root, "Factory/Button/Lock"); });
-    Templates::add(ClickBackGround::kUnLockTemplate, [](Object& root) { buildMark(root, "Factory/Button/UnLock"); });
+    Templates::add(ClickBackGround::kLockTemplate,
+                   [](Object& root) { buildMark(root, "Factory/Button/Lock"); });
+    Templates::add(ClickBackGround::kUnLockTemplate,
+                   [](Object& root) { buildMark(root, "Factory/Button/UnLock"); });
 }
 
 }  // namespace qm::scenes::factory

@@ -92,6 +92,7 @@ void buildings(Handle<Object> parent, Handle<Object> popups) {
     towns->arrayPoppup[2] = buildMultimedia(popups);
     towns->arrayPoppup[4] = buildLottery(popups);
     towns->arrayPoppup[5] = buildTechnogy(popups);
+    towns->arrayPoppup[3] = buildMaketResearch(popups, towns->arrayPoppup[1]);
     if (Templates::has(kStaffHouseTemplate)) {
         auto staff = Templates::instantiate(kStaffHouseTemplate, popups);
         staff->setActive(false);

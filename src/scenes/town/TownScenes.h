@@ -24,6 +24,6 @@ Handle<Object> buildSupermarket(Handle<Object> parent);
 Handle<Object> buildMultimedia(Handle<Object> parent);
 Handle<Object> buildLottery(Handle<Object> parent);
 Handle<Object> buildTechnogy(Handle<Object> parent);
-Handle<Object> buildMaketResearch(Handle<Object> parent);
+Handle<Object> buildMaketResearch(Handle<Object> parent, Handle<Object> supermarket);
 
 }  // namespace qm::scenes::town

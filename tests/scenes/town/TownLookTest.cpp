@@ -46,10 +46,11 @@ TEST_F(TownLook, EveryScreenInBothLanguages) {
         FactoryScenesController::SelectLanguage();
         TownScenesController::reset();
         Random::seed(7);
-        enterTown({1, 2, 4, 5});
+        enterTown({1, 2, 3, 4, 5});
+        for (auto& product : Assets::Scripts::Common::MissionData::shopDataMission->listProducts) product->numberRequest = 12 + product->idProduct;
         const std::string tag = language;
         shoot("Map-" + tag);
-        tap("BGTowns/Towns/MaketResearch");
+        tap("BGTowns/Towns/StaffHouse");
         frames(2);
         shoot("Locked-" + tag);
         frames(150);
@@ -83,6 +84,14 @@ TEST_F(TownLook, EveryScreenInBothLanguages) {
         seconds(0.6f);
         shoot("Technology-" + tag);
         tap("PopupTown/PopupTechnogy/Body/Close");
+        seconds(0.6f);
+        tap("BGTowns/Towns/MaketResearch");
+        seconds(0.6f);
+        shoot("MaketResearch-" + tag);
+        tap("PopupTown/PopupMaketResearch/Body/Apply");
+        seconds(0.8f);
+        shoot("MaketResearchResult-" + tag);
+        back();
         seconds(0.6f);
         auto timer = Object::find(TimerController::kMultimedia);
         ASSERT_TRUE(timer);

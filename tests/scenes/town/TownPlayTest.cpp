@@ -164,6 +164,41 @@ TEST_F(TownPlay, TechnologyPaysAndRaisesTheLevelWhenItsJobEnds) {
     EXPECT_EQ(machine->currentLevel, 2);
 }
 
+TEST_F(TownPlay, ASpecialistEstimatesTheRequestsAndTheResultIsKept) {
+    enterTown({3}, 5000);
+    const int requests[] = {10, 2, -1, 0, 40};
+    for (std::size_t at = 0; at < 5; ++at)
+        MissionData::shopDataMission->listProducts[at]->numberRequest = requests[at];
+    tap("BGTowns/Towns/MaketResearch");
+    seconds(0.5f);
+    ASSERT_TRUE(shown("PopupMaketResearch"));
+    tap("PopupTown/PopupMaketResearch/Body/Apply");
+    EXPECT_EQ(CommonObjectScript::dollar, 5000 - 300);
+    seconds(0.5f);
+    ASSERT_EQ(resultsShown(), 1) << "a specialist answers at once";
+    MaketResearchResultController* result = nullptr;
+    for (auto root : Object::roots())
+        if (auto found = root->get<MaketResearchResultController>()) result = &*found;
+    ASSERT_TRUE(result);
+    EXPECT_GE(result->precision, 20);
+    EXPECT_LT(result->precision, 40);
+    for (const auto& row : result->listProductInfor) EXPECT_GE(row.percentProduct, 0) << row.iDProduct;
+    EXPECT_EQ(result->count, result->precision * 40 / 100 > 0 ? 1 + (result->precision * 10 / 100 > 0) : 0);
+    back();
+    seconds(0.6f);
+    EXPECT_EQ(resultsShown(), 0);
+    EXPECT_TRUE(hud().maketResearchResult);
+    EXPECT_TRUE(hud().object().child("Btn_Result")->activeSelf());
+    tap("BGTowns/Towns/MaketResearch");
+    seconds(0.5f);
+    tap("PopupTown/PopupMaketResearch/Body/Apply");
+    EXPECT_TRUE(Object::find("PopupTown/PopupMaketResearch/Body/PanelComfirmApply")) << "asks before replacing";
+    tap("PopupTown/PopupMaketResearch/Body/PanelComfirmApply/Cancel");
+    seconds(0.5f);
+    EXPECT_EQ(CommonObjectScript::dollar, 5000 - 300) << "cancel pays nothing";
+    EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+}
+
 TEST_F(TownPlay, JobsAndWaitingResultsEndWithTheMission) {
     enterTown({2});
     TimerController::Create(TimerController::kMultimedia, 30, 10, 20);
