@@ -4,6 +4,7 @@
 #include "scenes/frame/FrameScenes.h"
 #include "scenes/missions/MissionMapScene.h"
 #include "scenes/shell/ShellScenes.h"
+#include "scenes/town/TownScenes.h"
 
 namespace qm::app {
 
@@ -12,6 +13,7 @@ void registerScenes() {
     scenes::missions::registerMissionScenes();
     // The areas first: the frame registers its plain stand-in only for a mission scene that is missing.
     scenes::farm::registerFarmScenes();
+    scenes::town::registerTownScenes();
     scenes::frame::registerFrameScenes();
 }
 

@@ -9,6 +9,7 @@
 #include "factory/ButtonViewController.h"
 #include "factory/ClickBackGround.h"
 #include "factory/FactoryScenesController.h"
+#include "factory/FactoryTutorial.h"
 #include "factory/ProductQueueController.h"
 #include "frame/CommonObjectScript.h"
 #include "frame/FrameNeighbours.h"
@@ -72,7 +73,24 @@ void ButtonBackGroundController::SetStatusLock() {
     }
 }
 
-void ButtonBackGroundController::ControlViewHelp() {}
+void ButtonBackGroundController::ControlViewHelp() {
+    if (!FactoryTutorial::runs(kUnlockMission)) return;
+    const int step = FactoryTutorial::step();
+    if (step == 1) {
+        FactoryTutorial::show(objectHandle(), FactoryTutorial::kCircle, glm::vec3(0.5f),
+                              glm::vec3(kPointerAt, 0.0f));
+        FactoryTutorial::show(objectHandle(), FactoryTutorial::kHand, glm::vec3(1.0f),
+                              glm::vec3(kPointerAt, 0.0f));
+        DisableButton(false);
+        EnableOneButton(kTutorialCell);
+    } else if (step == 2) {
+        FactoryTutorial::hide(objectHandle(), FactoryTutorial::kCircle);
+        FactoryTutorial::hide(objectHandle(), FactoryTutorial::kHand);
+    } else if (step == 5) {
+        DisableButton(true);
+        EndHelp();
+    }
+}
 
 void ButtonBackGroundController::DisableButton(bool enabled) {
     for (auto& slot : buttonBackGroundClick)
@@ -87,8 +105,5 @@ void ButtonBackGroundController::EnableOneButton(int cell) {
 }
 
 void ButtonBackGroundController::EndHelp() {
-    CommonObjectScript::CompleteGuide();
-    if (auto hud = qm::Object::findWithTag(CommonObjectScript::kTag))
-        if (auto common = hud->get<CommonObjectScript>())
-            common->setActiveButton(true, true, true, true, true, true, true, true);
+    FactoryTutorial::end();
 }

@@ -6,12 +6,19 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
+#include <glm/glm.hpp>
+
 #include <vector>
 
 class ClickBackGround;
 
 class ButtonBackGroundController : public qm::Component {
   public:
+    // The eighth mission's tutorial unlocks slot 2 (cell 4), where the pointer stands.
+    static constexpr int kUnlockMission = 8;
+    static constexpr int kTutorialCell = 4;
+    static constexpr glm::vec2 kPointerAt{1.98f, 0.46f};
+
     std::vector<qm::Handle<ClickBackGround>> buttonBackGroundClick;  // cell order: slots 6 down to 1
     int cellUnLock = 0;
     bool isUpdate = false;

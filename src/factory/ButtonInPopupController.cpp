@@ -8,6 +8,7 @@
 #include "factory/ButtonViewController.h"
 #include "factory/FactoryPictures.h"
 #include "factory/FactoryScenesController.h"
+#include "factory/FactoryTutorial.h"
 #include "factory/FullQueuController.h"
 #include "factory/MachineController.h"
 #include "factory/ViewInforMachineControler.h"
@@ -38,6 +39,7 @@ void ButtonInPopupController::onPointerDown() {
 }
 
 void ButtonInPopupController::update() {
+    ControlViewHelp();
     if (!isClickButton) return;
     timeClick += qm::Time::delta();
     if (timeClick > kHoldSeconds) {
@@ -46,7 +48,24 @@ void ButtonInPopupController::update() {
     }
 }
 
+void ButtonInPopupController::ControlViewHelp() {
+    if (!FactoryTutorial::runs(1)) return;
+    const int step = FactoryTutorial::step();
+    if (step == kHoldMachineStep || step == kHoldProductStep)
+        FactoryTutorial::show(objectHandle(), FactoryTutorial::kTapHand, glm::vec3(1.0f));
+    if (step == kBuyStep || step == kQueueStep) {
+        FactoryTutorial::show(objectHandle(), FactoryTutorial::kCircle, glm::vec3(kCircleScale));
+        FactoryTutorial::show(objectHandle(), FactoryTutorial::kHand, glm::vec3(1.0f));
+    }
+}
+
 void ButtonInPopupController::hold() {
+    // The first mission's tutorial asks for one hold in each ring.
+    const int wanted = slotRing() ? kHoldMachineStep : kHoldProductStep;
+    if (FactoryTutorial::at(1, wanted)) {
+        FactoryTutorial::hide(objectHandle(), FactoryTutorial::kTapHand);
+        FactoryTutorial::setStep(wanted + 1);
+    }
     if (slotRing()) return CreatInforMachine();
     const auto info = FactoryScenesController::product(IDbutton);
     if (!info || !machineSelected) return;
@@ -60,7 +79,9 @@ void ButtonInPopupController::hold() {
 void ButtonInPopupController::onPointerUp() {
     object().setLocalScale(restScale_);
     isClickButton = false;
-    if (timeClick <= kHoldSeconds) {
+    if (FactoryTutorial::runs(1)) {
+        tutorialRelease();
+    } else if (timeClick <= kHoldSeconds) {
         if (slotRing())
             CreatMachine();
         else
@@ -71,6 +92,22 @@ void ButtonInPopupController::onPointerUp() {
         DestroyInfoMachine();
     else
         DestroyInforMaterialProduct();
+}
+
+void ButtonInPopupController::tutorialRelease() {
+    const int step = FactoryTutorial::step();
+    if (timeClick > kHoldSeconds) {
+        if (step == kHoldMachineStep + 1 || step == kHoldProductStep + 1) FactoryTutorial::setStep(step + 1);
+        return;
+    }
+    if (slotRing() && step == kBuyStep) {
+        if (CreatMachine()) FactoryTutorial::setStep(kBuyStep + 1);
+    } else if (!slotRing() && step == kQueueStep) {
+        FactoryTutorial::setStep(kQueueStep + 1);
+        CreatProduct();
+        FactoryTutorial::hide(objectHandle(), FactoryTutorial::kCircle);
+        FactoryTutorial::hide(objectHandle(), FactoryTutorial::kHand);
+    }
 }
 
 void ButtonInPopupController::CreatInforMachine() {

@@ -26,6 +26,12 @@ class ButtonInPopupController : public qm::Component {
     static constexpr float kFrameRise = 0.2f;
     static constexpr glm::vec3 kNoteScale{1.2f, 1.2f, 1.0f};
     static constexpr int kSellFromMission = 4;
+    // The first mission's tutorial: hold a machine button, buy, hold a product button, queue.
+    static constexpr int kHoldMachineStep = 4;
+    static constexpr int kBuyStep = 6;
+    static constexpr int kHoldProductStep = 11;
+    static constexpr int kQueueStep = 15;
+    static constexpr float kCircleScale = 0.3f;
 
     // The product button pressed last: the material frame and the falling materials read it.
     static inline qm::Handle<ButtonInPopupController> buttonProductSelect;
@@ -55,6 +61,7 @@ class ButtonInPopupController : public qm::Component {
     void CreateMaterialFall(int productId);
     void CreatNote(qm::Handle<qm::Object> parent, glm::vec3 scale, glm::vec3 at, const std::string& text);
     void SetDataProductQueue();
+    void ControlViewHelp();
 
     void start() override;
     void update() override;
@@ -64,6 +71,7 @@ class ButtonInPopupController : public qm::Component {
   private:
     bool slotRing() const;
     void hold();
+    void tutorialRelease();
     void greyOut();
     qm::Handle<qm::Object> ring() const;
 

@@ -6,6 +6,7 @@
 #include "engine/Templates.h"
 #include "factory/DiamondController.h"
 #include "factory/FactoryLabels.h"
+#include "factory/FactoryTutorial.h"
 #include "factory/MachineController.h"
 #include "frame/CommonObjectScript.h"
 #include "shell/AudioControl.h"
@@ -21,6 +22,13 @@ void ButtonPayController::update() {
     if (isClick && isEfect) {
         isClick = false;
         isEfect = false;
+    }
+    if (FactoryTutorial::at(1, kTutorialStep)) {
+        FactoryTutorial::show(iconButon, FactoryTutorial::kCircle, glm::vec3(kCircleScale));
+        FactoryTutorial::show(iconButon, FactoryTutorial::kHand, glm::vec3(1.0f));
+    } else if (iconButon && iconButon->child(FactoryTutorial::kHand)) {
+        FactoryTutorial::hide(iconButon, FactoryTutorial::kCircle);
+        FactoryTutorial::hide(iconButon, FactoryTutorial::kHand);
     }
     if (!machineSelected) return;
     const bool shown = !machineSelected->IDProductQueue.empty();
@@ -46,19 +54,21 @@ bool ButtonPayController::pay() {
     auto common = hud ? hud->get<CommonObjectScript>() : qm::Handle<CommonObjectScript>();
     if (!common) return false;
     if (iconButon) iconButon->setLocalScale({1.0f, 1.0f, 1.0f});
-    isClick = true;
-    isEfect = false;
-    common->AddDiamond(-1);
+    // The diamond falls first and is paid for once it is there, so a failure on the way takes nothing.
     const glm::vec3 at = machineSelected->object().position();
     if (qm::Templates::has(kDiamondTemplate)) {
         auto diamond = qm::Templates::instantiate(kDiamondTemplate);
         diamond->setPosition({at.x + kDiamondAt.x, at.y + kDiamondAt.y, at.z});
         if (auto fall = diamond->get<DiamondController>()) {
+            isClick = true;
+            isEfect = false;
+            common->AddDiamond(-1);
             fall->machinePaid = machineSelected;
             return true;
         }
         diamond->destroy();
     }
+    common->AddDiamond(-1);
     // No falling picture to wait for: the payment lands at once.
     machineSelected->timeCount = machineSelected->IDProductQueue.front()->productionTime;
     isClick = false;

@@ -15,6 +15,9 @@ class ButtonPayController : public qm::Component {
     static constexpr const char* kDiamondTemplate = "Factory/Queue/Diamond";
     static constexpr glm::vec2 kDiamondAt{-0.1f, 0.5f};
     static constexpr float kPressedScale = 1.1f;
+    // The first mission's tutorial pays here at this step; the landing moves it on.
+    static constexpr int kTutorialStep = 18;
+    static constexpr float kCircleScale = 0.3f;
 
     // The diamond of a payment has landed.
     static inline bool isEfect = false;

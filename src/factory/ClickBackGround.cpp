@@ -9,6 +9,7 @@
 #include "factory/ButtonViewController.h"
 #include "factory/CameraController.h"
 #include "factory/FactoryScenesController.h"
+#include "factory/FactoryTutorial.h"
 #include "factory/FullQueuController.h"
 #include "factory/MachineController.h"
 #include "factory/PanelComfirmUnlockController.h"
@@ -21,10 +22,31 @@ using Assets::Scripts::Common::MissionData;
 
 void ClickBackGround::update() {
     posMouseUpdate = qm::Input::pointer();
+    if (!FactoryTutorial::runs(1)) return;
+    // The first mission shows the locked slots, then the open ones, then the slot to buy on.
+    const int step = FactoryTutorial::step();
+    if (step == 0 && !isUnLock) CreatObjectHelp(FactoryTutorial::kCircle, kCircleScale);
+    if (step == 1) {
+        if (isUnLock)
+            CreatObjectHelp(FactoryTutorial::kCircle, kCircleScale);
+        else
+            DestroyObjecHelp(FactoryTutorial::kCircle);
+    }
+    if (step == 3 && isUnLock) {
+        if (buttonBGID == kTutorialSlot)
+            CreatObjectHelp(FactoryTutorial::kHand, 1.0f);
+        else
+            DestroyObjecHelp(FactoryTutorial::kCircle);
+    }
 }
 
 void ClickBackGround::onPointerDown() {
-    if (FactoryScenesController::isHelp) return;
+    if (FactoryScenesController::isHelp) {
+        if (!FactoryTutorial::at(1, 3) || buttonBGID != kTutorialSlot) return;
+        ControllMouseDown();
+        FactoryTutorial::setStep(4);
+        return;
+    }
     ControllMouseDown();
 }
 
@@ -40,7 +62,18 @@ void ClickBackGround::ControllMouseDown() {
 }
 
 void ClickBackGround::onPointerUp() {
-    if (FactoryScenesController::isHelp) return;
+    if (FactoryScenesController::isHelp) {
+        if (FactoryTutorial::at(1, 4) && isUnLock && buttonBGID == kTutorialSlot) {
+            if (isCreatMachine) LoadBtView();
+            DestroyObjecHelp(FactoryTutorial::kCircle);
+            DestroyObjecHelp(FactoryTutorial::kHand);
+            isCreatMachine = false;
+        } else if (FactoryTutorial::at(kUnlockFromMission, 1) && !isUnLock) {
+            ControllMouseUpLock();
+            FactoryTutorial::setStep(2);
+        }
+        return;
+    }
     if (isUnLock)
         ControllMouseUp();
     else
@@ -107,12 +140,9 @@ void ClickBackGround::CreatLock() {
 }
 
 void ClickBackGround::CreatObjectHelp(const std::string& name, float scale) {
-    if (object().child(name) || !qm::Templates::has("Help/" + name)) return;
-    auto pointer = qm::Templates::instantiate("Help/" + name, objectHandle());
-    pointer->setName(name);
-    pointer->setLocalScale({scale, scale, scale});
+    FactoryTutorial::show(objectHandle(), name, glm::vec3(scale));
 }
 
 void ClickBackGround::DestroyObjecHelp(const std::string& name) {
-    if (auto pointer = object().child(name)) pointer->destroy();
+    FactoryTutorial::hide(objectHandle(), name);
 }

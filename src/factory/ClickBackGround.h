@@ -20,6 +20,9 @@ class ClickBackGround : public qm::Component {
     static constexpr float kNoteScale = 1.2f;
     static constexpr float kDragPixels = 0.5f;
     static constexpr int kUnlockFromMission = 8;
+    // The first mission's tutorial buys on slot 5.
+    static constexpr int kTutorialSlot = 5;
+    static constexpr float kCircleScale = 0.5f;
 
     int buttonBGID = 1;
     bool isUnLock = false;

@@ -4,6 +4,7 @@
 #include "engine/Object.h"
 #include "factory/ButtonPayController.h"
 #include "factory/FactoryLabels.h"
+#include "factory/FactoryTutorial.h"
 #include "factory/MachineController.h"
 #include "shell/AudioControl.h"
 
@@ -24,6 +25,8 @@ void DiamondController::DestroyPre() {
     if (!machinePaid->IDProductQueue.empty())
         machinePaid->timeCount = machinePaid->IDProductQueue.front()->productionTime;
     ButtonPayController::isEfect = true;
+    if (FactoryTutorial::at(1, ButtonPayController::kTutorialStep))
+        FactoryTutorial::setStep(ButtonPayController::kTutorialStep + 1);
 }
 
 void DiamondController::Destroy() {

@@ -1,8 +1,10 @@
 #include "factory/FactoryConfirmation.h"
 
 #include "engine/Animator.h"
+#include "engine/Camera.h"
 #include "engine/Object.h"
 #include "factory/FactoryScenesController.h"
+#include "factory/FactoryTutorial.h"
 #include "frame/CommonObjectScript.h"
 #include "frame/PopupTriggers.h"
 #include "shell/AudioControl.h"
@@ -23,9 +25,14 @@ void FactoryConfirmation::onEnable() {
 bool FactoryConfirmation::OKButton_Click() {
     if (answered_) return false;
     click();
-    if (FactoryScenesController::isHelp) return false;
+    const bool tutorial = FactoryScenesController::isHelp;
+    if (tutorial && !tutorialAccepts()) return false;
     answered_ = true;
     const bool acted = ControlOKClick();
+    if (tutorial) {
+        hidePointers();
+        tutorialDone();
+    }
     close();
     return acted;
 }
@@ -44,6 +51,19 @@ void FactoryConfirmation::close() {
         animator->play(kInvisible);
     else
         DestroyGameObj();
+}
+
+void FactoryConfirmation::showPointers() {
+    FactoryTutorial::show(objectHandle(), FactoryTutorial::kCircle, glm::vec3(kCircleScale),
+                          glm::vec3(kCircleAt, 0.0f));
+    FactoryTutorial::show(objectHandle(), FactoryTutorial::kHand, glm::vec3(kHandScale),
+                          glm::vec3(kHandAt, 0.0f));
+    object().setLayer(qm::Camera::kUiLayer);
+}
+
+void FactoryConfirmation::hidePointers() {
+    FactoryTutorial::hide(objectHandle(), FactoryTutorial::kCircle);
+    FactoryTutorial::hide(objectHandle(), FactoryTutorial::kHand);
 }
 
 void FactoryConfirmation::DestroyGameObj() {

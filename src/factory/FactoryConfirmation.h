@@ -6,12 +6,18 @@
 
 #include "engine/Component.h"
 
+#include <glm/glm.hpp>
+
 #include <cstdint>
 
 class FactoryConfirmation : public qm::Component {
   public:
     static constexpr const char* kVisible = "Visible";
     static constexpr const char* kInvisible = "Invisible";
+    static constexpr float kCircleScale = 40.0f;
+    static constexpr float kHandScale = 100.0f;
+    static constexpr glm::vec2 kCircleAt{-144.0f, -170.0f};
+    static constexpr glm::vec2 kHandAt{-118.0f, -187.0f};
 
     // OK: runs the dialog's action once per opening; false when it did nothing.
     bool OKButton_Click();
@@ -25,6 +31,13 @@ class FactoryConfirmation : public qm::Component {
 
   protected:
     virtual void opened() {}
+    // The tutorial step (mission, step) at which OK acts during a factory tutorial; none by default.
+    virtual bool tutorialAccepts() const { return false; }
+    // After OK acted during the tutorial.
+    virtual void tutorialDone() {}
+    // The pointers on the dialog for the tutorial's OK, on the UI layer.
+    void showPointers();
+    void hidePointers();
     virtual bool ControlOKClick() = 0;
     void close();
     static void click();

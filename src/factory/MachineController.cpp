@@ -13,6 +13,7 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "factory/FactoryScenesController.h"
+#include "factory/FactoryTutorial.h"
 #include "frame/CommonObjectScript.h"
 #include "frame/StorageController.h"
 #include "frame/WarningTextView.h"
@@ -74,6 +75,9 @@ void MachineController::CreatProduct() {
     if (!isFail) timeCount += qm::Time::delta();
     timeProduct = IDProductQueue.front()->productionTime;
     timeLeft = timeProduct - timeCount;
+    // During the tutorial the label shows the whole time, and nothing at the step that finishes it at once.
+    if (FactoryScenesController::isHelp)
+        timeLeft = FactoryTutorial::step() == kFinishNowStep ? 0.0f : timeProduct;
     if (timeCount >= timeProduct) complete();
 }
 

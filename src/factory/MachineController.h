@@ -56,6 +56,12 @@ class MachineController : public qm::Component {
     static constexpr glm::vec2 kRepairAt{0.1f, 1.0f};
     static constexpr int kFrontLayerFrom = 7;  // machines on layers above 6 send products on layer 10
     static constexpr int kBackProductLayer = 7;
+    // The tutorials that go through a machine: mission 13 repairs it, mission 4 sells it, mission 1 opens it.
+    static constexpr int kRepairMission = 13;
+    static constexpr int kSellMission = 4;
+    static constexpr int kFirstMissionMachineStep = 10;
+    static constexpr int kFinishNowStep = 16;
+    static constexpr float kPointerRise = 1.0f;
     static constexpr int kFrontProductLayer = 10;
 
     // The machine pressed last; read by every factory popup, label and button.

@@ -17,6 +17,7 @@
 #include "factory/ButtonViewController.h"
 #include "factory/CameraController.h"
 #include "factory/FactoryScenesController.h"
+#include "factory/FactoryTutorial.h"
 #include "factory/MachineController.h"
 #include "factory/ProductController.h"
 #include "factory/ProductQueueController.h"
@@ -94,7 +95,15 @@ void MachineController::SetViewImageMachine(bool visible) {
     for (auto& collider : object().getAllInChildren<qm::Collider>(true)) collider->setEnabled(visible);
 }
 
-void MachineController::ControlViewHelp() {}
+void MachineController::ControlViewHelp() {
+    if (!FactoryTutorial::at(kRepairMission, 1) && !FactoryTutorial::at(kSellMission, 1) &&
+        !FactoryTutorial::at(1, kFirstMissionMachineStep))
+        return;
+    FactoryTutorial::show(objectHandle(), FactoryTutorial::kCircle, glm::vec3(1.0f),
+                          {0.0f, kPointerRise, 0.0f});
+    FactoryTutorial::show(objectHandle(), FactoryTutorial::kHand, glm::vec3(1.0f),
+                          {0.0f, kPointerRise, 0.0f});
+}
 
 void MachineController::CreatIconFail() {
     if (!qm::Templates::has(kIconFailTemplate)) return;
@@ -153,7 +162,22 @@ void MachineController::onPointerUp() {
     openPopup();
 }
 
-void MachineController::releaseInTutorial() {}
+void MachineController::releaseInTutorial() {
+    const bool repair = FactoryTutorial::at(kRepairMission, 1);
+    const bool sell = FactoryTutorial::at(kSellMission, 1);
+    const bool first = FactoryTutorial::at(1, kFirstMissionMachineStep);
+    if (!repair && !sell && !first) return;
+    DestroyObjecHelp(FactoryTutorial::kCircle);
+    DestroyObjecHelp(FactoryTutorial::kHand);
+    if (repair) {
+        if (auto icon = object().child("IconFail")) icon->destroy();
+        CreatRePair();
+        FactoryTutorial::end();
+        return;
+    }
+    FactoryTutorial::setStep(sell ? 2 : kFirstMissionMachineStep + 1);
+    openPopup();
+}
 
 void MachineController::openPopup() {
     if (!qm::Templates::has(ringTemplate) || !qm::Templates::has(queueTemplate)) {
@@ -221,8 +245,7 @@ void MachineController::DestroyObjecHelp(const std::string& name) {
 }
 
 void MachineController::EndHelp() {
-    CommonObjectScript::CompleteGuide();
-    if (auto common = hud()) common->setActiveButton(true, true, true, true, true, true, true, true);
+    FactoryTutorial::end();
 }
 
 void MachineController::DestroyPopup() {

@@ -6,14 +6,24 @@
 #include "engine/Random.h"
 #include "engine/Templates.h"
 #include "factory/FactoryScenesController.h"
+#include "factory/FactoryTutorial.h"
 #include "factory/MachineController.h"
 #include "frame/AddValueScript.h"
 #include "frame/CommonObjectScript.h"
 #include "frame/HarvestPlantScript.h"
 #include "ui/Label.h"
 
+bool PanelComfirmController::tutorialAccepts() const {
+    return FactoryTutorial::at(kTutorialMission, kTutorialStep);
+}
+
+void PanelComfirmController::tutorialDone() {
+    FactoryTutorial::end();
+}
+
 void PanelComfirmController::opened() {
     machine = MachineController::machineSelect;
+    if (tutorialAccepts()) showPointers();
     if (!titled_) {
         titled_ = true;
         const char* keys[] = {"SELLMACHINE", "AGREE", "CANCEL"};

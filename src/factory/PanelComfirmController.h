@@ -23,6 +23,9 @@ class PanelComfirmController : public FactoryConfirmation {
     static constexpr glm::vec3 kDollarIcon{240.0f, 330.0f, 0.0f};
     static constexpr int kCoins = 4;
     static constexpr int kCoinSize = 50;
+    // The fourth mission's tutorial ends with this sale.
+    static constexpr int kTutorialMission = 4;
+    static constexpr int kTutorialStep = 3;
     // Where the refund appears, by slot id 1..6, in the space of the confirmation's parent.
     static constexpr std::array<glm::vec2, 6> kRefundAt{
         {{107, 24}, {190, -55}, {255, -65}, {-188, -80}, {49, -95}, {86, -110}}};
@@ -39,6 +42,8 @@ class PanelComfirmController : public FactoryConfirmation {
   protected:
     void opened() override;
     bool ControlOKClick() override;
+    bool tutorialAccepts() const override;
+    void tutorialDone() override;
 
   private:
     bool titled_ = false;

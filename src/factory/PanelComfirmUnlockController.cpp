@@ -6,6 +6,7 @@
 #include "engine/Templates.h"
 #include "factory/ClickBackGround.h"
 #include "factory/FactoryScenesController.h"
+#include "factory/FactoryTutorial.h"
 #include "frame/CommonObjectScript.h"
 #include "missions/MissionData.h"
 #include "missions/data/FactoryDataMission.h"
@@ -14,7 +15,16 @@
 
 using Assets::Scripts::Common::MissionData;
 
+bool PanelComfirmUnlockController::tutorialAccepts() const {
+    return FactoryTutorial::at(kTutorialMission, kTutorialStep);
+}
+
+void PanelComfirmUnlockController::tutorialDone() {
+    FactoryTutorial::setStep(kTutorialStep + 1);
+}
+
 void PanelComfirmUnlockController::opened() {
+    if (tutorialAccepts()) showPointers();
     if (titled_) return;
     titled_ = true;
     const char* keys[] = {"UNLOCKPOSITION", "COMFIRUNLOCKPOSITION", "AGREE", "CANCEL"};

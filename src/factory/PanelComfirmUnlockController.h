@@ -18,6 +18,9 @@ class PanelComfirmUnlockController : public FactoryConfirmation {
   public:
     static constexpr const char* kDiamondTemplate = "Factory/Queue/Diamond";
     static constexpr glm::vec2 kDiamondAt{0.7f, 0.9f};
+    // The eighth mission's tutorial unlocks a slot at this step.
+    static constexpr int kTutorialMission = 8;
+    static constexpr int kTutorialStep = 2;
 
     qm::Handle<ClickBackGround> tempClick;
     // Title, question, OK, Cancel.
@@ -26,6 +29,8 @@ class PanelComfirmUnlockController : public FactoryConfirmation {
   protected:
     void opened() override;
     bool ControlOKClick() override;
+    bool tutorialAccepts() const override;
+    void tutorialDone() override;
 
   private:
     bool titled_ = false;

@@ -30,9 +30,14 @@ void CoinEfectController::update() {
     if (diamond) diamond->object().setActive(isDiamond);
     auto self = handleAs<CoinEfectController>();
     const glm::vec3 to = object().localPosition() + glm::vec3(0.0f, kRise, 0.0f);
-    qm::Tween::moveLocal(object().handle(), to, kSeconds).ease(qm::Ease::OutQuad).unscaled().onComplete([self] {
-        if (self) self->Invisible();
-    });
+    qm::Tween::moveLocal(object().handle(), to, kSeconds)
+        .ease(qm::Ease::OutQuad)
+        .unscaled()
+        .onComplete([self] {
+            if (self) self->Invisible();
+        });
 }
 
-void CoinEfectController::Invisible() { object().destroy(); }
+void CoinEfectController::Invisible() {
+    object().destroy();
+}

@@ -4,6 +4,7 @@
 #include "engine/Scenes.h"
 #include "engine/Templates.h"
 #include "frame/CommonObjectScript.h"
+#include "town/LotteryController.h"
 #include "town/TownPopups.h"
 #include "town/TownResultPopup.h"
 #include "town/TownScenesController.h"
@@ -15,11 +16,20 @@ void CreatTownScenesController::start() {
 }
 
 void CreatTownScenesController::CreatFactoryScrenesController() {
+    // A town loaded for an earlier mission (its HUD has gone) is loaded afresh, with the wheel's price back
+    // at its first spin, even when the briefing did not say so.
+    auto hud = qm::Object::find(TownPopups::kHud);
+    if (TownScenesController::isCreat && hud && TownScenesController::missionHud != hud) {
+        TownScenesController::isCreat = false;
+        LotteryController::countSpin = 1;
+    }
     if (TownScenesController::isCreat) return;
     loader_ = qm::Templates::instantiate(TownScenesController::kTemplate);
 }
 
-void CreatTownScenesController::update() { showQueued(); }
+void CreatTownScenesController::update() {
+    showQueued();
+}
 
 bool CreatTownScenesController::showQueued() {
     if (isDenyContinue || qm::Scenes::loading() || qm::Scenes::current() != kScene) return false;

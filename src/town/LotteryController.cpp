@@ -33,16 +33,24 @@ constexpr glm::vec4 kDisabled{128 / 255.0f, 128 / 255.0f, 128 / 255.0f, 1.0f};
 
 int LotteryController::fixedAmount(int id) {
     switch (id) {
-        case 23: return 3;
-        case 24: return 500;
-        case 25: return 5;
-        case 26: return 300;
-        case 27: return 1;
-        default: return 0;
+        case 23:
+            return 3;
+        case 24:
+            return 500;
+        case 25:
+            return 5;
+        case 26:
+            return 300;
+        case 27:
+            return 1;
+        default:
+            return 0;
     }
 }
 
-bool LotteryController::paysDiamonds(int id) { return id == 23 || id == 25 || id == 27; }
+bool LotteryController::paysDiamonds(int id) {
+    return id == 23 || id == 25 || id == 27;
+}
 
 void LotteryController::onEnable() {
     CommonObjectScript::isViewPoppup = true;
@@ -57,7 +65,8 @@ void LotteryController::drawProducts() {
     drawn_ = true;
     std::vector<int> pool;
     if (MissionData::shopDataMission)
-        for (const auto& product : MissionData::shopDataMission->listProducts) pool.push_back(product->idProduct);
+        for (const auto& product : MissionData::shopDataMission->listProducts)
+            pool.push_back(product->idProduct);
     IDAllowViewProductInMarket = pool;
     resultRandomProduct.clear();
     // With fewer than five products in the store, the wheel repeats them.
@@ -123,11 +132,12 @@ void LotteryController::startSpin() {
     auto self = handleAs<LotteryController>();
     if (wheelLuck) {
         wheelLuck->setLocalEuler(glm::vec3(0.0f));
-        turn_ = qm::Tween::rotateZ(wheelLuck, angle, kSpinSeconds).ease(qm::Ease::InOutQuad).onComplete([self] {
-            if (!self) return;
-            isCompleteSpin = true;
-            self->isLight = false;
-        });
+        turn_ =
+            qm::Tween::rotateZ(wheelLuck, angle, kSpinSeconds).ease(qm::Ease::InOutQuad).onComplete([self] {
+                if (!self) return;
+                isCompleteSpin = true;
+                self->isLight = false;
+            });
     }
     buttonLook(false);
     DialogAchievement::AddDataAchievement(kSpinAchievement, 1);
@@ -170,9 +180,10 @@ void LotteryController::ItemAward_Click() {
     if (efect) efect->setActive(false);
     auto self = handleAs<LotteryController>();
     qm::Tween::scale(itemAward->objectHandle(), glm::vec3(kCollectScale), kCollectSeconds);
-    qm::Tween::moveLocal(itemAward->objectHandle(), {0.0f, kCollectRise, 0.0f}, kCollectSeconds).onComplete([self] {
-        if (self) self->pay();
-    });
+    qm::Tween::moveLocal(itemAward->objectHandle(), {0.0f, kCollectRise, 0.0f}, kCollectSeconds)
+        .onComplete([self] {
+            if (self) self->pay();
+        });
 }
 
 void LotteryController::pay() {
@@ -250,7 +261,9 @@ void LotteryController::InVisible() {
 }
 
 // `isSpinning` never outlives the wheel.
-void LotteryController::onDisable() { EndSpin(); }
+void LotteryController::onDisable() {
+    EndSpin();
+}
 void LotteryController::onDestroy() {
     isSpinning = false;
     isCompleteSpin = false;

@@ -43,8 +43,8 @@ void MaketController::start() {
     const bool booster = DialogShop::BoughtItem[kSupermarketBooster];
     for (const int id : MissionData::townDataMission->itemsInShop) {
         const auto row = static_cast<std::size_t>(id - 7);
-        if (count >= static_cast<int>(listContainerItemProduct.size()) || row >= listProductInformation.size() ||
-            !listProductInformation[row]) {
+        if (count >= static_cast<int>(listContainerItemProduct.size()) ||
+            row >= listProductInformation.size() || !listProductInformation[row]) {
             qm::log::error("supermarket: product {} has no tile or no row", id);
             continue;
         }

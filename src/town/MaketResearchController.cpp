@@ -13,6 +13,7 @@
 #include "town/TimerController.h"
 #include "town/TownPopups.h"
 #include "town/TownScenesController.h"
+#include "town/VilageResearchController.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/UiSprite.h"
@@ -31,7 +32,8 @@ void MaketResearchController::onEnable() {
         if (labelOther[at]) labelOther[at]->setText(TownScenesController::text(keys[at]));
     for (std::size_t form = 0; form < buttonForms.size(); ++form) {
         if (labelButtonForms[form] && form < forms.size()) labelButtonForms[form]->setText(forms[form].name);
-        if (buttonForms[form]) OptionButtons::locked(*buttonForms[form], labelButtonForms[form], texttureLockForms[form]);
+        if (buttonForms[form])
+            OptionButtons::locked(*buttonForms[form], labelButtonForms[form], texttureLockForms[form]);
     }
     if (MissionData::townDataMission)
         for (const int form : MissionData::townDataMission->typesResearch)
@@ -55,7 +57,8 @@ void MaketResearchController::selectForm(int form, bool sound) {
                                 texttureLockForms[static_cast<std::size_t>(iDPre)]);
     };
     if (OptionButtons::isLocked(*buttonForms[at])) {
-        if (labelInfor) labelInfor->setText(TownScenesController::text("Unlock") + std::to_string(kLockNote[at]));
+        if (labelInfor)
+            labelInfor->setText(TownScenesController::text("Unlock") + std::to_string(kLockNote[at]));
         if (panelLabelInfor) panelLabelInfor->setActive(false);
         if (itemList) itemList->setActive(false);
         restore();
@@ -86,7 +89,8 @@ void MaketResearchController::Item_Click(int slot) {
     idButtonItem = slot + kItems * idButton;
     if (iDItemPre >= 0 && buttonItem[static_cast<std::size_t>(iDItemPre)])
         OptionButtons::open(*buttonItem[static_cast<std::size_t>(iDItemPre)], {}, {});
-    if (buttonItem[static_cast<std::size_t>(slot)]) OptionButtons::selected(*buttonItem[static_cast<std::size_t>(slot)], {});
+    if (buttonItem[static_cast<std::size_t>(slot)])
+        OptionButtons::selected(*buttonItem[static_cast<std::size_t>(slot)], {});
     iDItemPre = slot;
     const auto& items = TownScenesController::ListMaketResearchItem;
     if (idButtonItem >= static_cast<int>(items.size())) return;
@@ -98,8 +102,9 @@ void MaketResearchController::Item_Click(int slot) {
         arrayInforItemLabel[1]->setText(time.empty() ? TownScenesController::text("Immediately") : time);
     const bool diamonds = item.costDiamond != 0;
     if (arrayInforItemLabel[2])
-        arrayInforItemLabel[2]->setText(diamonds ? std::to_string(item.costDiamond)
-                                                 : DString::ConvertToMoneyString(std::to_string(item.costCoin)));
+        arrayInforItemLabel[2]->setText(diamonds
+                                            ? std::to_string(item.costDiamond)
+                                            : DString::ConvertToMoneyString(std::to_string(item.costCoin)));
     if (textureCost && imageCost[diamonds ? 0 : 1]) textureCost->setSprite(imageCost[diamonds ? 0 : 1]);
 }
 
@@ -149,12 +154,14 @@ bool MaketResearchController::startResearch(int k) {
         return false;
     }
     TownScenesController::townsBusy[TownScenesController::kMaketResearch] = true;
-    auto timer = TimerController::Create(TimerController::kMaketResearch, k < kItems ? 0.0f : static_cast<float>(item.time),
-                                         item.precisionMin, item.precisionMax);
+    auto timer = TimerController::Create(TimerController::kMaketResearch,
+                                         k < kItems ? 0.0f : static_cast<float>(item.time), item.precisionMin,
+                                         item.precisionMax);
     timer->object().setPosition(kTimerAt);
     DialogAchievement::AddDataAchievement(k < kItems ? kSpecialistAchievement : kCityAchievement, 1);
     hud->AddDollar(-item.costCoin);
     hud->AddDiamond(-item.costDiamond);
+    VilageResearchController::ResetVilage();
     return true;
 }
 
@@ -163,6 +170,7 @@ void MaketResearchController::fieldTrip() {
         hud->ResultButtonVisible();
         hud->typeReasearch = 1;
     }
+    VilageResearchController::ResetVilage();
     DialogAchievement::AddDataAchievement(kFieldTripAchievement, 1);
     object().setActive(false);
     TownPopups::closed();

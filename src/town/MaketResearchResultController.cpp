@@ -46,8 +46,8 @@ void MaketResearchResultController::start() {
 }
 
 void MaketResearchResultController::fillTiles() {
-    const int rows = static_cast<int>(IDAllowViewProduct.size() == 0 ? 0 : (IDAllowViewProduct.size() - 1)) /
-                     kTilesARow;
+    const int rows =
+        static_cast<int>(IDAllowViewProduct.size() == 0 ? 0 : (IDAllowViewProduct.size() - 1)) / kTilesARow;
     for (std::size_t row = 0; row < gridItem.size(); ++row)
         if (gridItem[row]) gridItem[row]->setActive(static_cast<int>(row) <= rows);
     // A tile is the parent of its picture.
@@ -63,7 +63,8 @@ void MaketResearchResultController::fillTiles() {
         const auto at = static_cast<std::size_t>(count);
         tileOf(listProductView[at])->setActive(true);
         listProductView[at]->setSprite(TownPopups::productSprite(row->iDProduct));
-        if (at < listLabelProductView.size()) listLabelProductView[at]->setText(std::to_string(row->percentProduct));
+        if (at < listLabelProductView.size())
+            listLabelProductView[at]->setText(std::to_string(row->percentProduct));
         ++count;
     }
 }

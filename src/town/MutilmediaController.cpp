@@ -14,8 +14,8 @@
 #include "ui/Button.h"
 #include "ui/Label.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 using Assets::Scripts::Common::MissionData;
 
@@ -24,7 +24,8 @@ void MutilmediaController::start() {
         const auto at = static_cast<std::size_t>(medium);
         if (listType[at]) OptionButtons::locked(*listType[at], listLabelNameType[at], texttureLockForms[at]);
         if (listLabelNameType[at] && at < TownScenesController::ListMutilmediaInfomation.size())
-            listLabelNameType[at]->setText(TownScenesController::text(TownScenesController::ListMutilmediaInfomation[at].engName));
+            listLabelNameType[at]->setText(
+                TownScenesController::text(TownScenesController::ListMutilmediaInfomation[at].engName));
     }
     if (MissionData::townDataMission)
         for (const int medium : MissionData::townDataMission->typesMedia)
@@ -46,7 +47,8 @@ void MutilmediaController::details(int medium) {
     if (medium >= static_cast<int>(media.size())) return;
     const MutilmediaInfomation& row = media[static_cast<std::size_t>(medium)];
     if (labelDescription[0])
-        labelDescription[0]->setText(TownScenesController::text("TextTypeMul") + TownScenesController::text(row.engName));
+        labelDescription[0]->setText(TownScenesController::text("TextTypeMul") +
+                                     TownScenesController::text(row.engName));
     if (listlabelData[0]) listlabelData[0]->setText(fmt::format("{}-{}%", row.minRation, row.maxRation));
     if (listlabelData[1])
         listlabelData[1]->setText(std::to_string(row.time / kHoursADay) +
@@ -61,7 +63,8 @@ void MutilmediaController::select(int medium, int lockNote, bool sound) {
     if (!button) return;
     auto deselect = [this] {
         if (iDPre >= 0 && listType[static_cast<std::size_t>(iDPre)])
-            OptionButtons::open(*listType[static_cast<std::size_t>(iDPre)], listLabelNameType[static_cast<std::size_t>(iDPre)],
+            OptionButtons::open(*listType[static_cast<std::size_t>(iDPre)],
+                                listLabelNameType[static_cast<std::size_t>(iDPre)],
                                 texttureLockForms[static_cast<std::size_t>(iDPre)]);
     };
     if (OptionButtons::isLocked(*button)) {
@@ -88,7 +91,8 @@ void MutilmediaController::Apply_Click() {
     if (isApply || closing_) return;
     const auto& media = TownScenesController::ListMutilmediaInfomation;
     if (idType >= static_cast<int>(media.size())) {
-        qm::log::error("{}: no row for medium {}; nothing is charged", TownScenesController::kMultimediaTable, idType);
+        qm::log::error("{}: no row for medium {}; nothing is charged", TownScenesController::kMultimediaTable,
+                       idType);
         return;
     }
     const MutilmediaInfomation& row = media[static_cast<std::size_t>(idType)];
@@ -103,11 +107,12 @@ void MutilmediaController::Apply_Click() {
     timeCount = 0;
     TownScenesController::townsBusy[TownScenesController::kMultimedia] = true;
     isApply = true;
-    auto label = qm::Templates::instantiate(CoinEfectController::kTemplate, PanelLabel ? PanelLabel : object().handle());
+    auto label = qm::Templates::instantiate(CoinEfectController::kTemplate,
+                                            PanelLabel ? PanelLabel : object().handle());
     label->setLocalPosition(kCostAt);
     label->get<CoinEfectController>()->costProduct = row.cost;
-    auto timer = TimerController::Create(TimerController::kMultimedia, static_cast<float>(row.time), row.minRation,
-                                         row.maxRation);
+    auto timer = TimerController::Create(TimerController::kMultimedia, static_cast<float>(row.time),
+                                         row.minRation, row.maxRation);
     timer->object().setPosition(kTimerAt);
     hud->AddDollar(-row.cost);
 }

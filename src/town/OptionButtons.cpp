@@ -40,4 +40,6 @@ void OptionButtons::selected(qm::Button& button, qm::Handle<qm::Label> caption) 
     if (caption) caption->setColor(kPressed);
 }
 
-bool OptionButtons::isLocked(const qm::Button& button) { return button.color(qm::Button::State::Normal) == kLock; }
+bool OptionButtons::isLocked(const qm::Button& button) {
+    return button.color(qm::Button::State::Normal) == kLock;
+}

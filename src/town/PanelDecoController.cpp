@@ -3,7 +3,9 @@
 #include "engine/Object.h"
 #include "missions/MissionControl.h"
 
-void PanelDecoController::start() { SetVisiblePanel(MissionControl::max_mission); }
+void PanelDecoController::start() {
+    SetVisiblePanel(MissionControl::max_mission);
+}
 
 void PanelDecoController::SetVisiblePanel(int curentLevel) {
     std::array<bool, kRegions> first{};
@@ -12,9 +14,9 @@ void PanelDecoController::SetVisiblePanel(int curentLevel) {
     SetPanel(first[0], first[1], first[2], first[3], first[4], first[5]);
 }
 
-void PanelDecoController::SetPanel(bool centerBottomView, bool leftTopView, bool centerView, bool rightTopView,
-                                   bool leftBottomView, bool rightBottomView) {
-    const std::array<bool, kRegions> view{centerBottomView, leftTopView, centerView,
+void PanelDecoController::SetPanel(bool centerBottomView, bool leftTopView, bool centerView,
+                                   bool rightTopView, bool leftBottomView, bool rightBottomView) {
+    const std::array<bool, kRegions> view{centerBottomView, leftTopView,    centerView,
                                           rightTopView,     leftBottomView, rightBottomView};
     for (std::size_t region = 0; region < view.size(); ++region) {
         if (levelOne[region]) levelOne[region]->setActive(view[region]);

@@ -18,6 +18,6 @@ class PanelDecoController : public qm::Component {
 
     void start() override;
     void SetVisiblePanel(int curentLevel);
-    void SetPanel(bool centerBottomView, bool leftTopView, bool centerView, bool rightTopView, bool leftBottomView,
-                  bool rightBottomView);
+    void SetPanel(bool centerBottomView, bool leftTopView, bool centerView, bool rightTopView,
+                  bool leftBottomView, bool rightBottomView);
 };

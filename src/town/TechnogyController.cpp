@@ -63,7 +63,8 @@ void TechnogyController::ReadID() {
             levelMax.push_back(field->maxLevel);
         }
     for (const int type : FactoryScenesController::ListMachineHaved)
-        if (std::find(listMachine.begin(), listMachine.end(), type) == listMachine.end()) listMachine.push_back(type);
+        if (std::find(listMachine.begin(), listMachine.end(), type) == listMachine.end())
+            listMachine.push_back(type);
     std::sort(listMachine.begin(), listMachine.end());
     if (!MissionData::factoryDataMission) return;
     for (const int type : listMachine)
@@ -125,7 +126,8 @@ void TechnogyController::SetDataButtonItem(int id, int level, int ceiling) {
                                     : -1;
             if (labelInfor[4]) labelInfor[4]->object().setActive(unlocks >= 0);
             if (unlocks >= 0 && iconProduct)
-                iconProduct->setSprite(TownPopups::productSprite(unlocks + CommonObjectScript::kFirstProduct));
+                iconProduct->setSprite(
+                    TownPopups::productSprite(unlocks + CommonObjectScript::kFirstProduct));
             cost = price(std::max(1, machine->currentNumber), row->cost, row->deltaCost, level);
             break;
         }
@@ -156,7 +158,8 @@ void TechnogyController::BtnItem_Click(int index) {
 }
 
 void TechnogyController::Upgrade_Click() {
-    if (isUpgrade || closing_ || levelSelected >= maxSelected || !TownScenesController::technogy(iDSelected)) return;
+    if (isUpgrade || closing_ || levelSelected >= maxSelected || !TownScenesController::technogy(iDSelected))
+        return;
     auto hud = TownPopups::hud();
     if (!hud) return;
     if (CommonObjectScript::dollar < cost) {
@@ -168,8 +171,8 @@ void TechnogyController::Upgrade_Click() {
     timeCount = 0;
     TownScenesController::townsBusy[TownScenesController::kTechnogy] = true;
     isUpgrade = true;
-    auto label = qm::Templates::instantiate(CoinEfectController::kTemplate,
-                                            labelInfor[5] ? labelInfor[5]->objectHandle() : object().handle());
+    auto label = qm::Templates::instantiate(
+        CoinEfectController::kTemplate, labelInfor[5] ? labelInfor[5]->objectHandle() : object().handle());
     label->setLocalPosition(kCostAt);
     label->get<CoinEfectController>()->costProduct = cost;
     const float hours = DialogShop::BoughtItem[kBoosterInstant] ? 0.0f : kUpgradeHours;

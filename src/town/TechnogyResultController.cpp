@@ -9,7 +9,9 @@
 
 #include <fmt/format.h>
 
-std::string TechnogyResultController::picture(int id, int level) { return fmt::format("{}{}_{}", kPictures, id, level); }
+std::string TechnogyResultController::picture(int id, int level) {
+    return fmt::format("{}{}_{}", kPictures, id, level);
+}
 
 void TechnogyResultController::SetImage(int ID, int level) {
     IDObject = ID;

@@ -23,7 +23,8 @@ using Assets::Scripts::Common::MissionData;
 
 #include <fmt/format.h>
 
-qm::Handle<TimerController> TimerController::Create(const std::string& kind, float hours, int least, int most) {
+qm::Handle<TimerController> TimerController::Create(const std::string& kind, float hours, int least,
+                                                    int most) {
     auto made = qm::Templates::instantiate(kTemplate);
     made->setName(kind);
     auto timer = made->get<TimerController>();
@@ -33,7 +34,9 @@ qm::Handle<TimerController> TimerController::Create(const std::string& kind, flo
     return timer;
 }
 
-void TimerController::awake() { object().keepAcrossLoads(); }
+void TimerController::awake() {
+    object().keepAcrossLoads();
+}
 
 void TimerController::start() {
     timeCount = 0;
@@ -99,7 +102,9 @@ void TimerController::UseDiamond() {
     AddCommonObject(0, -1);
 }
 
-void TimerController::AddCommonObject(int dollar, int diamond) { TownPopups::AddCommonObject(dollar, diamond); }
+void TimerController::AddCommonObject(int dollar, int diamond) {
+    TownPopups::AddCommonObject(dollar, diamond);
+}
 
 void TimerController::UpdateLevelForMachine(int index) {
     auto& machines = MissionData::factoryDataMission->machinedatas;
@@ -107,7 +112,8 @@ void TimerController::UpdateLevelForMachine(int index) {
         if (machine->index != index) continue;
         levelNext = ++machine->currentLevel;
         auto& queue = FactoryScenesController::ListQueue;
-        if (index >= 0 && index < static_cast<int>(queue.size())) queue[static_cast<std::size_t>(index)] = levelNext;
+        if (index >= 0 && index < static_cast<int>(queue.size()))
+            queue[static_cast<std::size_t>(index)] = levelNext;
         qm::log::info("vao day -------------");
         return;
     }

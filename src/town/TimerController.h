@@ -28,7 +28,8 @@ class TimerController : public qm::Component {
     static constexpr int kFirstMachineId = 4;
 
     // Makes a job of `kind` (one of the three names) of `hours`, with its two numbers.
-    static qm::Handle<TimerController> Create(const std::string& kind, float hours, int minRation, int maxRation);
+    static qm::Handle<TimerController> Create(const std::string& kind, float hours, int minRation,
+                                              int maxRation);
 
     float time = 0;
     float timeLeft = 0;

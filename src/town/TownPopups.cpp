@@ -36,11 +36,17 @@ bool TownPopups::AddCommonObject(int dollar, int diamond) {
     return true;
 }
 
-void TownPopups::play(const std::string& sound) { AudioControl::DPlaySound(sound); }
+void TownPopups::play(const std::string& sound) {
+    AudioControl::DPlaySound(sound);
+}
 
-std::string TownPopups::productPicture(int id) { return fmt::format("{}/{:02}", kProductSheet, id - 7); }
+std::string TownPopups::productPicture(int id) {
+    return fmt::format("{}/{:02}", kProductSheet, id - 7);
+}
 
-qm::SpritePtr TownPopups::productSprite(int id) { return qm::Runtime::sprite(productPicture(id)); }
+qm::SpritePtr TownPopups::productSprite(int id) {
+    return qm::Runtime::sprite(productPicture(id));
+}
 
 std::string TownPopups::factoryText(const char* key) {
     if (!FactoryScenesController::languageVardek) {

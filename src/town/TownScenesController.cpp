@@ -1,12 +1,16 @@
 #include "town/TownScenesController.h"
 
 #include "engine/Log.h"
+#include "engine/Object.h"
 #include "engine/Xml.h"
 #include "frame/CommonObjectScript.h"
+#include "frame/FrameNeighbours.h"
 #include "missions/DialogShop.h"
 #include "shell/GameServices.h"
 #include "shell/VariableSystem.h"
 #include "town/LotteryController.h"
+#include "town/PanelHouseController.h"
+#include "town/TownPopups.h"
 #include "town/TownTableReader.h"
 
 #include <fmt/format.h>
@@ -24,14 +28,21 @@ void readTownTexts(TextTable& english, TextTable& vietnamese) {
     });
 }
 
-bool vietnamese() { return VariableSystem::language == VariableSystem::kVietnamese; }
+bool vietnamese() {
+    return VariableSystem::language == VariableSystem::kVietnamese;
+}
 
 }  // namespace
 
-void TownScenesController::start() { Load(); }
+void TownScenesController::start() {
+    Load();
+}
 
 void TownScenesController::Load() {
     isCreat = true;
+    missionHud = qm::Object::find(TownPopups::kHud);
+    for (auto& waiting : queuePopup)
+        if (waiting) waiting->destroy();
     queuePopup.clear();
     townsBusy = {};
     ReadIntroduceLevel();
@@ -48,7 +59,8 @@ void TownScenesController::ReadIntroduceLevel() {
     ListLevelIntroduce.clear();
     const auto root = TownTableReader::root(kIntroduceLevel);
     if (!root || root->childCount() == 0) return;
-    TownTableReader::eachRow(root->childAt(0), [](const Row& row) { ListLevelIntroduce.push_back(row.number(0)); });
+    TownTableReader::eachRow(root->childAt(0),
+                             [](const Row& row) { ListLevelIntroduce.push_back(row.number(0)); });
 }
 
 void TownScenesController::SetIsHelp() {
@@ -94,7 +106,8 @@ void TownScenesController::ReadMaketResearchInforType() {
     if (!root) return;
     const std::size_t language = vietnamese() ? 1 : 0;
     if (root->childCount() <= language) {
-        qm::log::error("{}: the {} forms are missing", kResearchForms, vietnamese() ? "Vietnamese" : "English");
+        qm::log::error("{}: the {} forms are missing", kResearchForms,
+                       vietnamese() ? "Vietnamese" : "English");
         return;
     }
     TownTableReader::eachRow(root->childAt(language), [](const Row& row) {
@@ -140,9 +153,8 @@ void TownScenesController::ReadTechnogyData(const qm::Xml::Node& rows) {
                 if (end == std::string::npos && part + 1 < technogy.newProducts.size())
                     throw qm::Xml::Error(fmt::format("{}: row {}: attribute 4 \"{}\" needs three numbers",
                                                      row.node().file(), row.node().path(), products));
-                const auto piece = std::string_view(products).substr(from, end == std::string::npos
-                                                                               ? std::string::npos
-                                                                               : end - from);
+                const auto piece = std::string_view(products).substr(
+                    from, end == std::string::npos ? std::string::npos : end - from);
                 technogy.newProducts[part] = row.shortNumber(piece, part);
                 from = end + 1;
             }
@@ -187,4 +199,13 @@ void TownScenesController::reset() {
     ListMaketResearchItem.clear();
     ListTechnogyData.clear();
     queuePopup.clear();
+}
+
+void TownScenesController::wireFrame() {
+    FrameNeighbours::setReturnScene = [](const std::string& scene) {
+        PanelHouseController::nameScreenPre = scene;
+    };
+    FrameNeighbours::lotterySpinning = [] { return LotteryController::isSpinning; };
+    FrameNeighbours::freeNextSpin = [] { LotteryController::countSpin = 0; };
+    FrameNeighbours::townTutorialRuns = [] { return isHelp; };
 }

@@ -37,7 +37,15 @@ class TownScenesController : public qm::Component {
     static constexpr const char* kTemplate = "Town/PrefabsConmon/TownScenesController";
 
     // Building index, shared by the busy flags, the building buttons and their popups.
-    enum Building : int { kStaffHouse, kSupermarket, kMultimedia, kMaketResearch, kLottery, kTechnogy, kBuildings };
+    enum Building : int {
+        kStaffHouse,
+        kSupermarket,
+        kMultimedia,
+        kMaketResearch,
+        kLottery,
+        kTechnogy,
+        kBuildings
+    };
 
     // Boosters (element = booster id - 1 of the briefing's shop) that the tables apply.
     static constexpr int kBoosterMedia = 13;
@@ -58,6 +66,8 @@ class TownScenesController : public qm::Component {
     static inline std::vector<Technogy> ListTechnogyData;
     // Result popups waiting to be shown in the town, oldest first.
     static inline std::deque<qm::Handle<qm::Object>> queuePopup;
+    // The HUD object of the mission the town data was loaded for: a different one means a new mission.
+    static inline qm::Handle<qm::Object> missionHud;
 
     static inline std::shared_ptr<TextTable> languageTownsEN;
     static inline std::shared_ptr<TextTable> languageTownsVI;
@@ -90,6 +100,9 @@ class TownScenesController : public qm::Component {
     // The row of technology `id`, or null.
     static const Technogy* technogy(int id);
 
+    // Fills the HUD's slots for the town: the village's return scene, the wheel's spinning flag and free
+    // spin, the tutorial flag.
+    static void wireFrame();
     // Forgets everything loaded (tests, and a fresh mission).
     static void reset();
 };

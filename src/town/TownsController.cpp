@@ -32,12 +32,14 @@ struct HelpStep {
     int step;
     bool holdsResults;
 };
-constexpr HelpStep kHelpSteps[] = {{0, 2, 1, false},  {0, 26, 2, false}, {1, 21, 2, true}, {2, 18, 2, true},
-                                   {3, 50, 1, true},  {3, 11, 3, true},  {4, 7, 2, true},  {5, 15, 2, true}};
+constexpr HelpStep kHelpSteps[] = {{0, 2, 1, false}, {0, 26, 2, false}, {1, 21, 2, true}, {2, 18, 2, true},
+                                   {3, 50, 1, true}, {3, 11, 3, true},  {4, 7, 2, true},  {5, 15, 2, true}};
 
 }  // namespace
 
-bool TownsController::isLocked(const qm::Button& button) { return button.color(qm::Button::State::Normal) == kLock; }
+bool TownsController::isLocked(const qm::Button& button) {
+    return button.color(qm::Button::State::Normal) == kLock;
+}
 
 int TownsController::levelOf(int building, int progress) {
     return progress > kBuilding[static_cast<std::size_t>(building)].threshold ? 2 : 1;
@@ -48,7 +50,7 @@ std::string TownsController::picture(int building, int level) {
 }
 
 void TownsController::start() {
-    if (!TownScenesController::isCreat) SetImageTown(MissionControl::max_mission);
+    if (!TownScenesController::isCreat || !arrayTexttureTown[0]) SetImageTown(MissionControl::max_mission);
     setLockTowns();
     setUnLockTowns();
 }
@@ -65,7 +67,8 @@ void TownsController::setLockTowns() {
         auto& button = listTowns[building];
         if (!button) continue;
         if (arrayTexttureTown[building])
-            if (auto sprite = button->object().get<qm::UiSprite>()) sprite->setSprite(arrayTexttureTown[building]);
+            if (auto sprite = button->object().get<qm::UiSprite>())
+                sprite->setSprite(arrayTexttureTown[building]);
         button->setColors(kLock, kLock, kLock, kLock);
         button->setDip(1.0f);
     }
@@ -74,7 +77,8 @@ void TownsController::setLockTowns() {
 void TownsController::setUnLockTowns() {
     if (!MissionData::townDataMission) return;
     for (const int building : MissionData::townDataMission->buildingsOpen) {
-        if (building < 0 || building >= kBuildings || !listTowns[static_cast<std::size_t>(building)]) continue;
+        if (building < 0 || building >= kBuildings || !listTowns[static_cast<std::size_t>(building)])
+            continue;
         auto& button = listTowns[static_cast<std::size_t>(building)];
         button->setColors(kNormal, kHover, kPressed, kDisabled);
         button->setDip(qm::Button::kDefaultDip);
@@ -111,8 +115,10 @@ void TownsController::click(int building) {
 void TownsController::clickInHelp(int building) {
     const int step = FrameNeighbours::ask(FrameNeighbours::tutorialStep, 0);
     for (const HelpStep& help : kHelpSteps) {
-        if (help.building != building || help.mission != VariableSystem::mission || help.step != step) continue;
-        const bool timed = building == TownScenesController::kMultimedia || building == TownScenesController::kTechnogy;
+        if (help.building != building || help.mission != VariableSystem::mission || help.step != step)
+            continue;
+        const bool timed =
+            building == TownScenesController::kMultimedia || building == TownScenesController::kTechnogy;
         if (!(timed && TownScenesController::townsBusy[static_cast<std::size_t>(building)]))
             open(building, help.holdsResults);
         FrameNeighbours::tell(FrameNeighbours::setTutorialStep, step + 1);
@@ -128,7 +134,9 @@ void TownsController::CreatNote(qm::Handle<qm::Object> parent, int missionUnlock
     panelNote->setLocalScale(glm::vec3(1.0f));
     panelNote->setActive(true);
     auto note = panelNote;
-    invoke([note] {
-        if (note) note->setActive(false);
-    }, kNoteSeconds, true);
+    invoke(
+        [note] {
+            if (note) note->setActive(false);
+        },
+        kNoteSeconds, true);
 }

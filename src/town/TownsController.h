@@ -29,11 +29,11 @@ class TownsController : public qm::Component {
         int unlockMission;
     };
     static constexpr std::array<Building, kBuildings> kBuilding{{{"staff/", 3, 2},
-                                                                  {"superMarket/", 22, 21},
-                                                                  {"multimedia/", 19, 18},
-                                                                  {"marketResearch/", 12, 11},
-                                                                  {"lottery/", 8, 7},
-                                                                  {"technology/", 16, 15}}};
+                                                                 {"superMarket/", 22, 21},
+                                                                 {"multimedia/", 19, 18},
+                                                                 {"marketResearch/", 12, 11},
+                                                                 {"lottery/", 8, 7},
+                                                                 {"technology/", 16, 15}}};
 
     std::array<qm::Handle<qm::Button>, kBuildings> listTowns;
     std::array<qm::Handle<qm::Object>, kBuildings> arrayPoppup;

@@ -66,6 +66,24 @@ TEST_F(Payments, BuyingChargesThePriceOnceAndRefusesWithoutMoney) {
     EXPECT_EQ(machine->sortingLayerID, 9);
 }
 
+TEST_F(Payments, AHoldShowsInformationAndBuysNothingATapBuys) {
+    setMission({{1, 0, 1, 4}}, {7});
+    makeHud(1000);
+    ASSERT_TRUE(setUpFactory());
+    auto button = machineButton(1, 250, 5);
+    frames(1);
+    button->onPointerDown();
+    play(0.2f);
+    button->onPointerUp();
+    EXPECT_EQ(CommonObjectScript::dollar, 1000) << "a hold of 0.2 s is not a tap";
+    EXPECT_TRUE(Factory::IDCreatMachine.empty());
+    button->onPointerDown();
+    frames(3);
+    button->onPointerUp();
+    EXPECT_EQ(CommonObjectScript::dollar, 750);
+    EXPECT_EQ(Factory::IDCreatMachine, (std::vector<int>{5}));
+}
+
 TEST_F(Payments, FinishNowTakesOneDiamondAndCompletesThePaidMachineEvenWithItsPopupGone) {
     setMission({{1}}, {7});
     makeHud(0);

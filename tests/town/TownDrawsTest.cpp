@@ -1,7 +1,7 @@
 #include "engine/Random.h"
+#include "town/MaketController.h"
 #include "town/MaketResearchResultController.h"
 #include "town/MultimediaResultController.h"
-#include "town/MaketController.h"
 
 #include <gtest/gtest.h>
 

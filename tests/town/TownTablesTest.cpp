@@ -1,8 +1,8 @@
 #include "engine/Xml.h"
+#include "frame/CommonObjectScript.h"
 #include "missions/DialogShop.h"
 #include "shell/GameRuntimeTest.h"
 #include "shell/VariableSystem.h"
-#include "frame/CommonObjectScript.h"
 #include "town/LotteryController.h"
 #include "town/TownScenesController.h"
 
@@ -81,9 +81,11 @@ TEST_F(TownTables, NewProductsParseAndBadRowsAreLoggedWithFileAndRow) {
     </T>)"));
     ASSERT_EQ(TownScenesController::ListTechnogyData.size(), 2u);
     EXPECT_EQ(TownScenesController::ListTechnogyData[0].newProducts, (std::array<std::int16_t, 3>{0, 0, 0}));
-    EXPECT_EQ(TownScenesController::ListTechnogyData[1].newProducts, (std::array<std::int16_t, 3>{-1, 12, 15}));
+    EXPECT_EQ(TownScenesController::ListTechnogyData[1].newProducts,
+              (std::array<std::int16_t, 3>{-1, 12, 15}));
     int logged = 0;
-    for (const std::string& line : errors()) logged += line.find("Town/XMLFile/Test: row") != std::string::npos;
+    for (const std::string& line : errors())
+        logged += line.find("Town/XMLFile/Test: row") != std::string::npos;
     EXPECT_EQ(logged, 3);
 }
 

@@ -70,14 +70,16 @@ Handle<Object> bitmapLabel(Handle<Object> parent, const std::string& name, const
 }
 
 void registerFactoryScenes() {
-    if (Scenes::has("Factory") && Templates::has(FactoryScenesController::kTemplate)) return;
     frame::registerFrameTemplates();
-    Templates::add(FactoryScenesController::kTemplate,
-                   [](Object& root) { root.add<FactoryScenesController>(); });
-    registerMachineTemplates();
-    registerRingTemplates();
-    registerQueueTemplates();
-    registerEffectTemplates();
+    if (!Templates::has(FactoryScenesController::kTemplate)) {
+        Templates::add(FactoryScenesController::kTemplate,
+                       [](Object& root) { root.add<FactoryScenesController>(); });
+        registerMachineTemplates();
+        registerRingTemplates();
+        registerQueueTemplates();
+        registerEffectTemplates();
+    }
+    // Always, so that the real scene replaces any stand-in registered before it.
     Scenes::add("Factory", buildFactory);
 }
 

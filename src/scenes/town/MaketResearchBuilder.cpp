@@ -8,8 +8,8 @@
 #include "scenes/town/TownLook.h"
 #include "scenes/town/TownScenes.h"
 #include "town/MaketResearchController.h"
-#include "town/TownScenesController.h"
 #include "town/TownPopups.h"
+#include "town/TownScenesController.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/UiSprite.h"
@@ -27,17 +27,20 @@ Handle<Button> card(Handle<Object> parent, const std::string& name, glm::vec2 si
 
 void forms(Handle<Object> body, Handle<MaketResearchController> self) {
     using Handler = void (MaketResearchController::*)();
-    const Handler handlers[] = {&MaketResearchController::Specialist_Click, &MaketResearchController::City_Click,
-                                &MaketResearchController::ParticalTrip_Click, &MaketResearchController::Testing_Click};
+    const Handler handlers[] = {
+        &MaketResearchController::Specialist_Click, &MaketResearchController::City_Click,
+        &MaketResearchController::ParticalTrip_Click, &MaketResearchController::Testing_Click};
     for (int form = 0; form < MaketResearchController::kForms; ++form) {
         const auto at = static_cast<std::size_t>(form);
-        auto button = card(body, "Form" + std::to_string(form), {210, 100}, {-330.0f, 150.0f - 112.0f * form});
+        auto button =
+            card(body, "Form" + std::to_string(form), {210, 100}, {-330.0f, 150.0f - 112.0f * form});
         look::picture(button->objectHandle(), "Picture", "Town/ImageMaketReseachForm/" + std::to_string(form),
                       {64, 64}, {-62, 0}, look::kDepthContent + 1);
         self->labelButtonForms[at] =
-            look::label(button->objectHandle(), "Label", look::Text::Small, "", {120, 60}, {36, 0});
-        self->texttureLockForms[at] = look::picture(button->objectHandle(), "Lock", "Common/Icon/Lock", {40, 40},
-                                                    {90, 36}, look::kDepthText + 2)->objectHandle();
+            look::label(button->objectHandle(), "Label", look::Text::Caption, "", {124, 60}, {36, 0});
+        self->texttureLockForms[at] = look::picture(button->objectHandle(), "Lock", "Common/Icon/Lock",
+                                                    {40, 40}, {90, 36}, look::kDepthText + 2)
+                                          ->objectHandle();
         const Handler handler = handlers[form];
         button->onClick.add([self, handler] {
             if (self) ((*self).*handler)();
@@ -68,7 +71,8 @@ void items(Handle<Object> body, Handle<MaketResearchController> self) {
         self->arrayInforItemLabel[static_cast<std::size_t>(row)] =
             look::label(panel, "Value" + std::to_string(row), look::Text::Body, "", {200, 40}, {120, y});
     }
-    self->textureCost = look::picture(panel, "CostIcon", "Common/Icon/Coin", {36, 36}, {240, -52}, look::kDepthText);
+    self->textureCost =
+        look::picture(panel, "CostIcon", "Common/Icon/Coin", {36, 36}, {240, -52}, look::kDepthText);
     self->imageCost = {Runtime::sprite("Common/Icon/Diamond"), Runtime::sprite("Common/Icon/Coin")};
 }
 
@@ -77,15 +81,17 @@ void warning(Handle<Object> root, Handle<MaketResearchController> self) {
     self->panelCofirmApply = panel;
     look::backdrop(panel, "Backdrop");
     look::panel(panel, "Panel", {560, 330});
-    self->labelComfirm[0] = look::ribbon(panel, "Ribbon", TownScenesController::text("WARNING"), 420, {0, 160});
-    self->labelComfirm[1] =
-        look::label(panel, "Text", look::Text::Body, TownScenesController::text("NoteWarning"), {480, 120}, {0, 20});
-    auto ok = look::button(panel, "Ok", look::ButtonKind::Go, {200, 72}, {110, -100}, TownPopups::factoryText("AGREE"));
+    self->labelComfirm[0] =
+        look::ribbon(panel, "Ribbon", TownScenesController::text("WARNING"), 420, {0, 160});
+    self->labelComfirm[1] = look::label(panel, "Text", look::Text::Body,
+                                        TownScenesController::text("NoteWarning"), {480, 120}, {0, 20});
+    auto ok = look::button(panel, "Ok", look::ButtonKind::Go, {200, 72}, {110, -100},
+                           TownPopups::factoryText("AGREE"));
     ok->onClick.add([self] {
         if (self) self->OKComfirm_ClickComfirm();
     });
-    auto cancel =
-        look::button(panel, "Cancel", look::ButtonKind::Back, {200, 72}, {-110, -100}, TownPopups::factoryText("CANCEL"));
+    auto cancel = look::button(panel, "Cancel", look::ButtonKind::Back, {200, 72}, {-110, -100},
+                               TownPopups::factoryText("CANCEL"));
     cancel->onClick.add([self] {
         if (self) self->CancelComfirm_Click();
     });
@@ -99,8 +105,13 @@ Handle<Object> buildMaketResearch(Handle<Object> parent, Handle<Object> supermar
     auto self = root->add<MaketResearchController>();
     self->maketPopup = supermarket;
     PopupFrame frame = popupFrame(
-        *root, {980, 600}, "Invisible", [self] { if (self) self->Colse_Click(); },
-        [self] { if (self) self->EndEvenAnimation(); });
+        *root, {980, 600}, "Invisible",
+        [self] {
+            if (self) self->Colse_Click();
+        },
+        [self] {
+            if (self) self->EndEvenAnimation();
+        });
     self->labelOther[0] = frame.title;
     forms(frame.body, self);
     self->labelInfor = look::label(frame.body, "Infor", look::Text::Body, "", {560, 90}, {110, 160});

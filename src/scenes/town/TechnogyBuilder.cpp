@@ -34,12 +34,14 @@ void icons(Handle<Object> body, Handle<TechnogyController> self) {
 }
 
 void details(Handle<Object> body, Handle<TechnogyController> self) {
-    auto left = look::picture(body, "Selected", "Common/Ui/Row", {300, 290}, {-250, -110}, look::kDepthContent);
-    self->iconObject =
-        look::picture(left->objectHandle(), "Picture", "Town/TechnogyItemResult/01_1", {150, 150}, {0, 30},
-                      look::kDepthContent + 1);
-    self->labelInfor[7] = look::label(left->objectHandle(), "Name", look::Text::Heading, "", {280, 40}, {0, -76});
-    self->labelInfor[8] = look::label(left->objectHandle(), "Level", look::Text::Body, "", {280, 36}, {0, -114});
+    auto left =
+        look::picture(body, "Selected", "Common/Ui/Row", {300, 290}, {-250, -110}, look::kDepthContent);
+    self->iconObject = look::picture(left->objectHandle(), "Picture", "Town/TechnogyItemResult/01_1",
+                                     {150, 150}, {0, 30}, look::kDepthContent + 1);
+    self->labelInfor[7] =
+        look::label(left->objectHandle(), "Name", look::Text::Heading, "", {280, 40}, {0, -76});
+    self->labelInfor[8] =
+        look::label(left->objectHandle(), "Level", look::Text::Body, "", {280, 36}, {0, -114});
     self->maxLevel = look::label(body, "MaxLevel", look::Text::Heading, "", {440, 60}, {150, -110});
     auto panel = look::node(body, "PanelInfor", {150, -110});
     self->panelInfor = panel;
@@ -52,8 +54,9 @@ void details(Handle<Object> body, Handle<TechnogyController> self) {
             look::label(panel, names[row * 2 + 1], look::Text::Body, "", {180, 40}, {120, y});
     }
     self->labelInfor[4] = look::label(panel, "NewProduct", look::Text::Body, "+", {60, 40}, {60, 14});
-    self->iconProduct = look::picture(self->labelInfor[4]->objectHandle(), "Product", "Factory/Button/Images/Product/00",
-                                      {56, 56}, {60, 0}, look::kDepthText + 1);
+    self->iconProduct =
+        look::picture(self->labelInfor[4]->objectHandle(), "Product", "Factory/Button/Images/Product/00",
+                      {56, 56}, {60, 0}, look::kDepthText + 1);
     self->labelInfor[5] = look::label(panel, "CostCaption", look::Text::Body, "", {230, 40}, {-110, -34});
     look::picture(panel, "Coin", "Common/Icon/Coin", {36, 36}, {60, -34}, look::kDepthText);
     self->labelInfor[6] = look::label(panel, "Cost", look::Text::Body, "", {130, 40}, {140, -34});
@@ -70,8 +73,13 @@ Handle<Object> buildTechnogy(Handle<Object> parent) {
     auto root = look::node(parent, "PopupTechnogy");
     auto self = root->add<TechnogyController>();
     PopupFrame frame = popupFrame(
-        *root, {940, 600}, "Invisible", [self] { if (self) self->Close_Click(); },
-        [self] { if (self) self->Ivisible(); });
+        *root, {940, 600}, "Invisible",
+        [self] {
+            if (self) self->Close_Click();
+        },
+        [self] {
+            if (self) self->Ivisible();
+        });
     self->labelInfor[10] = frame.title;
     icons(frame.body, self);
     details(frame.body, self);

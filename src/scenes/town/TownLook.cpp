@@ -19,7 +19,8 @@ constexpr float kOvershoot = 1.08f;
 
 ControllerPtr popupMotion(const std::string& closing) {
     auto open = std::make_shared<AnimationClip>();
-    open->scale("Body", {{0.0f, 0.0f}, {kOpenSeconds * 0.7f, kOvershoot, Interpolation::Smooth},
+    open->scale("Body", {{0.0f, 0.0f},
+                         {kOpenSeconds * 0.7f, kOvershoot, Interpolation::Smooth},
                          {kOpenSeconds, 1.0f, Interpolation::Smooth}});
     auto close = std::make_shared<AnimationClip>();
     close->scale("Body", {{0.0f, 1.0f}, {kCloseSeconds, 0.0f, Interpolation::Smooth}}).endEvent("Closed");

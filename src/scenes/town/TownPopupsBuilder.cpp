@@ -3,6 +3,7 @@
 #include "engine/BoxCollider.h"
 #include "engine/CircleCollider.h"
 #include "engine/Object.h"
+#include "engine/Runtime.h"
 #include "scenes/common/Look.h"
 #include "scenes/town/TownLook.h"
 #include "scenes/town/TownScenes.h"
@@ -12,7 +13,6 @@
 #include "town/MaketController.h"
 #include "town/MutilmediaController.h"
 #include "town/NavigatorController.h"
-#include "engine/Runtime.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/UiSprite.h"
@@ -28,8 +28,13 @@ constexpr int kShopColumns = 4;
 template <class Popup>
 PopupFrame frameOf(Handle<Object> root, Handle<Popup> self, glm::vec2 size, const char* closing) {
     return popupFrame(
-        *root, size, closing, [self] { if (self) self->ButtonCloseClick(); },
-        [self] { if (self) self->Invisible(); });
+        *root, size, closing,
+        [self] {
+            if (self) self->ButtonCloseClick();
+        },
+        [self] {
+            if (self) self->Invisible();
+        });
 }
 
 }  // namespace
@@ -46,10 +51,12 @@ Handle<Object> buildSupermarket(Handle<Object> parent) {
         card->object().add<BoxCollider>(glm::vec2(176, 128));
         auto item = card->object().add<ContainerItemProductController>();
         item->maket = self;
-        item->picture = look::picture(card->objectHandle(), "Picture", "Factory/Button/Images/Product/00", {72, 72},
-                                      {0, 18}, look::kDepthContent + 1);
-        look::picture(card->objectHandle(), "Coin", "Common/Icon/Coin", {30, 30}, {-34, -40}, look::kDepthContent + 2);
-        item->labelCost = look::label(card->objectHandle(), "Cost", look::Text::Body, "", {90, 34}, {16, -40});
+        item->picture = look::picture(card->objectHandle(), "Picture", "Factory/Button/Images/Product/00",
+                                      {72, 72}, {0, 18}, look::kDepthContent + 1);
+        look::picture(card->objectHandle(), "Coin", "Common/Icon/Coin", {30, 30}, {-34, -40},
+                      look::kDepthContent + 2);
+        item->labelCost =
+            look::label(card->objectHandle(), "Cost", look::Text::Body, "", {90, 34}, {16, -40});
         auto button = card->object().add<Button>();
         button->setTarget(card);
         button->onClick.add([item] {
@@ -77,13 +84,13 @@ Handle<Object> buildMultimedia(Handle<Object> parent) {
         auto card = look::picture(frame.body, pictures[medium], "Town/Media/Card", {150, 150},
                                   {-340.0f + 170.0f * medium, 130.0f}, look::kDepthContent);
         card->object().add<BoxCollider>(glm::vec2(150, 150));
-        look::picture(card->objectHandle(), "Picture", std::string("Town/Media/") + pictures[medium], {96, 96}, {0, 14},
-                      look::kDepthContent + 1);
+        look::picture(card->objectHandle(), "Picture", std::string("Town/Media/") + pictures[medium],
+                      {96, 96}, {0, 14}, look::kDepthContent + 1);
         self->listLabelNameType[at] =
             look::label(card->objectHandle(), "Label", look::Text::Caption, "", {140, 34}, {0, -52});
-        self->texttureLockForms[at] =
-            look::picture(card->objectHandle(), "Lock", "Common/Icon/Lock", {50, 50}, {50, 50}, look::kDepthText + 2)
-                ->objectHandle();
+        self->texttureLockForms[at] = look::picture(card->objectHandle(), "Lock", "Common/Icon/Lock",
+                                                    {50, 50}, {50, 50}, look::kDepthText + 2)
+                                          ->objectHandle();
         auto button = card->object().add<Button>();
         button->setTarget(card);
         const Handler handler = handlers[medium];
@@ -99,8 +106,8 @@ Handle<Object> buildMultimedia(Handle<Object> parent) {
     const char* rows[] = {"Increase", "Time", "Cost"};
     for (int row = 0; row < 3; ++row) {
         const float y = 20.0f - 46.0f * row;
-        self->labelDescription[static_cast<std::size_t>(row + 1)] =
-            look::label(details, std::string(rows[row]) + "Caption", look::Text::Body, "", {300, 40}, {-200, y});
+        self->labelDescription[static_cast<std::size_t>(row + 1)] = look::label(
+            details, std::string(rows[row]) + "Caption", look::Text::Body, "", {300, 40}, {-200, y});
         self->listlabelData[static_cast<std::size_t>(row)] =
             look::label(details, std::string(rows[row]) + "Value", look::Text::Body, "", {300, 40}, {160, y});
     }
@@ -120,8 +127,13 @@ Handle<Object> buildLottery(Handle<Object> parent) {
     auto root = look::node(parent, "PopupLottery");
     auto self = root->add<LotteryController>();
     PopupFrame frame = popupFrame(
-        *root, {820, 620}, "InVisible", [self] { if (self) self->BtnClose_Click(); },
-        [self] { if (self) self->InVisible(); });
+        *root, {820, 620}, "InVisible",
+        [self] {
+            if (self) self->BtnClose_Click();
+        },
+        [self] {
+            if (self) self->InVisible();
+        });
     frame.title->setText("");
     frame.body->child("Ribbon")->setActive(false);
     auto stand = look::node(frame.body, "Stand", {-110, -10});
@@ -129,7 +141,8 @@ Handle<Object> buildLottery(Handle<Object> parent) {
     for (int picture = 0; picture < 3; ++picture)
         self->listSpriteBG[static_cast<std::size_t>(picture)] =
             Runtime::sprite("Town/Wheel/Lights" + std::to_string(picture));
-    auto wheel = look::picture(stand, "Wheel", "Town/Wheel/Wheel", {440, 440}, {0, 0}, look::kDepthContent + 1);
+    auto wheel =
+        look::picture(stand, "Wheel", "Town/Wheel/Wheel", {440, 440}, {0, 0}, look::kDepthContent + 1);
     self->wheelLuck = wheel->objectHandle();
     // Twelve slots, counter-clockwise from the top: the five products between the fixed prizes.
     const int ids[] = {0, 23, 1, 24, 28, 2, 25, 26, 3, 29, 4, 27};
@@ -139,7 +152,8 @@ Handle<Object> buildLottery(Handle<Object> parent) {
         const float angle = glm::radians(90.0f + 30.0f * slot);
         const glm::vec2 at{kRing * std::cos(angle), kRing * std::sin(angle)};
         const int id = ids[slot];
-        std::string sprite = id >= 23 ? "Town/ImageLoteryItem/" + std::to_string(id - 23) : "Factory/Button/Images/Product/00";
+        std::string sprite =
+            id >= 23 ? "Town/ImageLoteryItem/" + std::to_string(id - 23) : "Factory/Button/Images/Product/00";
         if (id == 28) sprite = "Town/Wheel/Nothing";
         if (id == 29) sprite = "Town/Wheel/Again";
         auto item = look::picture(wheel->objectHandle(), "Slot" + std::to_string(slot), sprite, {70, 70}, at,
@@ -150,7 +164,8 @@ Handle<Object> buildLottery(Handle<Object> parent) {
         if (id < 23) self->itemProduct[static_cast<std::size_t>(product++)] = item;
     }
     look::picture(stand, "Hub", "Town/Wheel/Hub", {90, 90}, {0, 0}, look::kDepthContent + 3);
-    auto pointer = look::picture(stand, "Navigator", "Town/Wheel/Pointer", {70, 90}, {0, 232}, look::kDepthContent + 4);
+    auto pointer =
+        look::picture(stand, "Navigator", "Town/Wheel/Pointer", {70, 90}, {0, 232}, look::kDepthContent + 4);
     pointer->object().add<NavigatorController>();
     // The side: the spin button with its price, and the prize display over the wheel.
     auto spin = look::button(frame.body, "Spin", look::ButtonKind::Go, {230, 96}, {270, -150}, "", "");
@@ -158,7 +173,8 @@ Handle<Object> buildLottery(Handle<Object> parent) {
     spin->onClick.add([self] {
         if (self) self->SpinWheelLuck();
     });
-    self->labelSpinFree = look::label(spin->objectHandle(), "Free", look::Text::Caption, "", {200, 44}, {0, 6});
+    self->labelSpinFree =
+        look::label(spin->objectHandle(), "Free", look::Text::Caption, "", {200, 44}, {0, 6});
     auto paid = look::node(spin->objectHandle(), "NotFree");
     self->spinNotFree = paid;
     self->labelSpin = look::label(paid, "Spin", look::Text::Caption, "", {110, 44}, {-40, 6});
@@ -175,8 +191,10 @@ Handle<Object> buildLottery(Handle<Object> parent) {
         if (self) self->ItemAward_Click();
     });
     self->efect = look::picture(award->objectHandle(), "Glow", "Town/Wheel/Glow", {260, 260}, {0, 0},
-                                look::kDepthText + 9)->objectHandle();
-    self->labelCountAward = look::label(award->objectHandle(), "Count", look::Text::Counter, "", {120, 40}, {0, -70});
+                                look::kDepthText + 9)
+                      ->objectHandle();
+    self->labelCountAward =
+        look::label(award->objectHandle(), "Count", look::Text::Counter, "", {120, 40}, {0, -70});
     self->labelCountAward->setDepth(look::kDepthText + 12);
     award->object().setActive(false);
     root->setActive(false);

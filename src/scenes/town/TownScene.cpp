@@ -11,6 +11,7 @@
 #include "scenes/town/TownScenes.h"
 #include "town/CreatTownScenesController.h"
 #include "town/PanelDecoController.h"
+#include "town/TownScenesController.h"
 #include "town/TownsController.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -57,14 +58,17 @@ void decorations(Handle<Object> parent) {
         auto group = look::node(panel, at.name, at.at);
         const std::string sprite = std::string("Town/Region/") + at.name;
         deco->levelOne[region] =
-            look::picture(group, "Level1", sprite + "1", at.size, {0, 0}, look::kDepthBackdrop + 2)->objectHandle();
+            look::picture(group, "Level1", sprite + "1", at.size, {0, 0}, look::kDepthBackdrop + 2)
+                ->objectHandle();
         deco->levelTwo[region] =
-            look::picture(group, "Level2", sprite + "2", at.size, {0, 0}, look::kDepthBackdrop + 2)->objectHandle();
+            look::picture(group, "Level2", sprite + "2", at.size, {0, 0}, look::kDepthBackdrop + 2)
+                ->objectHandle();
     }
 }
 
 void note(Handle<Object> parent, TownsController& towns) {
-    auto pill = look::picture(parent, "PanelNote", "Common/Ui/Bubble", {260, 70}, {0, 0}, look::kDepthText + 5);
+    auto pill =
+        look::picture(parent, "PanelNote", "Common/Ui/Bubble", {260, 70}, {0, 0}, look::kDepthText + 5);
     towns.panelNote = pill->objectHandle();
     towns.labelNote = look::label(pill->objectHandle(), "Label", look::Text::Body, "", {230, 50}, {0, 4});
     towns.labelNote->setDepth(look::kDepthText + 6);
@@ -114,6 +118,8 @@ void buildTown() {
 
 void registerTownScenes() {
     registerTownTemplates();
+    registerVillage();
+    TownScenesController::wireFrame();
     Scenes::add("Town", [] { buildTown(); });
 }
 

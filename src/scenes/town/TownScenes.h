@@ -20,6 +20,8 @@ void registerTownScenes();
 // Parts, built by their own files.
 void registerTownTemplates();
 void buildTown();
+void buildVillage();
+void registerVillage();
 Handle<Object> buildSupermarket(Handle<Object> parent);
 Handle<Object> buildMultimedia(Handle<Object> parent);
 Handle<Object> buildLottery(Handle<Object> parent);

@@ -34,11 +34,13 @@ void uiRoot(Object& root, int depth) {
 void timer(Object& root) {
     uiRoot(root, kTimerDepth);
     auto self = root.add<TimerController>();
-    auto badge = look::picture(root.handle(), "Badge", "Town/Timer/Badge", {230, 84}, {0, 0}, look::kDepthPanel);
+    auto badge =
+        look::picture(root.handle(), "Badge", "Town/Timer/Badge", {230, 84}, {0, 0}, look::kDepthPanel);
     self->panel = badge->objectHandle();
-    look::picture(badge->objectHandle(), "Clock", "Town/Timer/Clock", {52, 52}, {-86, 4}, look::kDepthContent);
+    look::picture(badge->objectHandle(), "Clock", "Town/Timer/Clock", {52, 52}, {-86, 4},
+                  look::kDepthContent);
     self->labelTimeLeft =
-        look::label(badge->objectHandle(), "Label", look::Text::Counter, "", {120, 32}, {-2, 14});
+        look::label(badge->objectHandle(), "Label", look::Text::Counter, "", {130, 36}, {-2, 14});
     auto bar = look::picture(badge->objectHandle(), "Bar", "Common/Ui/ProgressFrame", {118, 16}, {-2, -18},
                              look::kDepthContent);
     auto fill = look::picture(bar->objectHandle(), "Fill", "Common/Ui/ProgressFillGold", {110, 10}, {-55, 0},
@@ -55,9 +57,10 @@ void timer(Object& root) {
 
 void coinLabel(Object& root) {
     auto self = root.add<CoinEfectController>();
-    self->coin = look::picture(root.handle(), "Coin", "Common/Icon/Coin", {40, 40}, {-40, 0}, look::kDepthText + 5);
-    self->diamond =
-        look::picture(root.handle(), "Diamond", "Common/Icon/Diamond", {40, 40}, {-40, 0}, look::kDepthText + 5);
+    self->coin =
+        look::picture(root.handle(), "Coin", "Common/Icon/Coin", {40, 40}, {-40, 0}, look::kDepthText + 5);
+    self->diamond = look::picture(root.handle(), "Diamond", "Common/Icon/Diamond", {40, 40}, {-40, 0},
+                                  look::kDepthText + 5);
     self->labelCost = look::label(root.handle(), "Label", look::Text::Counter, "", {120, 40}, {30, 0});
     self->labelCost->setDepth(look::kDepthText + 6);
 }
@@ -66,9 +69,16 @@ template <class Result>
 PopupFrame resultFrame(Object& root, Handle<Result> self, glm::vec2 size) {
     uiRoot(root, kResultDepth);
     PopupFrame frame = popupFrame(
-        root, size, "InVisible", [self] { if (self) self->Close_Click(); },
-        [self] { if (self) self->Destroy(); }, kResultDepth);
-    auto ok = look::button(frame.body, "Ok", look::ButtonKind::Go, {200, 72}, {0, -size.y / 2.0f + 64.0f}, "OK");
+        root, size, "InVisible",
+        [self] {
+            if (self) self->Close_Click();
+        },
+        [self] {
+            if (self) self->Destroy();
+        },
+        kResultDepth);
+    auto ok =
+        look::button(frame.body, "Ok", look::ButtonKind::Go, {200, 72}, {0, -size.y / 2.0f + 64.0f}, "OK");
     ok->onClick.add([self] {
         if (self) self->Close_Click();
     });
@@ -90,7 +100,8 @@ void technogyResult(Object& root) {
     self->icon = look::picture(frame.body, "Icon", "Town/TechnogyItemResult/01_2", {180, 180}, {0, 50},
                                look::kDepthContent);
     self->lbInfor = look::label(frame.body, "Infor", look::Text::Heading, "", {480, 50}, {0, -70});
-    self->lbButton = frame.body->child("Ok/Label") ? frame.body->child("Ok/Label")->get<Label>() : Handle<Label>();
+    self->lbButton =
+        frame.body->child("Ok/Label") ? frame.body->child("Ok/Label")->get<Label>() : Handle<Label>();
 }
 
 void researchResult(Object& root) {
@@ -104,8 +115,8 @@ void researchResult(Object& root) {
         for (int column = 0; column < kTilesARow; ++column) {
             auto tile = look::picture(line, "Tile" + std::to_string(column), "Common/Ui/Row", {190, 58},
                                       {-200.0f + 200.0f * column, 0}, look::kDepthContent);
-            auto icon = look::picture(tile->objectHandle(), "Icon", "Factory/Button/Images/Product/00", {48, 48},
-                                      {-55, 0}, look::kDepthContent + 1);
+            auto icon = look::picture(tile->objectHandle(), "Icon", "Factory/Button/Images/Product/00",
+                                      {48, 48}, {-55, 0}, look::kDepthContent + 1);
             self->listProductView.push_back(icon);
             self->listLabelProductView.push_back(
                 look::label(tile->objectHandle(), "Label", look::Text::Body, "", {90, 40}, {35, 0}));

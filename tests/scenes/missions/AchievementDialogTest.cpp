@@ -110,15 +110,15 @@ class AchievementNoticeTest : public MapDialogsFixture {};
 TEST_F(AchievementNoticeTest, TheNoticeDropsInStaysAndGoesOnEveryLaterScene) {
     scenes::shell::registerTemplates();
     Templates::instantiate(scenes::shell::kAudioControlTemplate)->keepAcrossLoads();
-    for (const char* name : {"Mission", "Farm"})
-        if (!Scenes::has(name))
-            Scenes::add(name, [] {
-                scenes::makeCameras();
-                scenes::missions::placeRunDialogs();
-            });
-    Scenes::load("Mission");
+    // Two scenes of this test's own that place the run's dialogs, as the map and the mission scenes do.
+    for (const char* name : {"NoticeTestMap", "NoticeTestFarm"})
+        Scenes::add(name, [] {
+            scenes::makeCameras();
+            scenes::missions::placeRunDialogs();
+        });
+    Scenes::load("NoticeTestMap");
     frames(2);
-    Scenes::load("Farm");
+    Scenes::load("NoticeTestFarm");
     frames(2);
     ASSERT_EQ(Object::findAllWithTag(AchievementInGameControl::kTag).size(), 1u);
     AchievementInGameControl::achiFinish = {true, "Salesman", "Sell 10 goods"};

@@ -15,7 +15,10 @@
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/ResourcePaths.h"
+#include "engine/Templates.h"
 #include "engine/Time.h"
+#include "frame/CommonObjectScript.h"
+#include "frame/FrameNeighbours.h"
 #include "missions/DialogAchievement.h"
 #include "missions/MissionControl.h"
 #include "platform/Scratch.h"
@@ -24,7 +27,6 @@
 #include "scenes/missions/GiftTemplates.h"
 #include "scenes/missions/ResultTemplates.h"
 #include "scenes/shell/ShellTemplates.h"
-#include "engine/Templates.h"
 #include "shell/DataCache.h"
 #include "shell/GameRuntimeTest.h"
 #include "shell/GameServices.h"
@@ -52,6 +54,12 @@ class MapDialogsFixture : public GameRuntimeTest {
         map_ = Object::create("Mission", cameras_.uiRoot);
         scenes::missions::achievementButton(Object::create("Button", map_), {560, 250});
         holder_ = Object::create("Dialog", map_);
+    }
+
+    void TearDown() override {
+        FrameNeighbours::reset();
+        CommonObjectScript::isViewPoppup = false;
+        GameRuntimeTest::TearDown();
     }
 
     // Writes the small level table over the shipped one, for the dialogs made after it.

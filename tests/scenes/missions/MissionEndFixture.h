@@ -24,6 +24,7 @@
 #include "missions/MissionData.h"
 #include "missions/data/TargetCommon.h"
 #include "scenes/common/Cameras.h"
+#include "scenes/missions/MissionMapScene.h"
 #include "scenes/missions/ResultTemplates.h"
 #include "scenes/shell/ShellTemplates.h"
 #include "shell/AudioControl.h"
@@ -63,8 +64,8 @@ class MissionEndFixture : public GameRuntimeTest {
         MissionControl::ReadLanguage();
         scenes::shell::registerTemplates();
         scenes::missions::registerResultTemplates();
-        // The map, as far as leaving for it goes.
-        if (!Scenes::has("Mission")) Scenes::add("Mission", [] { scenes::makeCameras(); });
+        // Leaving the result loads the real map.
+        scenes::missions::registerMissionScenes();
         Templates::instantiate(scenes::shell::kAudioControlTemplate)->keepAcrossLoads();
         cameras_ = scenes::makeCameras();
         installMission();

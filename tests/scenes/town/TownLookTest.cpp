@@ -47,7 +47,8 @@ TEST_F(TownLook, EveryScreenInBothLanguages) {
         TownScenesController::reset();
         Random::seed(7);
         enterTown({1, 2, 3, 4, 5});
-        for (auto& product : Assets::Scripts::Common::MissionData::shopDataMission->listProducts) product->numberRequest = 12 + product->idProduct;
+        for (auto& product : Assets::Scripts::Common::MissionData::shopDataMission->listProducts)
+            product->numberRequest = 12 + product->idProduct;
         const std::string tag = language;
         shoot("Map-" + tag);
         tap("BGTowns/Towns/StaffHouse");

@@ -192,7 +192,8 @@ TEST_F(TownPlay, ASpecialistEstimatesTheRequestsAndTheResultIsKept) {
     tap("BGTowns/Towns/MaketResearch");
     seconds(0.5f);
     tap("PopupTown/PopupMaketResearch/Body/Apply");
-    EXPECT_TRUE(Object::find("PopupTown/PopupMaketResearch/Body/PanelComfirmApply")) << "asks before replacing";
+    EXPECT_TRUE(Object::find("PopupTown/PopupMaketResearch/Body/PanelComfirmApply"))
+        << "asks before replacing";
     tap("PopupTown/PopupMaketResearch/Body/PanelComfirmApply/Cancel");
     seconds(0.5f);
     EXPECT_EQ(CommonObjectScript::dollar, 5000 - 300) << "cancel pays nothing";
@@ -202,7 +203,7 @@ TEST_F(TownPlay, ASpecialistEstimatesTheRequestsAndTheResultIsKept) {
 TEST_F(TownPlay, JobsAndWaitingResultsEndWithTheMission) {
     enterTown({2});
     TimerController::Create(TimerController::kMultimedia, 30, 10, 20);
-    auto done = TimerController::Create(TimerController::kMultimedia, 0, 10, 20);
+    TimerController::Create(TimerController::kMultimedia, 0, 10, 20);
     goTo("Farm");
     frames(3);
     EXPECT_EQ(TownScenesController::queuePopup.size(), 1u);
@@ -234,7 +235,8 @@ TEST_F(TownPlay, TheWheelPaysThePrizeUnderItsPointerOnce) {
         seconds(5.2f);
         auto wheel = Object::find("PopupTown/PopupLottery/Body/Stand/Wheel");
         auto pointer = Object::find("PopupTown/PopupLottery/Body/Stand/Navigator");
-        const int under = NavigatorController::slotUnder(*wheel, *pointer)->get<ItemWheelController>()->iDItem;
+        const int under =
+            NavigatorController::slotUnder(*wheel, *pointer)->get<ItemWheelController>()->iDItem;
         auto lottery = Object::find("PopupTown/PopupLottery")->get<LotteryController>();
         EXPECT_EQ(lottery->iDItemAward, under);
         if (under != LotteryController::kNothing && under != LotteryController::kSpinAgain) {
@@ -243,7 +245,8 @@ TEST_F(TownPlay, TheWheelPaysThePrizeUnderItsPointerOnce) {
             seconds(0.8f);
             const int amount = lottery->countAward;
             if (under < LotteryController::kFirstFixedPrize)
-                EXPECT_EQ(CommonObjectScript::product(under), stock[static_cast<std::size_t>(under - 7)] + amount);
+                EXPECT_EQ(CommonObjectScript::product(under),
+                          stock[static_cast<std::size_t>(under - 7)] + amount);
             else if (LotteryController::paysDiamonds(under))
                 EXPECT_EQ(VariableSystem::diamond, diamonds - 1 + amount);
             else
