@@ -1,5 +1,6 @@
 #include "app/SceneRegistry.h"
 
+#include "scenes/factory/FactoryScenes.h"
 #include "scenes/farm/FarmScenes.h"
 #include "scenes/frame/FrameScenes.h"
 #include "scenes/missions/MissionMapScene.h"
@@ -13,6 +14,7 @@ void registerScenes() {
     scenes::missions::registerMissionScenes();
     // The areas first: the frame registers its plain stand-in only for a mission scene that is missing.
     scenes::farm::registerFarmScenes();
+    scenes::factory::registerFactoryScenes();
     scenes::town::registerTownScenes();
     scenes::frame::registerFrameScenes();
 }

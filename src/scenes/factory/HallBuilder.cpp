@@ -24,9 +24,9 @@ namespace {
 constexpr glm::vec2 kHallCentre{0.0f, 0.15f};
 // The slots object: the mission-8 pointer stands at its position moved by (1.98, 0.46), on slot 2.
 constexpr glm::vec2 kSlotsAt{-2.92f, -0.15f};
-// Slot foot points, as the slot table places machines (slot 1 to 6).
+// Slot foot points, slot 1 to 6: the same points as the slot table gives every machine type.
 constexpr std::array<glm::vec2, 6> kSlots{
-    {{-3.54f, 1.61f}, {-0.94f, 0.31f}, {1.66f, -0.99f}, {-3.8f, 0.11f}, {-2.5f, -1.19f}, {-1.1f, -2.59f}}};
+    {{-2.8f, 1.24f}, {-0.94f, 0.31f}, {1.66f, -0.99f}, {-3.8f, 0.11f}, {-2.5f, -1.19f}, {-1.1f, -2.59f}}};
 constexpr float kPadRise = 0.31f;
 constexpr float kMarkSpacing = 0.45f;
 constexpr float kBeltSpeed = ProductController::kSpeed;

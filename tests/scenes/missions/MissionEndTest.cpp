@@ -197,10 +197,14 @@ TEST_F(MissionEndTest, TryAgainConfirmedReopensTheBriefingThroughTheMap) {
     tap(result().bgMain->child("TryAgain"));
     frames(kSettle);
     tap(Object::find("DialogConfirm")->child("Main/Ok"));
-    frames(kSettle);
-    EXPECT_FALSE(resultObject());
     EXPECT_TRUE(MissionControl::showDialogTryAgain);
+    EXPECT_FALSE(resultObject());
     EXPECT_EQ(Time::scale(), 1.0f);
+    // The map arrives and reopens the same mission's briefing at once.
+    frames(2 * kSettle);
+    EXPECT_EQ(Scenes::current(), "Mission");
+    EXPECT_FALSE(MissionControl::showDialogTryAgain);
+    EXPECT_EQ(DataCache::achievementRecord(MissionControl::kTryAgainGroup).Value, 1);
 }
 
 TEST_F(MissionEndTest, TheChecklistShowsStarsThresholdsAndTipAndClosesOnTheRightHalf) {
