@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
+#include "engine/Settings.h"
 #include "engine/Templates.h"
 #include "missions/MissionControl.h"
 #include "ui/UiSprite.h"
@@ -45,13 +46,15 @@ void FarmUpgradeImageScript::start() {
     getGround();
 }
 
+// The arrows step through the scenery's levels: a developer's key, off unless the setting is on.
 void FarmUpgradeImageScript::update() {
-    const int before = levelUpgrade;
-    if (qm::Input::keyPressed("right")) levelUpgrade = std::min(levelUpgrade + 1, kHighest);
-    if (qm::Input::keyPressed("left")) levelUpgrade = std::max(levelUpgrade - 1, kLowest);
-    if (!qm::Input::keyPressed("right") && !qm::Input::keyPressed("left")) return;
+    if (!qm::Settings::isOn("developerKeys")) return;
+    const bool right = qm::Input::keyPressed("right");
+    const bool left = qm::Input::keyPressed("left");
+    if (!right && !left) return;
+    if (right) levelUpgrade = std::min(levelUpgrade + 1, kHighest);
+    if (left) levelUpgrade = std::max(levelUpgrade - 1, kLowest);
     qm::log::info("Level upgrade :{}", levelUpgrade);
-    (void)before;
     getGround();
 }
 

@@ -1,11 +1,9 @@
 #include "scenes/frame/FrameScenes.h"
 
-#include "engine/Lifecycle.h"
 #include "engine/Object.h"
 #include "engine/Templates.h"
 #include "factory/FactoryScenesController.h"
 #include "frame/CommonObjectScript.h"
-#include "frame/FrameDeveloperKeys.h"
 #include "shell/TextTable.h"
 
 namespace qm::scenes::frame {
@@ -15,8 +13,6 @@ void registerFrameTemplates() {
     Templates::add(kHudTemplate, buildHud);
     Templates::add(CommonObjectScript::kNewItemTemplate, buildNewItems);
     registerEffectTemplates();
-    Lifecycle::addSystem(Lifecycle::Phase::AfterLate, "frame.developerKeys",
-                         [] { FrameDeveloperKeys::step(); });
 }
 
 std::string caption(const char* key) {
