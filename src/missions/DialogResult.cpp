@@ -6,7 +6,6 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
-#include "factory/FactoryScenesController.h"
 #include "frame/CommonObjectScript.h"
 #include "missions/DialogTask.h"
 #include "missions/ItemTask.h"
@@ -17,12 +16,10 @@
 #include "shell/DString.h"
 #include "shell/DataCache.h"
 #include "shell/DialogCaption.h"
-#include "shell/DialogConfirm.h"
 #include "shell/DialogMotion.h"
 #include "shell/LoadingScene.h"
 #include "shell/TextTable.h"
 #include "shell/VariableSystem.h"
-#include "town/TownScenesController.h"
 #include "ui/Grid.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
@@ -227,68 +224,6 @@ void DialogResult::RemoveAllItem() {
         row->setParent({});
         row->destroy();
     }
-}
-
-void DialogResult::OkButton() {
-    if (!shown_ || leaving_) return;
-    leaving_ = true;
-    leaveForMap();
-}
-
-void DialogResult::leaveForMap() {
-    cancelInvokes();
-    CommonObjectScript::isViewPoppup = false;
-    qm::Time::setScale(1.0f);
-    qm::log::info("------------------OK BUTTTON--------------------{}", star);
-    auto self = handleAs<DialogResult>();
-    DialogMotion::close(bgMain, [self] {
-        if (!self) return;
-        self->RemoveAllItem();
-        for (auto part :
-             {self->bgMain, self->bgBlack, self->star1, self->star2, self->star3, self->spriteBlack})
-            part->setActive(false);
-        LoadingScene::ShowLoadingScene("Mission", true);
-        self->object().destroy();
-    });
-}
-
-void DialogResult::TryAgainButton() {
-    if (!shown_ || leaving_) return;
-    leaving_ = true;
-    cancelInvokes();
-    CommonObjectScript::isViewPoppup = false;
-    auto self = handleAs<DialogResult>();
-    DialogMotion::close(bgMain, [self] {
-        if (!self) return;
-        self->RemoveAllItem();
-        self->bgMain->setActive(false);
-        self->bgBlack->setActive(false);
-        self->askTryAgain();
-    });
-}
-
-void DialogResult::askTryAgain() {
-    const TextTable& texts = DialogCaption::table();
-    auto made = qm::Templates::instantiate(DialogConfirm::kTemplate);
-    // Under the sound manager the box is 1 px a unit, like the result itself; its template root is scaled for
-    // a place of its own.
-    if (made->parent() == object().parent()) made->setLocalScale(glm::vec3(1.0f));
-    auto box = made->get<DialogConfirm>();
-    auto self = handleAs<DialogResult>();
-    box->ShowDialog(
-        texts["Try_Again"], texts["try_again_detail"],
-        [self] {
-            FactoryScenesController::isCreat = false;
-            TownScenesController::isCreat = false;
-            MissionDialogs::restartTutorialStep();
-            MissionControl::ShowTryAgain();
-            if (self) self->object().destroy();
-            qm::Time::setScale(1.0f);
-        },
-        [self] {
-            if (self) self->leaveForMap();
-            qm::Time::setScale(1.0f);
-        });
 }
 
 void DialogResult::update() {

@@ -6,14 +6,18 @@
 #include <iostream>
 #include <system_error>
 
-#include "GameLink.h"
-#include "Screen.h"
+#include "app/Game.h"
+#include "common/GameLink.h"
+#include "common/Screen.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "ui/Label.h"
 
 namespace qm::drive {
+
+using tools::GameLink;
+
 namespace {
 
 int stepsFor(double seconds) {
@@ -104,7 +108,7 @@ void Driver::run(const Command& command) {
     } else if (name == "text") {
         text(args[0]);
     } else if (name == "dump") {
-        answer(dumpJson(GameLink::shownScene()));
+        answer(tools::dumpJson(GameLink::shownScene()));
     } else if (name == "shot") {
         shot(args[0]);
     }
@@ -115,7 +119,12 @@ void Driver::startGame() {
         if (!early_->flush()) throw ScriptError("cannot write the preferences to the save folder");
         early_.reset();
     }
-    if (!GameLink::start(options_, options_.save)) throw ScriptError("the game did not start");
+    app::Options game;
+    game.saveFolder = options_.save;
+    game.overlayFolder = options_.overlay;
+    game.seed = options_.seed;
+    game.startTime = options_.now;
+    if (!GameLink::start(game)) throw ScriptError("the game did not start");
     started_ = true;
 }
 
@@ -170,7 +179,7 @@ void Driver::waitScene(const std::string& name) {
 
 glm::vec2 Driver::target(const Command& command, size_t pathArgs) const {
     const auto& args = command.args;
-    if (args.size() == pathArgs) return pressPoint(*onlyOne(objectsAt(args[0]), args[0]));
+    if (args.size() == pathArgs) return tools::pressPoint(*onlyOne(tools::objectsAt(args[0]), args[0]));
     return {number(args[0], "X"), number(args[1], "Y")};
 }
 
@@ -195,9 +204,9 @@ void Driver::drag(glm::vec2 from, glm::vec2 to) {
 }
 
 void Driver::text(const std::string& path) {
-    std::vector<SeenLabel> found;
-    for (auto& label : visibleLabels())
-        if (pathEndsWith(label.path, path)) found.push_back(std::move(label));
+    std::vector<tools::SeenLabel> found;
+    for (auto& label : tools::visibleLabels())
+        if (tools::pathEndsWith(label.path, path)) found.push_back(std::move(label));
     if (found.empty()) throw ScriptError(fmt::format("no visible label at \"{}\"", path));
     if (found.size() > 1)
         throw ScriptError(fmt::format("{} visible labels end with \"{}\"", found.size(), path));

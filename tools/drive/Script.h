@@ -5,18 +5,16 @@
 
 #include <istream>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/ToolError.h"
+
 namespace qm::drive {
 
 // A line that cannot be read or a command that cannot run; the message says why, without the line number.
-class ScriptError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
+using ScriptError = tools::ToolError;
 
 struct Command {
     int line = 0;

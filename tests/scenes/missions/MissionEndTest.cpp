@@ -197,6 +197,7 @@ TEST_F(MissionEndTest, TryAgainConfirmedReopensTheBriefingThroughTheMap) {
     tap(result().bgMain->child("TryAgain"));
     frames(kSettle);
     tap(Object::find("DialogConfirm")->child("Main/Ok"));
+    frames(kSettle / 2);  // the box closes, then acts
     EXPECT_TRUE(MissionControl::showDialogTryAgain);
     EXPECT_FALSE(resultObject());
     EXPECT_EQ(Time::scale(), 1.0f);

@@ -1,4 +1,4 @@
-#include "Screen.h"
+#include "common/Screen.h"
 
 #include <fmt/format.h>
 
@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "Script.h"
+#include "common/ToolError.h"
 #include "bitmaptext/Label.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
@@ -17,7 +17,7 @@
 #include "engine/SpriteRenderer.h"
 #include "ui/Label.h"
 
-namespace qm::drive {
+namespace qm::tools {
 namespace {
 
 constexpr glm::vec4 kScreen{0.0f, 0.0f, Camera::kScreenSize.x, Camera::kScreenSize.y};
@@ -134,14 +134,14 @@ glm::vec2 pressPoint(const Object& object) {
         at = middle(PressPicker::screenRect(*collider));
     } else if (auto widget = object.get<Widget>()) {
         const Camera* camera = cameraFor(object.layer());
-        if (!camera) throw ScriptError(fmt::format("no camera shows \"{}\"", object.path()));
+        if (!camera) throw ToolError(fmt::format("no camera shows \"{}\"", object.path()));
         at = middle(widget->screenRect(camera->view()));
     } else {
-        throw ScriptError(fmt::format("\"{}\" has no collider that takes presses", object.path()));
+        throw ToolError(fmt::format("\"{}\" has no collider that takes presses", object.path()));
     }
     Handle<Object> taker = Input::pressTarget(at);
     if (!(taker == object.handle())) {
-        throw ScriptError(fmt::format("a press at ({:.1f}, {:.1f}) on \"{}\" would go to {}", at.x, at.y,
+        throw ToolError(fmt::format("a press at ({:.1f}, {:.1f}) on \"{}\" would go to {}", at.x, at.y,
                                       object.path(), taker ? "\"" + taker->path() + "\"" : "nothing"));
     }
     return at;
@@ -158,4 +158,4 @@ std::string dumpJson(const std::string& scene) {
     return out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-}  // namespace qm::drive
+}  // namespace qm::tools

@@ -1,10 +1,9 @@
-#include "GameLink.h"
+#include "common/GameLink.h"
 
 #include <fmt/format.h>
 
-#include "Driver.h"
-#include "Script.h"
 #include "app/Game.h"
+#include "common/ToolError.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "engine/Scenes.h"
@@ -12,20 +11,19 @@
 #include "platform/WallClock.h"
 #include "shell/LoadingScene.h"
 
-namespace qm::drive {
+namespace qm::tools {
 
-bool GameLink::start(const DriveOptions& options, const std::filesystem::path& save) {
-    app::Options game;
-    game.headless = true;
-    game.saveFolder = save;
-    game.overlayFolder = options.overlay;
-    game.seed = options.seed;
-    game.startTime = options.now;
-    return app::start(game);
+bool GameLink::start(app::Options options) {
+    options.headless = true;
+    return app::start(options);
 }
 
 void GameLink::step() {
     app::step();
+}
+
+bool GameLink::closing() {
+    return app::closing();
 }
 
 void GameLink::close() {
@@ -41,6 +39,10 @@ bool GameLink::shiftClock(double seconds) {
     return true;
 }
 
+double GameLink::clockNow() {
+    return Runtime::clock().now();
+}
+
 // A scene is shown once it is loaded and the loading overlay has gone.
 std::string GameLink::shownScene() {
     if (Scenes::loading()) return {};
@@ -51,14 +53,14 @@ std::string GameLink::shownScene() {
 
 void GameLink::screenshot(const std::filesystem::path& file) {
     Display* display = app::display();
-    if (!display) throw ScriptError("the game has no display to take a picture of");
+    if (!display) throw ToolError("the game has no display to take a picture of");
     app::draw();
     try {
         display->saveScreenshot(file);
     } catch (const std::exception& failure) {
-        throw ScriptError(fmt::format("cannot save \"{}\": {}", file.string(), failure.what()));
+        throw ToolError(fmt::format("cannot save \"{}\": {}", file.string(), failure.what()));
     }
     app::present();
 }
 
-}  // namespace qm::drive
+}  // namespace qm::tools

@@ -1,6 +1,6 @@
 #pragma once
-// What the drive tool reads off the screen: objects by the tail of their path, the labels that show, the
-// objects that a tap would reach, and the line of JSON that `dump` prints.
+// What the developer tools read off the screen: objects by the tail of their path, the labels that show, the
+// objects that a tap would reach, and the line of JSON that the drive tool's `dump` prints.
 
 #include <glm/glm.hpp>
 
@@ -14,7 +14,7 @@ namespace qm {
 class Object;
 }
 
-namespace qm::drive {
+namespace qm::tools {
 
 // True when `path` is `tail` or ends with "/" and `tail`.
 bool pathEndsWith(std::string_view path, std::string_view tail);
@@ -39,10 +39,10 @@ struct SeenTappable {
 std::vector<SeenTappable> tappables();
 
 // The screen point to press for `object`: the middle of its collider (or, without one, of its widget);
-// throws ScriptError when it has neither or when something else would take the press there.
+// throws ToolError when it has neither or when something else would take the press there.
 glm::vec2 pressPoint(const Object& object);
 
 // {"scene":…, "labels":[{"path","text","rect"}], "tappable":[{"path","rect"}]} on one line.
 std::string dumpJson(const std::string& scene);
 
-}  // namespace qm::drive
+}  // namespace qm::tools

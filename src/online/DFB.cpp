@@ -1,0 +1,21 @@
+#include "online/DFB.h"
+
+#include "engine/Log.h"
+#include "online/OnlineNet.h"
+#include "platform/Http.h"
+
+qm::Routine DFB::TakeScreenshot() {
+    co_await qm::wait::nextFrame();
+}
+
+qm::Routine DFB::LoadPictureEnumerator(std::string url, LoadPictureCallback callback) {
+    const auto request = OnlineNet::get(url, OnlineNet::kMaxPictureBytes);
+    if (!request) {
+        qm::log::info("picture not fetched, not an http or https address: {}", url);
+        if (callback) callback(nullptr);
+        co_return;
+    }
+    co_await qm::wait::until([request] { return request->done(); });
+    if (!request->ok()) qm::log::info("picture download failed: {}: {}", url, request->error());
+    if (callback) callback(request.get());
+}

@@ -1,0 +1,34 @@
+#include "EverythingOpen.h"
+
+#include <string>
+
+#include "engine/Preferences.h"
+#include "shell/DataCache.h"
+#include "shell/MissionDataSave.h"
+#include "shell/VariableSystem.h"
+
+namespace qm::autoplay {
+
+bool EverythingOpen::prepare(const std::filesystem::path& folder, std::uint64_t seed) {
+    std::vector<MissionDataSave> missions = DataCache::defaultMissions();
+    for (MissionDataSave& record : missions) {
+        if (record.Mission > kOpenMissions) continue;
+        record.Star = kStars;
+        record.Open = 1;
+    }
+    std::string tutorials;
+    for (int mission = 1; mission <= DataCache::kMissionCount; ++mission) tutorials += "True;";
+
+    Preferences store(folder);
+    store.load();
+    store.setText(DataCache::Mission_data_key, DataCache::missionText(missions));
+    store.setText(DataCache::Current_mission_data_key, "Me-User-" + std::to_string(kOpenMissions));
+    store.setText(VariableSystem::kGuidedLevelsKey, tutorials);
+    store.setInt(VariableSystem::kDiamondKey, kDiamonds);
+    store.setInt(VariableSystem::kHeartKey, kHearts);
+    store.setText(VariableSystem::kLanguageKey,
+                  seed % 2 == 0 ? VariableSystem::kEnglish : VariableSystem::kVietnamese);
+    return store.flush();
+}
+
+}  // namespace qm::autoplay
