@@ -6,24 +6,16 @@
 #include "engine/Collider.h"
 #include "engine/Object.h"
 #include "engine/Templates.h"
-#include "factory/ButtonViewController.h"
 #include "factory/ClickBackGround.h"
 #include "factory/FactoryScenesController.h"
 #include "factory/FactoryTutorial.h"
-#include "factory/ProductQueueController.h"
 #include "frame/CommonObjectScript.h"
-#include "frame/FrameNeighbours.h"
 #include "missions/MissionData.h"
 #include "missions/data/FactoryDataMission.h"
 
 using Assets::Scripts::Common::MissionData;
 
 void ButtonBackGroundController::awake() {
-    // The HUD's dollar exchange closes the factory's open popups.
-    FrameNeighbours::collapseFactoryPopups = [] {
-        if (ButtonViewController::animator) ButtonViewController::animator->setTrigger("Collape");
-        if (ProductQueueController::animator) ProductQueueController::animator->setTrigger("Collape");
-    };
     CreatFactoryScrenesController();
 }
 

@@ -4,7 +4,7 @@
 #include "engine/Templates.h"
 #include "factory/FactoryScenesController.h"
 #include "frame/CommonObjectScript.h"
-#include "frame/FrameNeighbours.h"
+#include "frame/CreatAndControlPanelHelp.h"
 #include "shell/VariableSystem.h"
 
 bool FactoryTutorial::runs(int mission) {
@@ -12,11 +12,11 @@ bool FactoryTutorial::runs(int mission) {
 }
 
 int FactoryTutorial::step() {
-    return FrameNeighbours::ask(FrameNeighbours::tutorialStep, -1);
+    return CreatAndControlPanelHelp::countClickHelpPanel;
 }
 
 void FactoryTutorial::setStep(int step) {
-    FrameNeighbours::tell(FrameNeighbours::setTutorialStep, step);
+    CreatAndControlPanelHelp::countClickHelpPanel = step;
 }
 
 void FactoryTutorial::show(qm::Handle<qm::Object> owner, const std::string& name, glm::vec3 scale,

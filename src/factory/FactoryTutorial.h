@@ -21,7 +21,7 @@ class FactoryTutorial {
 
     // The factory tutorial runs in `mission`.
     static bool runs(int mission);
-    // The shared step, or -1 while no tutorial panel keeps one.
+    // The step shared with the tutorial panels.
     static int step();
     static void setStep(int step);
     static bool at(int mission, int wanted) { return runs(mission) && step() == wanted; }

@@ -5,7 +5,6 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "frame/CommonObjectScript.h"
-#include "frame/FrameNeighbours.h"
 #include "missions/DialogShop.h"
 #include "missions/MissionData.h"
 #include "missions/ReadXML.h"
@@ -49,13 +48,11 @@ void FarmCenterScript::awake() {
     isOpenCells.fill(false);
     isNeedWarning = false;
     object().keepAcrossLoads();
-    FrameNeighbours::farmNeedsWarning = [] { return isNeedWarning; };
 }
 
 void FarmCenterScript::onDestroy() {
     if (duplicate_) return;
     isNeedWarning = false;
-    FrameNeighbours::farmNeedsWarning = nullptr;
 }
 
 std::optional<qm::Xml::Node> FarmCenterScript::breedNode(std::int32_t id) const {

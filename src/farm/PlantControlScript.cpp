@@ -10,7 +10,6 @@
 #include "farm/FarmCenterScript.h"
 #include "farm/PopupImproveField.h"
 #include "frame/CommonObjectScript.h"
-#include "frame/FrameNeighbours.h"
 #include "online/GoogleAnalytics.h"
 #include "shell/AudioControl.h"
 #include "shell/VariableSystem.h"
@@ -48,14 +47,7 @@ void PlantControlScript::start() {
     indexPopup = -1;
     farmCenter = FarmCenterScript::find();
     if (auto common = hud()) common->WarningInvisible(CommonObjectScript::Button::Farm);
-    FrameNeighbours::closeFarmPanel = [] {
-        if (auto screen = find()) screen->BG_Click();
-    };
     UpdateImgAllCell();
-}
-
-void PlantControlScript::onDestroy() {
-    FrameNeighbours::closeFarmPanel = nullptr;
 }
 
 void PlantControlScript::update() {

@@ -101,7 +101,6 @@ class PlantControlScript : public qm::Component {
 
     void start() override;
     void update() override;
-    void onDestroy() override;
     void onApplicationResume() override;
 
   private:

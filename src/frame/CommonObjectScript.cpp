@@ -8,8 +8,10 @@
 #include "frame/StorageController.h"
 #include "frame/WarningTextView.h"
 #include "missions/MissionData.h"
+#include "missions/MissionPowerUp.h"
 #include "shell/AudioControl.h"
 #include "shell/VariableSystem.h"
+#include "town/PanelHouseController.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/ProgressBar.h"
@@ -103,7 +105,7 @@ void CommonObjectScript::awake() {
         const char* back = startScene == TargetCommon::kFactoryScene ? "Factory"
                            : startScene == TargetCommon::kStoreScene ? "Store"
                                                                      : "Town";
-        FrameNeighbours::tell(FrameNeighbours::setReturnScene, std::string(back));
+        PanelHouseController::nameScreenPre = back;
     }
 }
 
@@ -117,9 +119,7 @@ void CommonObjectScript::start() {
     idDay = isGuide && VariableSystem::mission == kSundayStartMission ? kSunday : 1;
     const TargetCommon* target = MissionData::targetCommon.get();
     const int days = target ? target->maxTime : 0;
-    const bool moreTime =
-        FrameNeighbours::ask(FrameNeighbours::powerUps, FrameNeighbours::PowerUps{}).MoreTime;
-    maxTimeOfMission = static_cast<float>(moreTime ? days * 3 / 2 + days % 2 : days);
+    maxTimeOfMission = static_cast<float>(MissionPowerUp::MoreTime ? days * 3 / 2 + days % 2 : days);
     targetStar = target ? target->targetCustomerRate : 0;
     if (targetStar == 0) targetStar = getMaxCustomer(0) * 4;
     if (auto weekday = label(0)) weekday->setText(getNameDay(idDay));
@@ -160,11 +160,10 @@ qm::Handle<qm::Label> CommonObjectScript::label(int index) const {
 }
 
 void CommonObjectScript::CheckItemPowerUp() {
-    const auto bought = FrameNeighbours::ask(FrameNeighbours::powerUps, FrameNeighbours::PowerUps{});
-    if (bought.MoreMoney) AddDollar(dollar / 2);
-    if (bought.CustomerIncrease)
+    if (MissionPowerUp::MoreMoney) AddDollar(dollar / 2);
+    if (MissionPowerUp::CustomerIncrease)
         FrameNeighbours::tell(FrameNeighbours::setBonusCustomer, getMaxCustomer(0) / 2);
-    if (bought.FillRateMeter) AddStar(static_cast<int>(targetStar * 0.4));
+    if (MissionPowerUp::FillRateMeter) AddStar(static_cast<int>(targetStar * 0.4));
     if (!isGuide) return;
     switch (VariableSystem::mission) {
         case 1:

@@ -4,7 +4,9 @@
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/Scenes.h"
+#include "farm/PlantControlScript.h"
 #include "frame/CommonObjectScript.h"
+#include "frame/CreatAndControlPanelHelp.h"
 #include "frame/FrameNeighbours.h"
 #include "frame/PanelNewItemScript.h"
 #include "frame/StorageController.h"
@@ -12,6 +14,9 @@
 #include "shell/AudioControl.h"
 #include "shell/LoadingScene.h"
 #include "shell/VariableSystem.h"
+#include "town/LotteryController.h"
+#include "town/PanelHouseController.h"
+#include "town/TownScenesController.h"
 #include "ui/Button.h"
 
 namespace {
@@ -29,14 +34,15 @@ void click() {
 }
 
 void closeFarmPanel() {
-    if (inScene("Farm")) FrameNeighbours::tell(FrameNeighbours::closeFarmPanel);
+    if (!inScene("Farm")) return;
+    if (auto screen = PlantControlScript::find()) screen->BG_Click();
 }
 
 }  // namespace
 
 void CommonObjectScript::loadScene(const char* scene) {
     LoadingScene::ShowLoadingScene(scene, true);
-    FrameNeighbours::tell(FrameNeighbours::setReturnScene, std::string(scene));
+    PanelHouseController::nameScreenPre = scene;
 }
 
 void CommonObjectScript::Farm_Click() {
@@ -100,11 +106,10 @@ void CommonObjectScript::Result_Click() {
         showResearch();
         return;
     }
-    if (FrameNeighbours::ask(FrameNeighbours::townTutorialRuns, false) &&
-        VariableSystem::mission == kResearchMission &&
-        FrameNeighbours::ask(FrameNeighbours::tutorialStep, 0) == kResearchResultStep) {
+    if (TownScenesController::isHelp && VariableSystem::mission == kResearchMission &&
+        CreatAndControlPanelHelp::countClickHelpPanel == kResearchResultStep) {
         showResearch();
-        FrameNeighbours::tell(FrameNeighbours::setTutorialStep, kResearchResultStep + 1);
+        CreatAndControlPanelHelp::countClickHelpPanel = kResearchResultStep + 1;
     }
 }
 
@@ -147,8 +152,8 @@ void CommonObjectScript::backKey() {
             closeStorage();
         } else if (isOpennew && object().child(kNewItemName)) {
             pressNewItemsOk();
-        } else if (!isViewPoppup && !inScene("VilageResearch") &&
-                   !FrameNeighbours::ask(FrameNeighbours::lotterySpinning, false) && !isEndGame) {
+        } else if (!isViewPoppup && !inScene("VilageResearch") && !LotteryController::isSpinning &&
+                   !isEndGame) {
             if (panelPause) panelPause->setActive(true);
         }
     }
@@ -162,8 +167,6 @@ void CommonObjectScript::onApplicationResume() {
     } else if (isOpennew) {
         pressNewItemsOk();
     }
-    if (FrameNeighbours::ask(FrameNeighbours::lotterySpinning, false) || isEndGame ||
-        inScene("VilageResearch"))
-        return;
+    if (LotteryController::isSpinning || isEndGame || inScene("VilageResearch")) return;
     Pause_Click();
 }

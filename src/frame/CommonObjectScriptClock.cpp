@@ -4,12 +4,14 @@
 #include "engine/Random.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "farm/FarmCenterScript.h"
 #include "frame/CommonObjectScript.h"
 #include "frame/FrameNeighbours.h"
 #include "frame/IconWeatherController.h"
 #include "missions/DialogAchievement.h"
 #include "shell/AudioControl.h"
 #include "shell/VariableSystem.h"
+#include "town/LotteryController.h"
 #include "ui/Label.h"
 #include "ui/ProgressBar.h"
 #include "ui/UiSprite.h"
@@ -49,7 +51,7 @@ void CommonObjectScript::update() {
     if (isLeavedFarm && qm::Scenes::current() != "Farm") {
         object().setLocalPosition(glm::vec3(0.0f));
         isLeavedFarm = false;
-        if (FrameNeighbours::ask(FrameNeighbours::farmNeedsWarning, false)) WarningVisible(Button::Farm);
+        if (FarmCenterScript::isNeedWarning) WarningVisible(Button::Farm);
     }
     clockStep();
     pulses();
@@ -100,7 +102,7 @@ void CommonObjectScript::Nextday() {
     idDay += 1;
     auto weekday = label(0);
     if (idDay == 7) {
-        FrameNeighbours::tell(FrameNeighbours::freeNextSpin);
+        LotteryController::countSpin = 0;  // the wheel's next spin is free
         if (weekday) weekday->setColor(kRed);
     } else if (idDay == 8) {
         idDay = 1;

@@ -3,8 +3,9 @@
 #include "engine/Animator.h"
 #include "engine/Object.h"
 #include "engine/Templates.h"
+#include "factory/ButtonViewController.h"
+#include "factory/ProductQueueController.h"
 #include "frame/CommonObjectScript.h"
-#include "frame/FrameNeighbours.h"
 #include "frame/PanelChangeDolarController.h"
 #include "frame/PanelNewItemScript.h"
 #include "missions/DialogAchievement.h"
@@ -104,7 +105,9 @@ void CommonObjectScript::ResultButtonVisible() {
 }
 
 void CommonObjectScript::ChangeDolar(int coinNedd) {
-    FrameNeighbours::tell(FrameNeighbours::collapseFactoryPopups);
+    // The factory's open ring and production queue close under the exchange.
+    if (ButtonViewController::animator) ButtonViewController::animator->setTrigger("Collape");
+    if (ProductQueueController::animator) ProductQueueController::animator->setTrigger("Collape");
     isOpennew = true;
     if (!panelChangeDolar) return;
     panelChangeDolar->coinNeed = coinNedd;

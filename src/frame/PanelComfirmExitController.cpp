@@ -4,9 +4,9 @@
 #include "engine/Time.h"
 #include "factory/FactoryScenesController.h"
 #include "frame/CommonObjectScript.h"
-#include "frame/FrameNeighbours.h"
 #include "frame/PanelPauseController.h"
 #include "frame/PopupTriggers.h"
+#include "missions/MissionControl.h"
 #include "shell/AudioControl.h"
 #include "shell/DataCache.h"
 #include "shell/DialogMotion.h"
@@ -48,7 +48,7 @@ void PanelComfirmExitController::StopTime() {
 void PanelComfirmExitController::BtnOK_Click() {
     if (closing_) return;
     closing_ = true;
-    FrameNeighbours::tell(FrameNeighbours::resetAllItem);
+    MissionControl::ResetAllItem();
     AudioControl::DPlaySound(CommonObjectScript::kClick);
     DataCache::SaveAchievementCache(false);
     qm::Time::setScale(1.0f);

@@ -6,7 +6,6 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "frame/CommonObjectScript.h"
-#include "frame/FrameNeighbours.h"
 #include "frame/PopupTriggers.h"
 #include "missions/MissionControl.h"
 #include "platform/LinkOpener.h"
@@ -104,10 +103,7 @@ void PanelPauseController::RePlay_Click() {
     box->get<::DialogConfirm>()->ShowDialog(
         texts["Try_Again"], texts["try_again_detail"],
         [menu] {
-            if (FrameNeighbours::showTryAgain)
-                FrameNeighbours::showTryAgain();
-            else
-                LoadingScene::ShowLoadingScene("Mission", true);
+            MissionControl::ShowTryAgain();
             if (menu) menu->destroy();
             qm::Time::setScale(1.0f);
         },

@@ -3,7 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Tween.h"
-#include "frame/FrameNeighbours.h"
+#include "frame/CreatAndControlPanelHelp.h"
 #include "missions/DialogMissionLeft.h"
 #include "missions/DialogMissionMid.h"
 #include "missions/DialogMissionRight.h"
@@ -114,7 +114,7 @@ void DialogMission::StartButton() {
         if (self) self->startMission();
     });
     // The scenes make their per-mission state afresh, and the tutorials start from their first step.
-    FrameNeighbours::tell(FrameNeighbours::setTutorialStep, 0);
+    CreatAndControlPanelHelp::countClickHelpPanel = 0;
 }
 
 void DialogMission::startMission() {
@@ -125,7 +125,6 @@ void DialogMission::startMission() {
         if (auto map = mapControl()) map->AddHeartButton();
     } else {
         AudioControl::AddHeart(-1);
-        FrameNeighbours::powerUps = MissionPowerUp::current;
         LoadingScene::ShowLoadingScene(startSceneOf(MissionData::targetCommon->startScene), true);
         AudioControl::StopMusic(MissionControl::kMapMusic);
         if (GoogleAnalytics::instance)

@@ -7,7 +7,6 @@
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "frame/CommonObjectScript.h"
-#include "frame/FrameNeighbours.h"
 #include "missions/DialogAchievement.h"
 #include "missions/HeartClock.h"
 #include "missions/MapDialogs.h"
@@ -75,9 +74,6 @@ void MissionControl::start() {
     findParts();
     endLastMission();
     ReadLanguage();
-    // The mission scenes' frame reaches the map through these.
-    FrameNeighbours::resetAllItem = &MissionControl::ResetAllItem;
-    FrameNeighbours::showTryAgain = &MissionControl::ShowTryAgain;
     setText(labelAt(object(), "Button/ButtonLogin/Label"), text("LOGIN"));
     offerRate();
     AudioControl::DPlayMusicInstance(kMapMusic, true, true, 1.0f);

@@ -3,9 +3,12 @@
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/Settings.h"
+#include "farm/PlantControlScript.h"
+#include "frame/CreatAndControlPanelHelp.h"
 #include "frame/FrameNeighbours.h"
 #include "missions/DialogResult.h"
 #include "missions/DialogTask.h"
+#include "town/LotteryController.h"
 
 void MissionDialogs::moveUnderSoundManager(qm::Object& object) {
     auto manager = qm::Object::find("AudioControl");
@@ -25,7 +28,7 @@ bool MissionDialogs::developerKey(std::string_view key) {
 }
 
 bool MissionDialogs::luckyWheelSpinning() {
-    return FrameNeighbours::ask(FrameNeighbours::lotterySpinning, false);
+    return LotteryController::isSpinning;
 }
 
 void MissionDialogs::countFarmTutorialTap() {
@@ -33,11 +36,11 @@ void MissionDialogs::countFarmTutorialTap() {
 }
 
 void MissionDialogs::closeFarmPanel() {
-    FrameNeighbours::tell(FrameNeighbours::closeFarmPanel);
+    if (auto screen = PlantControlScript::find()) screen->BG_Click();
 }
 
 void MissionDialogs::restartTutorialStep() {
-    FrameNeighbours::tell(FrameNeighbours::setTutorialStep, 0);
+    CreatAndControlPanelHelp::countClickHelpPanel = 0;
 }
 
 void MissionDialogs::offerToTheHud() {

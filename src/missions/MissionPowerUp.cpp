@@ -44,10 +44,6 @@ const char* MissionPowerUp::descriptionKey(std::int32_t id) {
     return valid(id) ? kDescriptionKeys[id - 1] : "";
 }
 
-FrameNeighbours::PowerUps MissionPowerUp::current() {
-    return {MoreMoney, MoreTime, DoubleMoney, PriceDrop, CustomerIncrease, FillRateMeter};
-}
-
 void MissionPowerUp::Reset() {
     for (std::int32_t id = 1; id <= kCount; ++id) *flag(id) = false;
 }

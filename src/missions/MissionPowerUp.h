@@ -6,8 +6,6 @@
 #include <array>
 #include <cstdint>
 
-#include "frame/FrameNeighbours.h"
-
 class MissionPowerUp {
   public:
     static constexpr std::int32_t kMoreMoney = 1;
@@ -37,7 +35,5 @@ class MissionPowerUp {
     // The text key of its description, empty for an id outside 1 to 6.
     static const char* descriptionKey(std::int32_t id);
 
-    // The flags as the HUD asks for them at mission start.
-    static FrameNeighbours::PowerUps current();
     static void Reset();
 };

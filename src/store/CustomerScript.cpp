@@ -1,6 +1,5 @@
 #include "store/CustomerScript.h"
 
-#include "engine/Animator.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
@@ -10,6 +9,7 @@
 #include "frame/CommonObjectScript.h"
 #include "shell/AudioControl.h"
 #include "store/ShopCenterScript.h"
+#include "store/StoreFigure.h"
 #include "ui/UiSprite.h"
 
 namespace {
@@ -38,6 +38,12 @@ void CustomerScript::playSound(const char* clip) const {
 qm::Handle<qm::Object> CustomerScript::figureAt(int row, int place) const {
     const auto& holder = cusObjects[static_cast<std::size_t>(row * kPlaces + place)];
     return holder ? holder->child(kFigure) : qm::Handle<qm::Object>();
+}
+
+void CustomerScript::setDepth(qm::Handle<qm::Object> figure, int row, int place) {
+    // Nearer rows and places (lower on the screen) are drawn in front.
+    if (auto body = figure->child("Body"))
+        if (auto sprite = body->get<qm::UiSprite>()) sprite->setDepth(kDepthFigures + kRowDepth * row + place);
 }
 
 void CustomerScript::start() {
@@ -72,7 +78,10 @@ void CustomerScript::CreateCustomer(int indexR, int indexC, std::int32_t typeCus
     if (indexP != -1 && holder) {
         const std::size_t look = typeCus >= 0 && typeCus < 10 ? static_cast<std::size_t>(typeCus) : 0;
         auto figure = qm::Templates::instantiate(std::string(kTemplate) + kLooks[look], holder);
-        if (figure) figure->setName(kFigure);
+        if (figure) {
+            figure->setName(kFigure);
+            setDepth(figure, indexR, indexC);
+        }
     }
     if (indexC == 0) setBubble(indexR);
 }
@@ -85,6 +94,7 @@ void CustomerScript::UpdatedRow(int row, std::int32_t star, std::int32_t money, 
         if (!figure) break;
         figure->setParent(cusObjects[static_cast<std::size_t>(row * kPlaces + place - 1)]);
         figure->setLocalPosition(glm::vec3(0.0f));
+        setDepth(figure, row, place - 1);
     }
     setBubble(row);
     if (money <= 0) return;
@@ -137,7 +147,7 @@ void CustomerScript::lateUpdate() {
         if (const std::int32_t rating = starFor(head.timeWait); rating != 0) head.star = rating;
         if (head.timeWait < kAngryBelow)
             if (auto figure = figureAt(row, 0))
-                if (auto animator = figure->get<qm::Animator>()) animator->play("angry");
+                if (auto motion = figure->get<StoreFigure>()) motion->play("angry");
     }
     if (!shown) return;
     countTimeTalk += qm::Time::delta();

@@ -25,6 +25,8 @@ class CustomerScript : public qm::Component {
     static constexpr int kStars = 4;
     static constexpr float kAngryBelow = 10.0f;
     static constexpr float kTalkEvery = 10.0f;
+    static constexpr int kDepthFigures = 20;
+    static constexpr int kRowDepth = 6;
     static constexpr std::array<const char*, 10> kLooks{"oanh", "bubu",   "monkey", "anna",  "james",
                                                         "haru", "panda", "adam",   "tippi", "kevin"};
 
@@ -54,5 +56,6 @@ class CustomerScript : public qm::Component {
   private:
     qm::Handle<qm::Object> figureAt(int row, int place) const;
     void setBubble(int row);
+    static void setDepth(qm::Handle<qm::Object> figure, int row, int place);
     void playSound(const char* clip) const;
 };

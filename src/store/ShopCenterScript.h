@@ -76,6 +76,8 @@ class ShopCenterScript : public qm::Component {
     float maxTimeOfMission = 0.0f;
     float countTimeBonusCus = 0.0f;
     bool isUsingItemWeather = false;
+    // Regular arrivals so far in this mission, placed or owed.
+    std::int32_t arrivals = 0;
 
     // The running store, or an empty handle.
     static qm::Handle<ShopCenterScript> find();

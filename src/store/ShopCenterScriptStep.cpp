@@ -65,6 +65,7 @@ void ShopCenterScript::regularArrivals(float seconds) {
     countTime += seconds;
     const float interval = arrivalInterval();
     if (interval < 0.0f || countTime < interval) return;
+    ++arrivals;
     if (!CreateCustomer(Customer::kRandomLook)) ++bonusCustomer;
     countTime = 0.0f;
 }

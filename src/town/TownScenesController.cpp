@@ -4,12 +4,10 @@
 #include "engine/Object.h"
 #include "engine/Xml.h"
 #include "frame/CommonObjectScript.h"
-#include "frame/FrameNeighbours.h"
 #include "missions/DialogShop.h"
 #include "shell/GameServices.h"
 #include "shell/VariableSystem.h"
 #include "town/LotteryController.h"
-#include "town/PanelHouseController.h"
 #include "town/TownPopups.h"
 #include "town/TownTableReader.h"
 
@@ -199,13 +197,4 @@ void TownScenesController::reset() {
     ListMaketResearchItem.clear();
     ListTechnogyData.clear();
     queuePopup.clear();
-}
-
-void TownScenesController::wireFrame() {
-    FrameNeighbours::setReturnScene = [](const std::string& scene) {
-        PanelHouseController::nameScreenPre = scene;
-    };
-    FrameNeighbours::lotterySpinning = [] { return LotteryController::isSpinning; };
-    FrameNeighbours::freeNextSpin = [] { LotteryController::countSpin = 0; };
-    FrameNeighbours::townTutorialRuns = [] { return isHelp; };
 }

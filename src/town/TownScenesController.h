@@ -100,9 +100,6 @@ class TownScenesController : public qm::Component {
     // The row of technology `id`, or null.
     static const Technogy* technogy(int id);
 
-    // Fills the HUD's slots for the town: the village's return scene, the wheel's spinning flag and free
-    // spin, the tutorial flag.
-    static void wireFrame();
     // Forgets everything loaded (tests, and a fresh mission).
     static void reset();
 };

@@ -3,7 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
-#include "frame/FrameNeighbours.h"
+#include "frame/CreatAndControlPanelHelp.h"
 #include "missions/MissionControl.h"
 #include "missions/MissionData.h"
 
@@ -113,7 +113,7 @@ void TownsController::click(int building) {
 }
 
 void TownsController::clickInHelp(int building) {
-    const int step = FrameNeighbours::ask(FrameNeighbours::tutorialStep, 0);
+    const int step = CreatAndControlPanelHelp::countClickHelpPanel;
     for (const HelpStep& help : kHelpSteps) {
         if (help.building != building || help.mission != VariableSystem::mission || help.step != step)
             continue;
@@ -121,7 +121,7 @@ void TownsController::clickInHelp(int building) {
             building == TownScenesController::kMultimedia || building == TownScenesController::kTechnogy;
         if (!(timed && TownScenesController::townsBusy[static_cast<std::size_t>(building)]))
             open(building, help.holdsResults);
-        FrameNeighbours::tell(FrameNeighbours::setTutorialStep, step + 1);
+        CreatAndControlPanelHelp::countClickHelpPanel = step + 1;
         return;
     }
 }

@@ -14,6 +14,7 @@
 #include "factory/FactoryScenesController.h"
 #include "factory/MachineController.h"
 #include "frame/CommonObjectScript.h"
+#include "frame/CreatAndControlPanelHelp.h"
 #include "frame/FrameNeighbours.h"
 #include "frame/StorageController.h"
 #include "frame/WarningTextView.h"
@@ -65,6 +66,7 @@ void FactoryFixture::SetUp() {
     DialogShop::ResetBoughtItem();
     MissionPowerUp::Reset();
     FrameNeighbours::reset();
+    CreatAndControlPanelHelp::countClickHelpPanel = 0;
     WarningTextView::clearQueue();
     StorageController::memoryProduct.fill(-1);
     CommonObjectScript::arrayMaterials = {};

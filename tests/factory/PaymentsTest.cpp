@@ -5,10 +5,16 @@
 
 #include <algorithm>
 
+#include <memory>
+
+#include "engine/AnimationClip.h"
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
 #include "engine/Object.h"
 #include "engine/Templates.h"
 #include "factory/ButtonInPopupController.h"
 #include "factory/ButtonPayController.h"
+#include "factory/ButtonViewController.h"
 #include "factory/ClickBackGround.h"
 #include "factory/DiamondController.h"
 #include "factory/FactoryFixture.h"
@@ -17,7 +23,6 @@
 #include "factory/PanelComfirmController.h"
 #include "factory/PanelComfirmUnlockController.h"
 #include "frame/CommonObjectScript.h"
-#include "frame/FrameNeighbours.h"
 #include "missions/data/FactoryDataMission.h"
 #include "missions/data/MachineInData.h"
 #include "shell/VariableSystem.h"
@@ -46,13 +51,21 @@ TEST_F(Payments, BuyingChargesThePriceOnceAndRefusesWithoutMoney) {
     auto factory = setMission({{1, 0, 1, 4}}, {7});
     makeHud(250);
     ASSERT_TRUE(setUpFactory());
-    bool collapsed = false;
-    FrameNeighbours::collapseFactoryPopups = [&collapsed] { collapsed = true; };
+    // An open ring that collapses on the factory's trigger.
+    auto controller = std::make_shared<qm::AnimatorController>();
+    controller->state("Open", std::make_shared<qm::AnimationClip>(true))
+        .state("Collapse", std::make_shared<qm::AnimationClip>(false))
+        .anyOnTrigger("Collape", "Collapse");
+    ButtonViewController::animator = qm::Object::create("Ring")->add<qm::Animator>(controller);
+    frames(1);
+    ASSERT_EQ(ButtonViewController::animator->state(), "Open");
     auto button = machineButton(1, 300, 6);
     EXPECT_FALSE(button->CreatMachine());
     EXPECT_EQ(CommonObjectScript::dollar, 250) << "short of 50: nothing bought";
     EXPECT_TRUE(Factory::IDCreatMachine.empty());
-    EXPECT_TRUE(collapsed) << "the dollar exchange opens and closes the rings";
+    frames(1);
+    EXPECT_EQ(ButtonViewController::animator->state(), "Collapse")
+        << "the dollar exchange opens and closes the rings";
     button->costMachine = 250;
     ASSERT_TRUE(button->CreatMachine());
     EXPECT_EQ(CommonObjectScript::dollar, 0) << "exactly the price leaves nothing";

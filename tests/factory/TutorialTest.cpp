@@ -8,7 +8,7 @@
 #include "factory/FactoryScenesController.h"
 #include "factory/MachineController.h"
 #include "frame/CommonObjectScript.h"
-#include "frame/FrameNeighbours.h"
+#include "frame/CreatAndControlPanelHelp.h"
 #include "shell/VariableSystem.h"
 
 namespace factorytest {
@@ -18,11 +18,10 @@ using Factory = FactoryScenesController;
 
 class Tutorial : public FactoryFixture {
   protected:
-    int step = 0;
+    int& step = CreatAndControlPanelHelp::countClickHelpPanel;
     void SetUp() override {
         FactoryFixture::SetUp();
-        FrameNeighbours::tutorialStep = [this] { return step; };
-        FrameNeighbours::setTutorialStep = [this](int value) { step = value; };
+        step = 0;
     }
 };
 

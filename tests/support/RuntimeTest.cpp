@@ -1,6 +1,7 @@
 #include "support/RuntimeTest.h"
 
 #include <cstdlib>
+#include <fstream>
 
 #include "engine/Preferences.h"
 #include "engine/Runtime.h"
@@ -18,7 +19,8 @@ void RuntimeTest::SetUp() {
     EngineTest::SetUp();
     folder_ = std::make_unique<ScratchFolder>();
     audio_ = std::make_unique<Audio>();
-    Runtime::open(assets(), {}, folder_->path());
+    std::filesystem::create_directories(overlay());
+    Runtime::open(assets(), overlay(), folder_->path());
     Runtime::clock().set(static_cast<double>(kStartTime));
 }
 
@@ -45,7 +47,17 @@ Preferences& RuntimeTest::preferences() const {
 
 void RuntimeTest::reopen() {
     Runtime::close();
-    Runtime::open(assets(), {}, folder_->path());
+    Runtime::open(assets(), overlay(), folder_->path());
+}
+
+std::filesystem::path RuntimeTest::overlay() const {
+    return folder_->path() / "overlay";
+}
+
+void RuntimeTest::writeOverlay(const std::string& resource, const std::string& text) const {
+    std::filesystem::path file = overlay() / (resource + ".xml");
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
 }
 
 }  // namespace qm::test

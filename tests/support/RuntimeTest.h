@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "support/EngineTest.h"
 
@@ -34,8 +35,12 @@ class RuntimeTest : public EngineTest {
     Preferences& preferences() const;
     // Writes the store out and opens everything again on the same user folder, as a relaunch does.
     virtual void reopen();
+    // A data file ("Mission/DataMission50") that takes the place of the shipped one, as the drive's overlay.
+    void writeOverlay(const std::string& resource, const std::string& text) const;
 
   private:
+    std::filesystem::path overlay() const;
+
     std::unique_ptr<ScratchFolder> folder_;
     std::unique_ptr<Audio> audio_;
 };

@@ -1,7 +1,7 @@
 #pragma once
-// Prepares a user folder in which everything is open: the first fifty missions played with three stars, the
-// player at the last of them, their tutorials done, diamonds to spend and full hearts. The seed picks the
-// language, so that both sets of texts are played.
+// Prepares a user folder in which everything is open: the first fifty missions played with three stars, their
+// tutorials done, diamonds to spend and full hearts. The seed picks the language, so that both sets of texts
+// are played, and the mission the player stands at.
 
 #include <cstdint>
 #include <filesystem>

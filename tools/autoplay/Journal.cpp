@@ -10,8 +10,8 @@
 namespace qm::autoplay {
 
 const char* kindName(ActionKind kind) {
-    static const char* const kNames[] = {"tap", "tap-anywhere", "double-tap", "hold", "drag",
-                                         "back", "resume",       "clock",      "wait"};
+    static const char* const kNames[] = {"tap",  "tap-anywhere", "double-tap", "hold", "drag",
+                                         "back", "resume",       "clock",      "wait", "way-home"};
     static_assert(std::size(kNames) == Journal::kKinds);
     return kNames[int(kind)];
 }

@@ -9,17 +9,30 @@
 
 namespace qm::autoplay {
 
-enum class ActionKind : int { Tap, TapAnywhere, DoubleTap, Hold, Drag, Back, Resume, Clock, Wait, Count };
+// What the monkey does; WayHome is a press of the dead-end check, not of the monkey.
+enum class ActionKind : int {
+    Tap,
+    TapAnywhere,
+    DoubleTap,
+    Hold,
+    Drag,
+    Back,
+    Resume,
+    Clock,
+    Wait,
+    WayHome,
+    Count
+};
 
 // The name of an action kind as the summary prints it.
 const char* kindName(ActionKind kind);
 
 struct Journal {
-    static constexpr int kActions = 24;    // the last actions kept for a replay
-    static constexpr int kText = 240;      // bytes of one line of text
-    static constexpr int kScenes = 24;     // distinct scenes counted
-    static constexpr int kErrors = 12;     // distinct logged errors kept
-    static constexpr int kName = 40;       // bytes of a scene's name
+    static constexpr int kActions = 24;  // the last actions kept for a replay
+    static constexpr int kText = 240;    // bytes of one line of text
+    static constexpr int kScenes = 24;   // distinct scenes counted
+    static constexpr int kErrors = 12;   // distinct logged errors kept
+    static constexpr int kName = 40;     // bytes of a scene's name
     static constexpr int kKinds = int(ActionKind::Count);
 
     // How the game process of the moment ended.
@@ -29,7 +42,7 @@ struct Journal {
     std::int64_t lastMapFrame = 0;       // the last frame on which the map was shown
     std::int64_t segment = 0;            // the game process of the moment, from 0
     End end = End::Running;
-    double clock = 0;                 // the game's wall clock when the last process closed
+    double clock = 0;                  // the game's wall clock when the last process closed
     std::int32_t diamondAtClose = -1;  // the diamonds the last process closed with; -1 before any
     char failure[kText * 2] = {};
     char failureLog[kText * 2] = {};  // the error that the game logged last before the failure

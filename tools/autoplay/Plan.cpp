@@ -31,7 +31,8 @@ std::string Plan::firstStartTime() const {
 }
 
 std::string Plan::replayCommand(std::int64_t frame) const {
-    return fmt::format("quillmoor-autoplay --player monkey --seed {} --frames {}", seed, frame + kReplaySlack);
+    return fmt::format("quillmoor-autoplay --player monkey --seed {} --frames {}", seed,
+                       frame + kReplaySlack);
 }
 
 std::string localTimeText(std::int64_t unixSeconds) {

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "common/ToolError.h"
 #include "bitmaptext/Label.h"
+#include "common/ToolError.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/Input.h"
@@ -142,7 +142,7 @@ glm::vec2 pressPoint(const Object& object) {
     Handle<Object> taker = Input::pressTarget(at);
     if (!(taker == object.handle())) {
         throw ToolError(fmt::format("a press at ({:.1f}, {:.1f}) on \"{}\" would go to {}", at.x, at.y,
-                                      object.path(), taker ? "\"" + taker->path() + "\"" : "nothing"));
+                                    object.path(), taker ? "\"" + taker->path() + "\"" : "nothing"));
     }
     return at;
 }

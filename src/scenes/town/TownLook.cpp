@@ -15,6 +15,35 @@ constexpr float kOpenSeconds = 0.35f;
 constexpr float kCloseSeconds = 0.25f;
 constexpr float kOvershoot = 1.08f;
 
+struct Prop {
+    const char* sprite;
+    glm::vec2 at;
+    glm::vec2 size;
+    bool inFront;  // stands before a building's foot, so it is drawn over it
+};
+
+// Sorted from the back of the map to the front, so that props of one depth overlap as they stand.
+constexpr Prop kProps[] = {
+    {"TreePine", {20, 384}, {68, 105}, false},     {"TreeFruit", {-280, 354}, {82, 102}, false},
+    {"TreeRound", {220, 354}, {82, 102}, false},   {"TreePoplar", {-100, 336}, {48, 102}, false},
+    {"Lamp", {136, 309}, {32, 80}, false},         {"TreeRound", {-135, 294}, {82, 102}, false},
+    {"TreePine", {-185, 258}, {68, 105}, false},   {"Bush", {-210, 169}, {56, 38}, false},
+    {"Lamp", {-255, 163}, {32, 80}, false},        {"TreePoplar", {426, 156}, {48, 102}, false},
+    {"TreeBlossom", {500, 156}, {82, 102}, false}, {"FlowerBed", {-490, 120}, {65, 50}, false},
+    {"Lamp", {-372, 109}, {32, 80}, false},        {"TreeRound", {590, 116}, {82, 102}, false},
+    {"HedgeLeft", {190, 83}, {77, 56}, true},      {"TreeBlossom", {-340, 106}, {82, 102}, false},
+    {"FlowerBed", {120, 62}, {65, 50}, true},      {"Bench", {230, 57}, {54, 44}, true},
+    {"BushFlower", {510, 54}, {56, 38}, false},    {"Lamp", {72, 73}, {32, 80}, true},
+    {"TreePine", {610, 8}, {68, 105}, false},      {"BushFlower", {-330, -46}, {56, 38}, false},
+    {"Lamp", {-100, -25}, {32, 80}, true},         {"Hydrant", {-34, -48}, {26, 35}, true},
+    {"FenceRight", {-520, -87}, {72, 56}, true},   {"Lamp", {260, -83}, {32, 80}, true},
+    {"TreePoplar", {200, -94}, {48, 102}, true},   {"StallBlue", {530, -128}, {94, 94}, false},
+    {"Cart", {595, -179}, {72, 52}, false},        {"Bush", {-315, -186}, {56, 38}, true},
+    {"HedgeRight", {180, -177}, {77, 56}, true},   {"TreeRound", {-80, -174}, {82, 102}, true},
+    {"Mailbox", {160, -261}, {33, 48}, true},      {"TreePine", {265, -292}, {68, 105}, true},
+    {"TreeRound", {620, -299}, {82, 102}, false},
+};
+
 }  // namespace
 
 ControllerPtr popupMotion(const std::string& closing) {
@@ -27,6 +56,14 @@ ControllerPtr popupMotion(const std::string& closing) {
     auto controller = std::make_shared<AnimatorController>();
     controller->state("Visible", open).state(closing, close);
     return controller;
+}
+
+void streetProps(Handle<Object> map) {
+    auto group = look::node(map, "Props");
+    for (const Prop& prop : kProps) {
+        const int depth = prop.inFront ? look::kDepthContent + 2 : look::kDepthBackdrop + 4;
+        look::picture(group, prop.sprite, std::string("Town/Prop/") + prop.sprite, prop.size, prop.at, depth);
+    }
 }
 
 PopupFrame popupFrame(Object& root, glm::vec2 size, const std::string& closing, std::function<void()> onClose,

@@ -1,6 +1,6 @@
 #pragma once
 // The town's shared look: the opening and closing motion of its popups, a popup's frame (backdrop, panel,
-// ribbon and close button), and its depth bands.
+// ribbon and close button), its depth bands, and the trees, lamps and street furniture of the map.
 
 #include <glm/glm.hpp>
 
@@ -36,5 +36,9 @@ struct PopupFrame {
 // corner button and `onClosed` to the end of the closing motion.
 PopupFrame popupFrame(Object& root, glm::vec2 size, const std::string& closing, std::function<void()> onClose,
                       std::function<void()> onClosed, int depth = kPopupDepth);
+
+// The map's fixed furniture (trees, lamps, benches, hedges, stalls) under `map`, each picture behind the
+// buildings or, where it stands in front of one, above it. Pictures only: nothing here takes a press.
+void streetProps(Handle<Object> map);
 
 }  // namespace qm::scenes::town

@@ -111,6 +111,7 @@ void buildTown() {
     auto map = look::node(cameras.uiRoot, "BGTowns");
     look::picture(map, "Ground", "Town/Ground", kScreen, {0, 0}, look::kDepthBackdrop);
     decorations(map);
+    streetProps(map);
     auto popups = look::node(cameras.uiRoot, "PopupTown");
     popups->add<CreatTownScenesController>();
     buildings(map, popups);
@@ -119,7 +120,6 @@ void buildTown() {
 void registerTownScenes() {
     registerTownTemplates();
     registerVillage();
-    TownScenesController::wireFrame();
     Scenes::add("Town", [] { buildTown(); });
 }
 

@@ -10,11 +10,13 @@
 #include "engine/Time.h"
 #include "factory/FactoryScenesController.h"
 #include "frame/CommonObjectScript.h"
+#include "frame/CreatAndControlPanelHelp.h"
 #include "frame/FrameNeighbours.h"
 #include "frame/StorageController.h"
 #include "frame/WarningTextView.h"
 #include "missions/MissionControl.h"
 #include "missions/MissionData.h"
+#include "missions/MissionPowerUp.h"
 #include "scenes/common/Cameras.h"
 #include "scenes/frame/FrameScenes.h"
 #include "scenes/shell/ShellScenes.h"
@@ -42,6 +44,8 @@ class FrameTest : public GameRuntimeTest {
     void SetUp() override {
         GameRuntimeTest::SetUp();
         FrameNeighbours::reset();
+        MissionPowerUp::Reset();
+        CreatAndControlPanelHelp::countClickHelpPanel = 0;
         WarningTextView::clearQueue();
         CommonObjectScript::isEndGame = CommonObjectScript::isViewComplete = false;
         scenes::shell::registerAll();

@@ -1,5 +1,6 @@
 #include "scenes/frame/FrameTest.h"
 
+#include "missions/MissionPowerUp.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 
@@ -15,9 +16,12 @@ std::string labelText(const char* path) {
 class MissionStart : public FrameTest {};
 
 TEST_F(MissionStart, TakesMoneyAndDaysFromTheMissionAndAppliesThePowerUps) {
+    struct Bought {
+        bool MoreMoney = false, MoreTime = false, FillRateMeter = false;
+    };
     struct Case {
         int money, days, rating;
-        FrameNeighbours::PowerUps bought;
+        Bought bought;
         int dollars, daysLeft, stars;
     };
     const Case cases[] = {
@@ -27,7 +31,10 @@ TEST_F(MissionStart, TakesMoneyAndDaysFromTheMissionAndAppliesThePowerUps) {
         {500, 0, 0, {.MoreTime = true, .FillRateMeter = true}, 500, 0, 160},
     };
     for (const Case& c : cases) {
-        FrameNeighbours::powerUps = [c] { return c.bought; };
+        MissionPowerUp::Reset();
+        MissionPowerUp::MoreMoney = c.bought.MoreMoney;
+        MissionPowerUp::MoreTime = c.bought.MoreTime;
+        MissionPowerUp::FillRateMeter = c.bought.FillRateMeter;
         startMission({.startMoney = c.money, .days = c.days, .rating = c.rating});
         EXPECT_EQ(CommonObjectScript::dollar, c.dollars);
         EXPECT_EQ(CommonObjectScript::maxTimeOfMission, c.daysLeft);

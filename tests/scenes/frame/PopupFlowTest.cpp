@@ -63,9 +63,8 @@ TEST_P(PopupFlow, ResumeByButtonAndByBackKey) {
 }
 
 TEST_P(PopupFlow, QuitLeavesForTheMapAndCancelComesBack) {
-    int resets = 0;
-    FrameNeighbours::resetAllItem = [&resets] { ++resets; };
     enter();
+    MissionPowerUp::MoreTime = true;
     openPause(true);
     tap(std::string("PanelPause/Main/Quit"));
     seconds(1.0f);
@@ -75,17 +74,14 @@ TEST_P(PopupFlow, QuitLeavesForTheMapAndCancelComesBack) {
     EXPECT_TRUE(Object::find("PanelPause/Main/Resume")) << "Cancel brings the pause menu back";
     tap(std::string("PanelPause/Main/Quit"));
     seconds(1.0f);
+    EXPECT_TRUE(MissionPowerUp::MoreTime) << "only quitting clears the power-ups";
     tap(std::string("PanelComfirmExit/Main/Ok"));
-    EXPECT_EQ(resets, 1);
+    EXPECT_FALSE(MissionPowerUp::MoreTime);
     expectOnMap();
 }
 
 TEST_P(PopupFlow, ReplayAsksAndCancelRunsOnOrOkGoesToTheMap) {
-    int replays = 0;
-    FrameNeighbours::showTryAgain = [&replays] {
-        ++replays;
-        LoadingScene::ShowLoadingScene("Mission", true);
-    };
+    MissionControl::showDialogTryAgain = false;
     enter();
     openPause(false);
     tap(std::string("PanelPause/Main/Replay"));
@@ -93,12 +89,13 @@ TEST_P(PopupFlow, ReplayAsksAndCancelRunsOnOrOkGoesToTheMap) {
     tap(std::string("AudioControl/DialogConfirm/Main/Cancel"));
     seconds(1.0f);
     expectRunning();
+    EXPECT_FALSE(MissionControl::showDialogTryAgain);
     openPause(false);
     tap(std::string("PanelPause/Main/Replay"));
     seconds(1.0f);
     tap(std::string("AudioControl/DialogConfirm/Main/Ok"));
     expectOnMap();
-    EXPECT_EQ(replays, 1);
+    EXPECT_TRUE(MissionControl::showDialogTryAgain) << "the map reopens the same mission's briefing";
 }
 
 TEST_P(PopupFlow, ReturningFromTheBackgroundPausesAndTheEndOfTheMissionResumes) {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "BriefingFixture.h"
-#include "frame/FrameNeighbours.h"
 #include "missions/DialogMissionRight.h"
 #include "missions/DialogTask.h"
 #include "missions/MissionPowerUp.h"
@@ -144,9 +143,8 @@ TEST_F(BriefingTest, StartSpendsOneHeartEvenWhenTappedAgainWhileItCloses) {
     EXPECT_EQ(VariableSystem::heart, 2);
     EXPECT_TRUE(overlay().show);
     EXPECT_EQ(overlay().scene, "Factory");
-    ASSERT_TRUE(FrameNeighbours::powerUps);
-    EXPECT_TRUE(FrameNeighbours::powerUps().FillRateMeter);
-    EXPECT_FALSE(FrameNeighbours::powerUps().MoreMoney);
+    EXPECT_TRUE(MissionPowerUp::FillRateMeter);
+    EXPECT_FALSE(MissionPowerUp::MoreMoney);
     EXPECT_FALSE(briefing().Show);
 }
 

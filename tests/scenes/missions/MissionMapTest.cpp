@@ -202,6 +202,7 @@ TEST_F(MissionMapTest, LockedButtonDoesNothingAndAnOpenOneOpensItsBriefing) {
 
 TEST_F(MissionMapTest, MissionWhoseFileDoesNotReadLeavesTheBriefingShutAndTheMapWorking) {
     expectError("DataMission50");
+    writeOverlay("Mission/DataMission50", "<Missions><Target startMoney=\"lots\"/></Missions>");
     saveMissions({{50, 0, 0, 1}});
     saveReached(50);
     openMap();

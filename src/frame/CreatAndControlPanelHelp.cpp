@@ -1,0 +1,3 @@
+#include "frame/CreatAndControlPanelHelp.h"
+
+int CreatAndControlPanelHelp::countClickHelpPanel = 0;

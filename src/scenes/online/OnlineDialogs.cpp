@@ -1,0 +1,220 @@
+#include "scenes/online/OnlineDialogs.h"
+
+#include "engine/BoxCollider.h"
+#include "engine/Camera.h"
+#include "engine/Object.h"
+#include "engine/Templates.h"
+#include "online/DialogEventFriend.h"
+#include "online/DialogLoadingFB.h"
+#include "online/DialogLogin.h"
+#include "online/DialogMessage.h"
+#include "online/DialogRefill.h"
+#include "online/DialogSelectFriend.h"
+#include "scenes/common/Look.h"
+#include "scenes/online/OnlineLook.h"
+#include "ui/Button.h"
+#include "ui/Grid.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
+#include "ui/ScrollView.h"
+#include "ui/Toggle.h"
+#include "ui/UiSprite.h"
+
+namespace qm::scenes::online {
+
+using look::ButtonKind;
+using look::Text;
+
+namespace {
+
+constexpr glm::vec2 kButton{220.0f, 80.0f};
+constexpr glm::vec2 kClose{72.0f, 72.0f};
+
+Handle<Object> dialogRoot(Handle<Object> holder, const char* name) {
+    auto root = Object::create(name, holder);
+    root->setLayer(Camera::kUiLayer);
+    root->add<Panel>()->setDepth(kOnlineDepth);
+    return root;
+}
+
+void closeButton(Handle<Object> body, glm::vec2 at, std::function<void()> action) {
+    look::button(body, "Close", ButtonKind::Close, kClose, at, {}, {})->onClick.add(std::move(action));
+}
+
+void buildLogin(Handle<Object> holder) {
+    auto root = dialogRoot(holder, "DialogLogin");
+    look::panel(root, "Bg", {640, 400});
+    logo(root, 440, 190);
+    look::label(root, "Content", Text::Body, "", {540, 150}, {0, 40});
+    look::button(root, "Login", ButtonKind::Go, kButton, {130, -120});
+    look::button(root, "Nothank", ButtonKind::Back, kButton, {-130, -120});
+    auto self = root->add<DialogLogin>();
+    root->child("Nothank")->get<Button>()->onClick.add([self] { self->HideDialog(); });
+    root->setLocalScale(glm::vec3(0.0f));
+}
+
+void buildLoading(Handle<Object> holder) {
+    auto root = dialogRoot(holder, DialogLoadingFB::kName);
+    auto back = look::backdrop(root, "BackGround", 0.5f);
+    look::picture(back, "Spinner", "Common/Icon/Spinner", {96, 96}, {0, 0}, look::kDepthText);
+    back->setActive(false);
+    root->add<DialogLoadingFB>();
+}
+
+void buildRefill(Handle<Object> holder) {
+    auto root = dialogRoot(holder, "DialogRefill");
+    auto black = look::backdrop(root, "BgBlack");
+    black->setActive(false);
+    auto main = look::panel(root, "Main", {620, 400})->objectHandle();
+    auto bg = look::node(look::node(main, "Bg1"), "Texture");
+    logo(bg, 420, 190);
+    bg->child("Logo")->setName("Title");
+    if (auto title = bg->child("Title/name")) title->setName("Title");
+    look::picture(main, "Heart", "Common/Icon/Heart", {110, 100}, {0, 50});
+    look::label(main, "Full", Text::Heading, "5", {80, 50}, {0, 50});
+    look::button(main, "Refill", ButtonKind::Go, kButton, {130, -110});
+    look::button(main, "AskFriend", ButtonKind::Back, kButton, {-130, -110});
+    auto self = root->add<DialogRefill>();
+    main->child("Refill")->get<Button>()->onClick.add([self] { self->ButtonRefill(); });
+    main->child("AskFriend")->get<Button>()->onClick.add([self] { self->ButtonAskFriends(); });
+    closeButton(main, {285, 175}, [self] { self->HideDialog(); });
+    main->setLocalScale(glm::vec3(0.0f));
+}
+
+void milestoneRow(Handle<Object> main, DialogEventFriend* self, int k, float y) {
+    auto row = look::picture(main, "Button" + std::to_string(k), "Common/Ui/Card", {600, 64}, {0, y});
+    auto line = row->objectHandle();
+    look::picture(line, "Diamond", "Common/Icon/Diamond", {40, 40}, {-260, 0}, look::kDepthContent + 1);
+    look::label(line, "Reward", Text::Body, std::to_string(DialogEventFriend::kRewards[k - 1]), {70, 40},
+                {-200, 0});
+    auto get = look::button(line, "Get", ButtonKind::Go, {150, 56}, {210, 0}, "Get");
+    const auto handle = self->handleAs<DialogEventFriend>();
+    get->onClick.add([handle, k] {
+        if (handle) handle->ButtonBuy(k);
+    });
+    auto done = look::picture(line, "Complete", "Common/Icon/Check", {48, 48}, {210, 0}, look::kDepthText);
+    done->object().setActive(false);
+    line->setActive(false);
+}
+
+void buildEventFriend(Handle<Object> holder) {
+    auto root = dialogRoot(holder, "DialogEventFriend");
+    auto black = look::backdrop(root, "BgBlack");
+    black->setActive(false);
+    auto main = look::panel(root, "Main", {720, 560})->objectHandle();
+    logo(main, 460, 270);
+    auto self = root->add<DialogEventFriend>();
+    for (const char* language : {"En", "Vi"}) {
+        auto texts = look::node(main, language);
+        for (int k = 1; k <= DialogEventFriend::kMilestones; ++k) {
+            const int friends = DialogEventFriend::kThresholds[k - 1] + 1;
+            const std::string line = std::string(language) == "Vi" ? std::to_string(friends) + " bạn bè"
+                                                                   : std::to_string(friends) + " friends";
+            look::label(texts, "Text" + std::to_string(k), Text::Body, line, {260, 40},
+                        {-20, 170 - k * 72.0f});
+        }
+    }
+    for (int k = 1; k <= DialogEventFriend::kMilestones; ++k)
+        milestoneRow(main, self.get(), k, 170 - k * 72.0f);
+    closeButton(main, {330, 250}, [self] { self->HideDialog(); });
+    main->setActive(false);
+}
+
+Handle<Object> tabButton(Handle<Object> body, const char* name, const char* sprite, glm::vec2 at) {
+    auto tab = look::picture(body, name, sprite, {200, 64}, at);
+    tab->object().add<BoxCollider>(glm::vec2(200.0f, 64.0f));
+    return tab->objectHandle();
+}
+
+void buildSelectFriend(Handle<Object> holder) {
+    auto root = dialogRoot(holder, "DialogSelectFriend");
+    look::panel(root, "Bg", {700, 600});
+    auto fore = look::node(root, "ForeGround");
+    logo(fore, 460, 290);
+    look::label(fore, "Title", Text::Body, "", {600, 44}, {0, 215});
+    auto all = look::node(root, "SelectAll", {-180, -215});
+    look::label(all, "Label", Text::Body, "", {200, 44}, {40, 0})->setAlign(Label::Align::Left);
+    auto box = look::picture(all, "CheckboxSelectAll", "Common/Ui/ButtonTile", {60, 60}, {-110, 0});
+    box->object().add<BoxCollider>(glm::vec2(64.0f));
+    auto mark = look::picture(box->objectHandle(), "Checkmark", "Common/Icon/Check", {44, 44}, {0, 2},
+                              look::kDepthContent + 2);
+    auto toggle = box->object().add<Toggle>();
+    toggle->setCheckmark(mark);
+    listWindow(root, {0, 20});
+    for (const char* send : {"SendInvite", "SendLife", "SendAskLife"})
+        look::button(root, send, ButtonKind::Go, kButton, {170, -215});
+    // Made last: the picker finds its parts as it wakes.
+    auto self = root->add<DialogSelectFriend>();
+    toggle->onChange.add([self] { self->SelectAllButton(); });
+    closeButton(root, {320, 270}, [self] { self->CloseButton(); });
+    root->setLocalScale(glm::vec3(0.0f));
+}
+
+void buildMessage(Handle<Object> holder) {
+    auto root = dialogRoot(holder, "DialogMessage");
+    look::panel(root, "Bg", {700, 600});
+    logo(root, 460, 290);
+    auto self = root->add<DialogMessage>();
+    for (auto [name, sprite, x] : {std::tuple{"TabReceiveOn", "Common/Ui/ButtonGo", -110.0f},
+                                   std::tuple{"TabReceiveOff", "Common/Ui/ButtonTile", -110.0f},
+                                   std::tuple{"TabRequestOn", "Common/Ui/ButtonGo", 110.0f},
+                                   std::tuple{"TabRequestOff", "Common/Ui/ButtonTile", 110.0f}}) {
+        auto tab = tabButton(root, name, sprite, {x, 205});
+        const bool receive = std::string(name).find("Receive") != std::string::npos;
+        tab->add<Button>()->onClick.add([self, receive] {
+            if (receive)
+                self->ReceiveButton();
+            else
+                self->RequestButton();
+        });
+    }
+    look::label(root, "Receive", Text::Caption, "", {180, 44}, {-110, 207});
+    look::label(root, "Request", Text::Caption, "", {180, 44}, {110, 207});
+    listWindow(root, {0, 0});
+    look::label(root, "StateInbox", Text::Heading, "", {520, 60}, {0, 20});
+    look::button(root, "AcceptAll", ButtonKind::Go, {260, 80}, {0, -225})->onClick.add([self] {
+        self->AcceptAllButton();
+    });
+    closeButton(root, {320, 270}, [self] { self->HideDialog(); });
+    root->setLocalScale(glm::vec3(0.0f));
+}
+
+}  // namespace
+
+void logo(Handle<Object> body, float width, float y) {
+    auto title = look::ribbon(body, "Logo", "", width, {0, y});
+    title->object().setName("name");
+}
+
+Handle<Object> listWindow(Handle<Object> body, glm::vec2 at) {
+    auto scroll = look::node(body, "ScrollView", at);
+    auto clip = scroll->add<Panel>();
+    clip->setDepth(kOnlineDepth + 5);
+    clip->setClipping(Panel::Clipping::Hard);
+    clip->setClipRegion({0, 0}, kListSize);
+    scroll->add<BoxCollider>(kListSize);
+    scroll->add<ScrollView>()->setMovement(ScrollView::Movement::Vertical);
+    for (const char* name : {"Grid", "GridReceive", "GridRequest"}) {
+        auto grid = look::node(scroll, name, {0, kListSize.y / 2 - kRowSize.y / 2 - 4});
+        auto layout = grid->add<Grid>();
+        layout->setArrangement(Grid::Arrangement::Columns);
+        layout->setCellSize({kRowSize.x, kRowSize.y + 6});
+    }
+    return scroll;
+}
+
+void registerOnlineTemplates() {
+    registerRowTemplates();
+}
+
+void placeOnlineDialogs(Handle<Object> holder) {
+    registerOnlineTemplates();
+    buildLoading(holder);
+    buildLogin(holder);
+    buildRefill(holder);
+    buildEventFriend(holder);
+    buildSelectFriend(holder);
+    buildMessage(holder);
+}
+
+}  // namespace qm::scenes::online
