@@ -20,8 +20,10 @@ void setText(qm::Handle<qm::Object> under, std::string_view path, const std::str
 
 void DialogConfirm::onEnable() {
     if (auto manager = qm::Object::find("AudioControl"); manager && object().parent() != manager) {
+        // The manager is a UI root of its own (1/360): the box becomes a plain child at its middle.
         object().setParent(manager);
         object().setLocalPosition(glm::vec3(0.0f));
+        object().setLocalScale(glm::vec3(1.0f));
     }
     bgMain = object().child("Main");
     bgBlack = object().child("Black");

@@ -9,7 +9,8 @@ constexpr std::int32_t kRadio = 5;
 }
 
 Customer::Customer(std::int32_t typeCus) {
-    typeCustomer = typeCus != kRandomLook ? typeCus
-                                          : qm::Random::range(0, kLookDraw) % ShopCenterScript::getNumberCustomer();
+    typeCustomer = typeCus != kRandomLook
+                       ? typeCus
+                       : qm::Random::range(0, kLookDraw) % ShopCenterScript::getNumberCustomer();
     timeWait = DialogShop::isBought(kRadio) ? kRadioPatience : kPatience;
 }

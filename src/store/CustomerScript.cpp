@@ -43,18 +43,21 @@ qm::Handle<qm::Object> CustomerScript::figureAt(int row, int place) const {
 void CustomerScript::setDepth(qm::Handle<qm::Object> figure, int row, int place) {
     // Nearer rows and places (lower on the screen) are drawn in front.
     if (auto body = figure->child("Body"))
-        if (auto sprite = body->get<qm::UiSprite>()) sprite->setDepth(kDepthFigures + kRowDepth * row + place);
+        if (auto sprite = body->get<qm::UiSprite>())
+            sprite->setDepth(kDepthFigures + kRowDepth * row + place);
 }
 
 void CustomerScript::start() {
     shopcenter = ShopCenterScript::find();
     if (auto hud = qm::Object::find("CommonObject"))
-        if (auto common = hud->get<CommonObjectScript>()) common->WarningInvisible(CommonObjectScript::Button::Shop);
+        if (auto common = hud->get<CommonObjectScript>())
+            common->WarningInvisible(CommonObjectScript::Button::Shop);
     if (!shopcenter) return;
     for (int row = 0; row < kRows; ++row) {
         for (int place = 0; place < kPlaces; ++place) {
             const Customer& customer = shopcenter->cusDatas[row][place];
-            if (!customer.isEmpty()) CreateCustomer(row, place, customer.typeCustomer, customer.indexProduct, false);
+            if (!customer.isEmpty())
+                CreateCustomer(row, place, customer.typeCustomer, customer.indexProduct, false);
         }
         setBubble(row);
     }
@@ -64,9 +67,8 @@ void CustomerScript::setBubble(int row) {
     if (!shopcenter || !productIcons[row]) return;
     const std::int32_t product = shopcenter->cusDatas[row][0].indexProduct;
     if (product < 0) return;
-    productIcons[row]->setSprite(
-        qm::Runtime::sprite("Factory/Button/Images/Product/" + std::string(product < 10 ? "0" : "") +
-                            std::to_string(product)));
+    productIcons[row]->setSprite(qm::Runtime::sprite(
+        "Factory/Button/Images/Product/" + std::string(product < 10 ? "0" : "") + std::to_string(product)));
 }
 
 void CustomerScript::CreateCustomer(int indexR, int indexC, std::int32_t typeCus, std::int32_t indexP,
@@ -142,8 +144,8 @@ void CustomerScript::lateUpdate() {
         const int lit = litStars(head.timeWait);
         for (int star = 0; star < kStars; ++star)
             if (stars[row][star])
-                stars[row][star]->setSprite(qm::Runtime::sprite(star >= kStars - lit ? "Store/Bubble/StarOn"
-                                                                                      : "Store/Bubble/StarOff"));
+                stars[row][star]->setSprite(qm::Runtime::sprite(
+                    star >= kStars - lit ? "Store/Bubble/StarOn" : "Store/Bubble/StarOff"));
         if (const std::int32_t rating = starFor(head.timeWait); rating != 0) head.star = rating;
         if (head.timeWait < kAngryBelow)
             if (auto figure = figureAt(row, 0))

@@ -27,7 +27,7 @@ class CustomerScript : public qm::Component {
     static constexpr float kTalkEvery = 10.0f;
     static constexpr int kDepthFigures = 20;
     static constexpr int kRowDepth = 6;
-    static constexpr std::array<const char*, 10> kLooks{"oanh", "bubu",   "monkey", "anna",  "james",
+    static constexpr std::array<const char*, 10> kLooks{"oanh", "bubu",  "monkey", "anna",  "james",
                                                         "haru", "panda", "adam",   "tippi", "kevin"};
 
     // The rating a head customer gives after waiting down to `timeWait`, or 0 while it is still untouched.

@@ -34,7 +34,8 @@ void EmployeeScript::start() {
 
 void EmployeeScript::showGift() {
     auto common = hud();
-    if (giftBox) giftBox->setSprite(qm::Runtime::sprite(kGiftPictures + (common ? common->itemSelected : "")));
+    if (giftBox)
+        giftBox->setSprite(qm::Runtime::sprite(kGiftPictures + (common ? common->itemSelected : "")));
 }
 
 void EmployeeScript::draw(int slot) {
@@ -51,7 +52,8 @@ void EmployeeScript::draw(int slot) {
     if (itemStaff[slot]) {
         const bool badge = member.isFixing();
         itemStaff[slot]->object().setActive(badge);
-        if (badge) itemStaff[slot]->setSprite(qm::Runtime::sprite("Store/Badge/" + member.statement.substr(4)));
+        if (badge)
+            itemStaff[slot]->setSprite(qm::Runtime::sprite("Store/Badge/" + member.statement.substr(4)));
         (void)kBadgeShown;
     }
     if (txtWarning) txtWarning->setActive(shopcenter->numberOfStaff == 0);

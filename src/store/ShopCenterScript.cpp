@@ -102,7 +102,9 @@ void ShopCenterScript::hireFromMission(const Assets::Scripts::Town::TownDataMiss
         if (!record->isHired) continue;
         if (numberOfStaff >= kRows) {
             // Three counters: the first three hired members work, the others stay at home.
-            if (!loggedExtra) qm::log::error("store: the mission hires more than {} staff; the first {} work", kRows, kRows);
+            if (!loggedExtra)
+                qm::log::error("store: the mission hires more than {} staff; the first {} work", kRows,
+                               kRows);
             loggedExtra = true;
             record->isHired = false;
             continue;
@@ -122,11 +124,13 @@ void ShopCenterScript::hireFromMission(const Assets::Scripts::Town::TownDataMiss
 void ShopCenterScript::start() {
     if (duplicate_) return;
     maxCustomer = MissionData::targetCommon ? MissionData::targetCommon->maxCustomer : 0;
-    maxTimeOfMission = MissionData::targetCommon ? static_cast<float>(MissionData::targetCommon->maxTime) : 0.0f;
+    maxTimeOfMission =
+        MissionData::targetCommon ? static_cast<float>(MissionData::targetCommon->maxTime) : 0.0f;
     shop_ = MissionData::shopDataMission;
     if (shop_) {
         for (const auto& product : shop_->listProducts) {
-            if (!product || product->idProduct < kFirstProduct || product->idProduct >= kFirstProduct + kProducts)
+            if (!product || product->idProduct < kFirstProduct ||
+                product->idProduct >= kFirstProduct + kProducts)
                 continue;
             productDatas[product->idProduct - kFirstProduct] = product;
             CommonObjectScript::arrayProducts[product->idProduct - kFirstProduct] = product->startNumber;
@@ -144,7 +148,9 @@ void ShopCenterScript::start() {
     }
 }
 
-bool ShopCenterScript::storeShown() { return qm::Scenes::current() == kStoreScene; }
+bool ShopCenterScript::storeShown() {
+    return qm::Scenes::current() == kStoreScene;
+}
 
 qm::Handle<CustomerScript> ShopCenterScript::view() const {
     if (!storeShown()) return {};

@@ -60,7 +60,7 @@ class ShopCenterScript : public qm::Component {
 
     std::int32_t numberOfStaff = 0;
     std::array<Row, kRows> cusDatas{};
-    std::array<Staff, kRows> staffDatas{};
+    std::array<Staff, kRows> staffDatas{Staff(), Staff(), Staff()};
     std::array<std::shared_ptr<Assets::Scripts::Town::StaffData>, kKinds> listStaffsinShop;
     std::array<bool, kKinds> isOpenStaffs{};
     std::array<std::shared_ptr<Assets::Scripts::Store::ProductData>, kProducts> productDatas;
@@ -88,10 +88,10 @@ class ShopCenterScript : public qm::Component {
 
     bool CreateCustomer(std::int32_t typeCus);
     void isCompleteService(int row, std::int32_t star, std::int32_t money, bool isBonus);
-    void AddStaff(std::int32_t level, std::int32_t speedValue, std::int32_t healthValue, std::int32_t mentalValue,
-                  std::int32_t percentValue, std::int32_t type);
-    void Training(std::int32_t type, std::int32_t speedValue, std::int32_t healthValue, std::int32_t mentalValue,
-                  std::int32_t percentValue);
+    void AddStaff(std::int32_t level, std::int32_t speedValue, std::int32_t healthValue,
+                  std::int32_t mentalValue, std::int32_t percentValue, std::int32_t type);
+    void Training(std::int32_t type, std::int32_t speedValue, std::int32_t healthValue,
+                  std::int32_t mentalValue, std::int32_t percentValue);
     void Upgrade();
     // The state a member takes after a sale: a problem from the roll, or its present state.
     std::string getStatementAvailable(int row);

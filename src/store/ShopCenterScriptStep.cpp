@@ -8,11 +8,11 @@
 #include "frame/WarningTextView.h"
 #include "missions/DialogAchievement.h"
 #include "missions/DialogShop.h"
+#include "missions/MissionData.h"
 #include "missions/MissionPowerUp.h"
 #include "missions/data/ProductData.h"
 #include "missions/data/ShopDataMission.h"
 #include "missions/data/StaffData.h"
-#include "missions/MissionData.h"
 #include "missions/data/TownDataMission.h"
 #include "shell/VariableSystem.h"
 #include "store/CustomerScript.h"
@@ -25,8 +25,8 @@ constexpr std::int32_t kStarBonus = 10;
 constexpr int kAllSales = 11;
 constexpr int kWeatherSales = 15;
 // Achievement group of a sale, by product index; 0 where the product has none.
-constexpr std::array<int, ShopCenterScript::kProducts> kProductGroups{7, 0, 0, 0, 0, 16, 10, 17,
-                                                                      0, 18, 0, 9, 8, 0, 0, 0};
+constexpr std::array<int, ShopCenterScript::kProducts> kProductGroups{7, 0,  0, 0, 0, 16, 10, 17,
+                                                                      0, 18, 0, 9, 8, 0,  0,  0};
 }  // namespace
 
 void ShopCenterScript::owedCustomers(float seconds) {
@@ -50,8 +50,8 @@ void ShopCenterScript::owedCustomers(float seconds) {
 float ShopCenterScript::arrivalInterval() const {
     const float day = common ? common->countTimeOneDay : 0.0f;
     if (maxTimeOfMission <= 0.0f || maxCustomer <= 0) return -1.0f;
-    const float share = (CommonObjectScript::maxTimeOfMission + day / CommonObjectScript::kHoursADay) /
-                        maxTimeOfMission;
+    const float share =
+        (CommonObjectScript::maxTimeOfMission + day / CommonObjectScript::kHoursADay) / maxTimeOfMission;
     const float m = maxTimeOfMission;
     const float c = static_cast<float>(maxCustomer);
     if (share > 0.8f) return 4.8f * m / (0.15f * c);
@@ -156,8 +156,9 @@ void ShopCenterScript::getAchievement(std::int32_t product) {
 }
 
 void ShopCenterScript::postStaffWarning() {
-    WarningTextView::post(VariableSystem::language == "Vietnamese" ? "Nhân viên gặp vấn đề" : "Staff have problem",
-                          kStaffWarning);
+    WarningTextView::post(
+        VariableSystem::language == "Vietnamese" ? "Nhân viên gặp vấn đề" : "Staff have problem",
+        kStaffWarning);
 }
 
 std::string ShopCenterScript::getStatementAvailable(int row) {
@@ -166,7 +167,8 @@ std::string ShopCenterScript::getStatementAvailable(int row) {
     if (qm::Random::range(0, kProblemDraw) % 100 >= member.percentSick) return member.statement;
     const std::int32_t weights = member.speed + member.health + member.mental;
     if (weights <= 0) {
-        if (!loggedNoStats_) qm::log::error("store: staff kind {} has no stats; it gets no problem", member.typeStaff);
+        if (!loggedNoStats_)
+            qm::log::error("store: staff kind {} has no stats; it gets no problem", member.typeStaff);
         loggedNoStats_ = true;
         return member.statement;
     }
@@ -184,8 +186,8 @@ void ShopCenterScript::isCompleteService(int row, std::int32_t star, std::int32_
     const std::int32_t doubled = MissionPowerUp::DoubleMoney ? 2 : 1;
     const std::int32_t stars = star + (DialogShop::isBought(kStarBonus) ? 1 : 0);
     if (star != 0 && common) {
-        const float paid = static_cast<float>(DialogShop::WeatherGiftRate(isBonus)) * static_cast<float>(money) *
-                           static_cast<float>(doubled);
+        const float paid = static_cast<float>(DialogShop::WeatherGiftRate(isBonus)) *
+                           static_cast<float>(money) * static_cast<float>(doubled);
         common->AddDollar(static_cast<std::int32_t>(paid));
         common->AddStar(stars);
     }

@@ -20,23 +20,36 @@ void Staff::setData(std::int32_t level, std::int32_t speedValue, std::int32_t he
     if (type != -1) typeStaff = type;
 }
 
-void Staff::Training() { statement = statement == "sell" ? "training" : "training_stand"; }
+void Staff::Training() {
+    statement = statement == "sell" ? "training" : "training_stand";
+}
 
 std::string Staff::nameOf(std::int32_t type) {
     switch (type) {
-        case 1: return "sakura";
-        case 2: return "peter";
-        case 3: return "sarah";
-        default: return "nam";
+        case 1:
+            return "sakura";
+        case 2:
+            return "peter";
+        case 3:
+            return "sarah";
+        default:
+            return "nam";
     }
 }
 
-std::string Staff::getName() const { return nameOf(typeStaff); }
-
-bool Staff::mayServe() const {
-    return statement == "stand" || statement == "sell" || statement == "training" || statement == "training_stand";
+std::string Staff::getName() const {
+    return nameOf(typeStaff);
 }
 
-bool Staff::hasProblem() const { return statement == "sleep" || statement == "lazy" || statement == "sick"; }
+bool Staff::mayServe() const {
+    return statement == "stand" || statement == "sell" || statement == "training" ||
+           statement == "training_stand";
+}
 
-bool Staff::isFixing() const { return statement.rfind(kFixPrefix, 0) == 0; }
+bool Staff::hasProblem() const {
+    return statement == "sleep" || statement == "lazy" || statement == "sick";
+}
+
+bool Staff::isFixing() const {
+    return statement.rfind(kFixPrefix, 0) == 0;
+}

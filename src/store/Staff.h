@@ -27,8 +27,8 @@ class Staff {
     float countTimeHealing = kHealingSeconds;
     std::int32_t countToCheck = 0;
 
-    void setData(std::int32_t level, std::int32_t speedValue, std::int32_t healthValue, std::int32_t mentalValue,
-                 std::int32_t percent, std::int32_t type);
+    void setData(std::int32_t level, std::int32_t speedValue, std::int32_t healthValue,
+                 std::int32_t mentalValue, std::int32_t percent, std::int32_t type);
     // A course starts: selling goes on as "training", anything else waits as "training_stand".
     void Training();
     // The resource key of the member's kind.

@@ -42,7 +42,9 @@ bool StaffTable::select(std::int32_t kind) {
     return data_.has_value();
 }
 
-std::string StaffTable::name() const { return data_ ? std::string(data_->text("name", "")) : std::string(); }
+std::string StaffTable::name() const {
+    return data_ ? std::string(data_->text("name", "")) : std::string();
+}
 
 std::int32_t StaffTable::draw(std::string_view value) {
     const auto dash = value.find('-');
@@ -74,7 +76,8 @@ std::int32_t StaffTable::getValue(std::string_view attribute, std::int32_t level
         }
         return sum;
     } catch (const qm::Xml::Error& error) {
-        qm::log::error("{}: {} {} at level {}: {}", data_->file(), data_->path(), attribute, level, error.what());
+        qm::log::error("{}: {} {} at level {}: {}", data_->file(), data_->path(), attribute, level,
+                       error.what());
         return 0;
     }
 }

@@ -32,7 +32,8 @@ class StaffTable {
     // The selected kind's `name`, empty when none is selected.
     std::string name() const;
 
-    // The value of `attribute` at `level` by the rules above; 0 when nothing is selected or the table lacks it.
+    // The value of `attribute` at `level` by the rules above; 0 when nothing is selected or the table lacks
+    // it.
     std::int32_t getValue(std::string_view attribute, std::int32_t level) const;
     // The price of a course from `level` to the next.
     std::int32_t trainingCost(std::int32_t level) const;

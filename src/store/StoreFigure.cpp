@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/Atlas.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
-#include "engine/Atlas.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "ui/UiSprite.h"
@@ -34,7 +34,8 @@ void StoreFigure::update() {
     auto& shape = body->object();
     if (state_ == "angry") {
         const float phase = std::fmod(clock_, kStampSeconds) / kStampSeconds;
-        shape.setLocalPosition({shape.localPosition().x, baseY_ + kStampHeight * std::fabs(std::sin(phase * kTau / 2)),
+        shape.setLocalPosition({shape.localPosition().x,
+                                baseY_ + kStampHeight * std::fabs(std::sin(phase * kTau / 2)),
                                 shape.localPosition().z});
         shape.setLocalScale(glm::vec3(1.0f));
         return;

@@ -71,7 +71,9 @@ TEST_F(PictureTest, PicturesComeOnlyOverWebAddressesWithinTheLimit) {
         ASSERT_TRUE(stepUntil([&] { return called; })) << c.url;
         EXPECT_EQ(OnlineNet::requests() - before, c.counted ? 1 : 0) << c.url;
         EXPECT_EQ(ok, c.ok) << c.url;
-        if (!c.ok) EXPECT_TRUE(body.size() <= OnlineNet::kMaxPictureBytes) << c.url;
+        if (!c.ok) {
+            EXPECT_TRUE(body.size() <= OnlineNet::kMaxPictureBytes) << c.url;
+        }
     }
 }
 

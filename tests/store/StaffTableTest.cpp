@@ -80,20 +80,24 @@ TEST_F(StaffTableRules, TheShippedTableServesEveryKindToLevelFourAndTrainingPays
                               table.getValue("mental", level);
             EXPECT_GT(stats, 0) << "kind " << kind << " level " << level;
             EXPECT_LE(table.getValue("speed", level), 100);
-            if (level < 4)
+            if (level < 4) {
                 EXPECT_LT(table.getValue("percent", level + 1), table.getValue("percent", level))
                     << "every course lowers the sickness chance";
+            }
         }
         // A course earns back its price over a twenty-day mission at full trade: one problem roll every four
         // sales at one sale every five seconds, and a problem can cost a full row of five customers.
         for (int level = 1; level < 4; ++level) {
             const float rolls = 20.0f * 24.0f / Staff::kServiceSeconds / ShopCenterScript::kSalesPerRoll;
-            const float saved = rolls * static_cast<float>(table.getValue("percent", level) -
-                                                           table.getValue("percent", level + 1)) / 100.0f;
+            const float saved =
+                rolls *
+                static_cast<float>(table.getValue("percent", level) - table.getValue("percent", level + 1)) /
+                100.0f;
             EXPECT_GE(saved * 5.0f * 75.0f, static_cast<float>(table.trainingCost(level)))
                 << "kind " << kind << " from level " << level;
             EXPECT_LT(table.trainingCost(level), table.getValue("cost", level + 1))
-                << "training kind " << kind << " from " << level << " costs less than hiring at the next level";
+                << "training kind " << kind << " from " << level
+                << " costs less than hiring at the next level";
         }
     }
 }

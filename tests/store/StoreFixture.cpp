@@ -103,6 +103,8 @@ qm::Handle<ShopCenterScript> StoreFixture::startStore() {
     return store;
 }
 
-void StoreFixture::play(float seconds) { frames(static_cast<int>(seconds / qm::Time::kStep + 0.5f)); }
+void StoreFixture::play(float seconds) {
+    frames(static_cast<int>(seconds / qm::Time::kStep + 0.5f));
+}
 
 }  // namespace storetest

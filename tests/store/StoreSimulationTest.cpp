@@ -66,7 +66,8 @@ TEST_F(StoreSimulation, ArrivalsFollowTheFourBandsOverManySeededMissions) {
         }
         for (int band = 0; band < 4; ++band)
             EXPECT_NEAR(counted[band], kShares[band] * static_cast<float>(customers), 2.0f)
-                << "seed " << seed << ", band " << band << ", " << days << " days, " << customers << " customers";
+                << "seed " << seed << ", band " << band << ", " << days << " days, " << customers
+                << " customers";
         const int atEnd = store->arrivals;
         while (elapsed < 0.99f * total) {
             CommonObjectScript::maxTimeOfMission = (total - elapsed) / CommonObjectScript::kHoursADay;
@@ -114,7 +115,7 @@ TEST_F(StoreSimulation, MoreThanThreeHiredKeepTheFirstThreeAndSaySoOnce) {
 
 TEST_F(StoreSimulation, AServedCustomerPaysThePriceAndTheRating) {
     setMission({{kBread, 3}}, {{1}});
-    auto hud = makeHud(100);
+    [[maybe_unused]] auto hud = makeHud(100);
     auto store = startStore();
     queue(*store, 0, kBread);
     store->cusDatas[0][0].star = 4;
@@ -128,7 +129,7 @@ TEST_F(StoreSimulation, AServedCustomerPaysThePriceAndTheRating) {
 
 TEST_F(StoreSimulation, ACustomerOutOfPatienceLeavesWithoutPayingAndTheQueueMovesUp) {
     setMission({{kBread, 0}}, {{1}});
-    auto hud = makeHud(100);
+    [[maybe_unused]] auto hud = makeHud(100);
     auto store = startStore();
     queue(*store, 0, kBread);
     store->cusDatas[0][1] = store->cusDatas[0][0];
@@ -141,7 +142,7 @@ TEST_F(StoreSimulation, ACustomerOutOfPatienceLeavesWithoutPayingAndTheQueueMove
 
 TEST_F(StoreSimulation, ASaleNeedsAUnitAndTheStockNeverGoesBelowZero) {
     setMission({{kBread, 1}}, {{1}, {2}});
-    auto hud = makeHud(0);
+    [[maybe_unused]] auto hud = makeHud(0);
     auto store = startStore();
     queue(*store, 0, kBread);
     queue(*store, 1, kBread);
@@ -175,14 +176,16 @@ TEST_F(StoreSimulation, WeightedChoiceFollowsTheRequestsThenFallsBackToOpenProdu
 
 TEST_F(StoreSimulation, TheProblemRollComesAtTheThirdSaleAndATapFixesItInThreeSeconds) {
     setMission({{kBread, 20}}, {{1}}, 10, 0, true);
-    auto hud = makeHud(0);
+    [[maybe_unused]] auto hud = makeHud(0);
     auto store = startStore();
     Staff& member = store->staffDatas[0];
     member.percentSick = 100;
     for (int sale = 1; sale <= 3; ++sale) {
         queue(*store, 0, kBread);
         play(5.1f);
-        if (sale < 3) EXPECT_EQ(member.statement, "stand") << "sale " << sale;
+        if (sale < 3) {
+            EXPECT_EQ(member.statement, "stand") << "sale " << sale;
+        }
     }
     ASSERT_TRUE(member.hasProblem()) << member.statement;
     EXPECT_TRUE(warned(kStaffWarning));
@@ -242,7 +245,8 @@ TEST_F(StoreSimulation, TheWeatherGiftPaysHalfAgainAndTheBoosterAFurtherHalf) {
         hud->weatherDay = c.weather;
         queue(*store, 0, kBread);
         play(5.1f);
-        EXPECT_EQ(CommonObjectScript::dollar, c.paid) << c.weather << " booster " << c.booster << " x2 " << c.doubled;
+        EXPECT_EQ(CommonObjectScript::dollar, c.paid)
+            << c.weather << " booster " << c.booster << " x2 " << c.doubled;
         EXPECT_EQ(shop->currentLevel, c.weather == std::string("nang") ? 1 : 0);
         hud->object().destroy();
         store->object().destroy();

@@ -4,6 +4,8 @@
 #include "engine/Templates.h"
 #include "factory/FactoryScenesController.h"
 #include "frame/CommonObjectScript.h"
+#include "scenes/missions/AchievementTemplates.h"
+#include "scenes/missions/ResultTemplates.h"
 #include "shell/TextTable.h"
 
 namespace qm::scenes::frame {
@@ -25,6 +27,10 @@ SceneCameras buildMissionFrame(const std::string& sceneName) {
     registerFrameTemplates();
     SceneCameras cameras = makeCameras();
     if (!Object::findWithTag(CommonObjectScript::kTag)) Templates::instantiate(kHudTemplate);
+    missions::registerResultTemplates();
+    missions::registerAchievementTemplates();
+    missions::placeRunDialogs();
+    missions::placeMissionEndDialogs(cameras.uiRoot);
     return cameras;
 }
 

@@ -33,9 +33,13 @@ constexpr float kCell = kShelfSide / 4.2f;
 constexpr int kDepthFigures = look::kDepthContent;
 constexpr int kDepthBubbles = look::kDepthText;
 
-glm::vec2 counterAt(int row) { return {470.0f - 70.0f * row, 150.0f - 165.0f * row}; }
+glm::vec2 counterAt(int row) {
+    return {470.0f - 70.0f * row, 150.0f - 165.0f * row};
+}
 // Feet of the customer at `place` of `row`.
-glm::vec2 placeAt(int row, int place) { return counterAt(row) + glm::vec2(-150.0f - 105.0f * place, -10.0f - 28.0f * place); }
+glm::vec2 placeAt(int row, int place) {
+    return counterAt(row) + glm::vec2(-150.0f - 105.0f * place, -10.0f - 28.0f * place);
+}
 
 void shelf(Handle<Object> parent) {
     auto group = look::node(parent, "Shelf", kShelfAt);
@@ -47,8 +51,8 @@ void shelf(Handle<Object> parent) {
         const glm::vec2 at{(column - 1.5f) * kShelfSide / 4.1f, (1.5f - row) * kShelfSide / 4.1f};
         auto place = look::node(group, "Cake" + std::to_string(index), at);
         shown->cakes[index] = place;
-        const std::string picture = std::string("Factory/Button/Images/Product/") + (index < 10 ? "0" : "") +
-                                    std::to_string(index);
+        const std::string picture =
+            std::string("Factory/Button/Images/Product/") + (index < 10 ? "0" : "") + std::to_string(index);
         const int goods = ShowItemScript::counterImg[index];
         for (int good = 0; good < goods; ++good) {
             // A full place holds its goods in a small stack, the last drawn in front.
@@ -69,17 +73,18 @@ void shelf(Handle<Object> parent) {
 
 void bubble(Handle<Object> parent, CustomerScript& view, int row) {
     const glm::vec2 at = placeAt(row, 0) + glm::vec2(46.0f, 196.0f);
-    auto pop = look::picture(parent, "PopupService" + std::to_string(row), "Store/Bubble/Bubble", kBubbleSize, at,
-                             kDepthBubbles + row * 3);
+    auto pop = look::picture(parent, "PopupService" + std::to_string(row), "Store/Bubble/Bubble", kBubbleSize,
+                             at, kDepthBubbles + row * 3);
     view.popupServices[row] = pop->objectHandle();
     view.productIcons[row] = look::picture(pop->objectHandle(), "Product", "Factory/Button/Images/Product/00",
                                            {50, 50}, {0, 14}, kDepthBubbles + row * 3 + 1);
     // The bubble's own first star, then stars 5 down to 2 drawn lit from the right.
-    look::picture(pop->objectHandle(), "Star1", "Store/Bubble/StarOn", {20, 20}, {-44, -22}, kDepthBubbles + row * 3 + 1);
+    look::picture(pop->objectHandle(), "Star1", "Store/Bubble/StarOn", {20, 20}, {-44, -22},
+                  kDepthBubbles + row * 3 + 1);
     for (int star = 0; star < CustomerScript::kStars; ++star)
-        view.stars[row][star] = look::picture(pop->objectHandle(), "Star" + std::to_string(5 - star),
-                                              "Store/Bubble/StarOn", {20, 20}, {-22.0f + 22.0f * star, -22.0f},
-                                              kDepthBubbles + row * 3 + 1);
+        view.stars[row][star] =
+            look::picture(pop->objectHandle(), "Star" + std::to_string(5 - star), "Store/Bubble/StarOn",
+                          {20, 20}, {-22.0f + 22.0f * star, -22.0f}, kDepthBubbles + row * 3 + 1);
 }
 
 void queues(Handle<Object> parent) {
@@ -87,7 +92,8 @@ void queues(Handle<Object> parent) {
     auto view = panel->add<CustomerScript>();
     for (int row = 0; row < kRows; ++row) {
         for (int place = 0; place < kPlaces; ++place) {
-            auto spot = look::node(panel, "Place" + std::to_string(row * kPlaces + place), placeAt(row, place));
+            auto spot =
+                look::node(panel, "Place" + std::to_string(row * kPlaces + place), placeAt(row, place));
             view->cusObjects[static_cast<std::size_t>(row * kPlaces + place)] = spot;
         }
         bubble(panel, *view, row);
@@ -98,8 +104,8 @@ void staffAndCounters(Handle<Object> parent, EmployeeScript& staff) {
     for (int slot = 0; slot < EmployeeScript::kSlots; ++slot) {
         auto group = look::node(parent, "StaffSlot" + std::to_string(slot), counterAt(slot));
         auto member = look::node(group, "Member", {44, 18});
-        auto body = look::picture(member, "Body", "Store/Staff/sakura0/idle", kStaffSize, {0, kStaffSize.y / 2},
-                                  kDepthFigures + slot * 6 - 3);
+        auto body = look::picture(member, "Body", "Store/Staff/sakura0/idle", kStaffSize,
+                                  {0, kStaffSize.y / 2}, kDepthFigures + slot * 6 - 3);
         auto motion = member->add<StoreFigure>();
         motion->body = body;
         staff.figures[slot] = motion;
@@ -112,20 +118,22 @@ void staffAndCounters(Handle<Object> parent, EmployeeScript& staff) {
                 if (auto script = panel->get<EmployeeScript>()) script->Staff_Click(slot);
         });
         look::picture(group, "Counter", "Store/Counter", kCounterSize, {0, 0}, kDepthFigures + slot * 6 - 2);
-        staff.itemStaff[slot] = look::picture(member, "ItemStaff", "Store/Badge/sleep", {56, 56}, {52, 150},
-                                              kDepthBubbles - 1);
+        staff.itemStaff[slot] =
+            look::picture(member, "ItemStaff", "Store/Badge/sleep", {56, 56}, {52, 150}, kDepthBubbles - 1);
     }
 }
 
 void giftBox(Handle<Object> parent, EmployeeScript& staff) {
     auto box = look::iconButton(parent, "GiftBox", "Store/ItemWeather/Hop_", {-440, -290}, 92.0f);
-    staff.giftBox = box->object().child("Icon") ? box->object().child("Icon")->get<UiSprite>() : Handle<UiSprite>();
+    staff.giftBox =
+        box->object().child("Icon") ? box->object().child("Icon")->get<UiSprite>() : Handle<UiSprite>();
     auto panel = staff.objectHandle();
     box->onClick.add([panel] {
         if (panel)
             if (auto script = panel->get<EmployeeScript>()) script->GiftBox_Click();
     });
-    auto popup = look::picture(parent, "GiftPopup", "Common/Ui/Bubble", {360, 130}, {-380, -170}, kDepthBubbles + 10);
+    auto popup =
+        look::picture(parent, "GiftPopup", "Common/Ui/Bubble", {360, 130}, {-380, -170}, kDepthBubbles + 10);
     staff.giftPopup = popup->objectHandle();
     const char* gifts[] = {"Kem", "O", "Gangtay"};
     for (int index = 0; index < 3; ++index) {
@@ -153,9 +161,11 @@ void buildStore() {
     queues(root);
     giftBox(root, *staff);
     const bool vietnamese = VariableSystem::language == "Vietnamese";
-    auto hint = look::picture(root, "TxtNotify", "Common/Ui/Bubble", {520, 80}, {250, 250}, kDepthBubbles + 5);
+    auto hint =
+        look::picture(root, "TxtNotify", "Common/Ui/Bubble", {520, 80}, {250, 250}, kDepthBubbles + 5);
     look::label(hint->objectHandle(), "Label", look::Text::Body,
-                vietnamese ? "Vào thành phố để thuê nhân viên" : "Go to the town to hire staff", {480, 56}, {0, 4})
+                vietnamese ? "Vào thành phố để thuê nhân viên" : "Go to the town to hire staff", {480, 56},
+                {0, 4})
         ->setDepth(kDepthBubbles + 6);
     staff->txtWarning = hint->objectHandle();
 }

@@ -69,11 +69,12 @@ TEST_F(MissionStart, MovingBetweenScenesKeepsOneHudAndItsState) {
 
 TEST_F(MissionStart, TwentyFourSecondsMakeADayAndTheResultOpensWhenDaysRunOut) {
     int results = 0;
+    startMission({.days = 2});
+    // Counted in place of the result dialog, which the mission scene brings.
     FrameNeighbours::showResult = [&results] {
         ++results;
         CommonObjectScript::isEndGame = true;
     };
-    startMission({.days = 2});
     EXPECT_EQ(labelText("CommonObject/FrameObject/Fr_days/Pill/Weekday"), "Mon");
     EXPECT_EQ(labelText("CommonObject/FrameObject/Fr_days/Pill/DaysLeft"), "2 Days to go!");
     seconds(23.5f);
