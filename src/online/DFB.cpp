@@ -9,13 +9,14 @@ qm::Routine DFB::TakeScreenshot() {
 }
 
 qm::Routine DFB::LoadPictureEnumerator(std::string url, LoadPictureCallback callback) {
-    const auto request = OnlineNet::get(url, OnlineNet::kMaxPictureBytes);
+    std::shared_ptr<const qm::HttpRequest> request = OnlineNet::get(url, OnlineNet::kMaxPictureBytes);
     if (!request) {
         qm::log::info("picture not fetched, not an http or https address: {}", url);
         if (callback) callback(nullptr);
         co_return;
     }
-    co_await qm::wait::until([request] { return request->done(); });
+    // Polled a frame at a time: g++ 12 mishandles a local captured by a waiting temporary.
+    while (!request->done()) co_await qm::wait::nextFrame();
     if (!request->ok()) qm::log::info("picture download failed: {}: {}", url, request->error());
     if (callback) callback(request.get());
 }
