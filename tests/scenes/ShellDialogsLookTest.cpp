@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "scenes/missions/LookCheck.h"
+
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -15,8 +17,6 @@ namespace qm::test {
 namespace {
 
 // The smallest size a printed letter may shrink to and stay readable, px.
-constexpr float kReadable = 20.0f;
-constexpr glm::vec4 kScreen{0.0f, 0.0f, 1280.0f, 720.0f};
 
 // Each general dialog laid out in both languages: every caption fits its box at a readable size and lies on
 // the screen; and each is drawn for real without a display and saved beside the tests' build to be looked at.
@@ -35,26 +35,9 @@ class ShellDialogsLookTest : public DialogsFixture {
         share().ShowDialog();
         frames(kSettle);
     }
-    // Every label under the dialog, shown or not, fits its box; a shown one that reaches into its window (the
-    // screen, or the clipped list it scrolls in) lies wholly inside it, so nothing is cut off.
+    // Every caption of the dialog fits and lies inside its window.
     void expectCaptionsFit(const char* name) {
-        const RenderView view = cameras_.ui->get<Camera>()->view();
-        for (const Handle<Label>& label : at(name)->getAllInChildren<Label>(true)) {
-            if (label->text().empty()) continue;
-            SCOPED_TRACE(label->object().path() + " \"" + label->text() + "\"");
-            EXPECT_TRUE(label->layout().fits);
-            EXPECT_GE(label->printedSize(), kReadable);
-            if (!label->object().activeInHierarchy()) continue;
-            const glm::vec4 window = label->panel()->screenClip(view).value_or(kScreen);
-            const glm::vec4 box = label->screenRect(view);
-            const bool reaches = box.x < window.x + window.z && box.x + box.z > window.x &&
-                                 box.y < window.y + window.w && box.y + box.w > window.y;
-            if (!reaches) continue;
-            EXPECT_GE(box.x, window.x - 0.5f);
-            EXPECT_GE(box.y, window.y - 0.5f);
-            EXPECT_LE(box.x + box.z, window.x + window.z + 0.5f);
-            EXPECT_LE(box.y + box.w, window.y + window.w + 0.5f);
-        }
+        test::LookCheck::expectCaptionsFit(*at(name), cameras_.ui->get<Camera>()->view());
     }
     // Only the one dialog shows while it is drawn.
     void solo(const char* name) {
