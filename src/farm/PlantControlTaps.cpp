@@ -12,7 +12,6 @@
 #include "farm/PlantControlScript.h"
 #include "farm/PopupImproveField.h"
 #include "frame/CommonObjectScript.h"
-#include "frame/FrameNeighbours.h"
 #include "frame/WarningTextView.h"
 #include "missions/data/FieldFarm.h"
 #include "shell/AudioControl.h"
@@ -45,7 +44,7 @@ bool gateOpen(const Gate (&gates)[N], int cell) {
 }
 
 void tutorialTap() {
-    FrameNeighbours::tell(FrameNeighbours::farmTutorialTap);
+    CommonObjectScript::tellFarmGuide();
 }
 
 bool speaksVietnamese() {

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Tween.h"
+#include "factory/FactoryScenesController.h"
 #include "frame/CreatAndControlPanelHelp.h"
 #include "missions/DialogMissionLeft.h"
 #include "missions/DialogMissionMid.h"
@@ -12,10 +13,14 @@
 #include "missions/MissionData.h"
 #include "missions/MissionPowerUp.h"
 #include "missions/data/TargetCommon.h"
+#include "online/AnalyticsManager.h"
 #include "online/GoogleAnalytics.h"
 #include "shell/AudioControl.h"
 #include "shell/LoadingScene.h"
 #include "shell/VariableSystem.h"
+#include "town/LotteryController.h"
+#include "town/TownScenesController.h"
+#include "town/VilageResearchController.h"
 
 using Assets::Scripts::Common::MissionData;
 using Assets::Scripts::Common::TargetCommon;
@@ -108,12 +113,23 @@ void DialogMission::closed() {
 
 void DialogMission::StartButton() {
     if (!acting()) return;
+    if (AnalyticsManager::Instance)
+        AnalyticsManager::Instance->LogEventWithPropertyInt("LevelStart", "LevelNumber", level);
     AudioControl::DPlaySound(kClick);
     auto self = handleAs<DialogMission>();
     closePanels([self] {
         if (self) self->startMission();
     });
-    // The scenes make their per-mission state afresh, and the tutorials start from their first step.
+    resetSceneState();
+}
+
+void DialogMission::resetSceneState() {
+    // The scenes make their per-mission state afresh, the wheel's first spin costs again, and the tutorials
+    // start from their first step.
+    FactoryScenesController::isCreat = false;
+    TownScenesController::isCreat = false;
+    VilageResearchController::isCreate = false;
+    LotteryController::countSpin = 1;
     CreatAndControlPanelHelp::countClickHelpPanel = 0;
 }
 

@@ -5,6 +5,8 @@
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
+#include "missions/DialogMission.h"
+#include "missions/MissionControl.h"
 #include "platform/WallClock.h"
 #include "shell/DialogMotion.h"
 #include "shell/GameServices.h"
@@ -66,7 +68,7 @@ void DialogSpecialGift::start() {
         qm::log::info("Weeken {}", when);
         if (!laterThan(timer, oldtimer)) return;
         isAvailable = true;
-        ShowDialog();
+        waiting_ = true;
         return;
     }
     if (showGift) return;
@@ -75,7 +77,29 @@ void DialogSpecialGift::start() {
         return;
     }
     isAvailable = false;
+    waiting_ = true;
+}
+
+void DialogSpecialGift::update() {
+    if (!waiting_ || Show || otherDialogOnScreen()) return;
+    waiting_ = false;
     ShowDialog();
+}
+
+bool DialogSpecialGift::otherDialogOnScreen() const {
+    // A briefing reopened by a try-again comes a frame after the map arrives; the gift waits for it too.
+    if (MissionControl::showDialogTryAgain) return true;
+    auto dialogs = object().parent();
+    if (!dialogs) return false;
+    for (const auto& sibling : dialogs->children()) {
+        if (sibling == object().handle() || !sibling->activeInHierarchy()) continue;
+        if (auto briefing = sibling->get<DialogMission>()) {
+            if (briefing->onScreen()) return true;
+        } else if (auto dialog = sibling->get<DialogAbs>(); dialog && dialog->Show) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void DialogSpecialGift::ShowDialog(CallBackShowDialog) {

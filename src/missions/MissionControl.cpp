@@ -16,6 +16,7 @@
 #include "shell/DString.h"
 #include "shell/DataCache.h"
 #include "shell/DialogAbs.h"
+#include "shell/DialogShare.h"
 #include "shell/GameServices.h"
 #include "shell/LoadingScene.h"
 #include "shell/VariableSystem.h"
@@ -112,6 +113,8 @@ void MissionControl::endLastMission() {
 
 void MissionControl::offerRate() {
     if (countShowRate < kRateAfterStarts || showDialogTryAgain) return;
+    // With no store page to send the player to, the prompt would ask for what it cannot do.
+    if (qm::Settings::get(DialogShare::kStorePageSetting).empty()) return;
     countShowRate = 0;
     if (auto prompt = object().child(kShareDialog))
         if (auto share = prompt->get<DialogAbs>()) share->ShowDialog();

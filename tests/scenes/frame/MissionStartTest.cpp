@@ -1,5 +1,6 @@
 #include "scenes/frame/FrameTest.h"
 
+#include "missions/DialogResult.h"
 #include "missions/MissionPowerUp.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -68,13 +69,10 @@ TEST_F(MissionStart, MovingBetweenScenesKeepsOneHudAndItsState) {
 }
 
 TEST_F(MissionStart, TwentyFourSecondsMakeADayAndTheResultOpensWhenDaysRunOut) {
-    int results = 0;
     startMission({.days = 2});
-    // Counted in place of the result dialog, which the mission scene brings.
-    FrameNeighbours::showResult = [&results] {
-        ++results;
-        CommonObjectScript::isEndGame = true;
-    };
+    auto result = Object::find("DialogResult");
+    ASSERT_TRUE(result);
+    auto bgMain = result->get<DialogResult>()->bgMain;
     EXPECT_EQ(labelText("CommonObject/FrameObject/Fr_days/Pill/Weekday"), "Mon");
     EXPECT_EQ(labelText("CommonObject/FrameObject/Fr_days/Pill/DaysLeft"), "2 Days to go!");
     seconds(23.5f);
@@ -83,14 +81,18 @@ TEST_F(MissionStart, TwentyFourSecondsMakeADayAndTheResultOpensWhenDaysRunOut) {
     EXPECT_EQ(CommonObjectScript::idDay, 2);
     EXPECT_EQ(labelText("CommonObject/FrameObject/Fr_days/Pill/Weekday"), "Tue");
     EXPECT_EQ(labelText("CommonObject/FrameObject/Fr_days/Pill/DaysLeft"), "1 Day to go!");
-    EXPECT_EQ(results, 0);
+    EXPECT_FALSE(CommonObjectScript::isEndGame);
+    EXPECT_FALSE(bgMain->activeSelf());
     seconds(24.0f);
-    EXPECT_EQ(results, 1);
+    EXPECT_TRUE(CommonObjectScript::isEndGame);
+    EXPECT_TRUE(bgMain->activeSelf()) << "the result opens when the days run out";
     EXPECT_EQ(CommonObjectScript::maxTimeOfMission, 0);
     EXPECT_EQ(labelText("CommonObject/FrameObject/Fr_days/Pill/DaysLeft"), "Time out");
     for (const auto& button : hud().buttonsCommon) EXPECT_FALSE(button->interactable());
+    const int day = CommonObjectScript::idDay;
     seconds(30.0f);
-    EXPECT_EQ(results, 1) << "the clock stops for good at 0 days";
+    EXPECT_EQ(CommonObjectScript::idDay, day) << "the clock stops for good at 0 days";
+    EXPECT_EQ(CommonObjectScript::maxTimeOfMission, 0);
 }
 
 TEST_F(MissionStart, TheWeekdayRollsOverSundayAndTheClockHoldsWhileNewItemsShow) {

@@ -18,7 +18,6 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "frame/CommonObjectScript.h"
-#include "frame/FrameNeighbours.h"
 #include "missions/DialogAchievement.h"
 #include "missions/MissionControl.h"
 #include "platform/Scratch.h"
@@ -57,7 +56,6 @@ class MapDialogsFixture : public GameRuntimeTest {
     }
 
     void TearDown() override {
-        FrameNeighbours::reset();
         CommonObjectScript::isViewPoppup = false;
         GameRuntimeTest::TearDown();
     }
