@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ struct Language {
     const char* mission1;
     const char* mission2;
 };
+
+void PrintTo(const Language& language, std::ostream* out) {
+    *out << language.saved;
+}
 
 const Language kLanguages[] = {
     {"English", "MISSION 1", "MISSION 2"},
