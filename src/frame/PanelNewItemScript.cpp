@@ -20,9 +20,9 @@ namespace {
 constexpr int kNone = 9999;
 constexpr const char* kFarmGrounds = "Farm/Ground/";
 // Seat sizes that keep the pictures' own proportions.
-constexpr glm::ivec2 kGroundSize{150, 112};
-constexpr glm::ivec2 kBarnSize{160, 128};
-constexpr glm::ivec2 kMachineSize{143, 150};
+constexpr glm::ivec2 kGroundSize{130, 97};
+constexpr glm::ivec2 kBarnSize{140, 112};
+constexpr glm::ivec2 kMachineSize{124, 130};
 constexpr int kMachineKinds = 4;
 // Seat places by the number of items shown; kNone marks a seat that is off.
 constexpr glm::ivec2 kLayouts[6][6] = {

@@ -4,6 +4,7 @@
 #include "missions/MissionPowerUp.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
+#include "ui/UiSprite.h"
 
 namespace qm::test {
 namespace {
@@ -112,6 +113,29 @@ TEST_F(MissionStart, TheWeekdayRollsOverSundayAndTheClockHoldsWhileNewItemsShow)
     EXPECT_FALSE(Object::find("CommonObject/NewItemsPopup"));
     seconds(24.0f);
     EXPECT_EQ(CommonObjectScript::maxTimeOfMission, 8);
+}
+
+TEST_F(MissionStart, EveryNewFieldAndMachineSeatShowsItsOwnPicture) {
+    using Assets::Scripts::Common::NewItem;
+    const std::vector<NewItem> items = {
+        {"field", 1, 2}, {"field", 2, 1}, {"field", 3, 1}, {"machine", 1, 1}, {"machine", 4, 2}};
+    const std::vector<std::vector<std::string>> pictures = {
+        {"Farm/Ground/dat2"},
+        {"Farm/Ground/chuong1-0", "Farm/Ground/chuong1-1"},
+        {"Farm/Ground/chuongca1"},
+        {"Factory/Machine/Type1/Level1"},
+        {"Factory/Machine/Type4/Level2"}};
+    startMission({.days = 9, .newItems = items});
+    frames(2);
+    for (size_t seat = 0; seat < items.size(); ++seat) {
+        const std::string at = "CommonObject/NewItemsPopup/Main/Item" + std::to_string(seat) + "/";
+        std::vector<std::string> shown;
+        for (const char* layer : {"Texture", "Sprite"})
+            if (auto picture = Object::find(at + layer))
+                if (picture->activeInHierarchy() && picture->get<UiSprite>()->sprite())
+                    shown.push_back(picture->get<UiSprite>()->sprite()->path);
+        EXPECT_EQ(shown, pictures[seat]) << "seat " << seat;
+    }
 }
 
 }  // namespace
