@@ -37,7 +37,7 @@ std::string missionOne(int targetMoney, int days) {
            "\" maxCustomer=\"60\" startScreen=\"1\"/>\n"
            "  <Farm fail=\"false\"><Field id=\"1\" startNumber=\"3\"/></Farm>\n"
            "  <Factory startPosition=\"2\" fail=\"false\"/>\n"
-           "  <Shop/>\n  <City/>\n"
+           "  <Shop><Product id=\"7\" numberRequest=\"10\"/></Shop>\n  <City/>\n"
            "  <Tip text=\"Giữ tiền.\" text1=\"Keep the money.\"/>\n"
            "  <Star twoStar=\"2200\" threeStar=\"3000\" reward=\"3-4-5\"/>\n"
            "</Missions>\n";

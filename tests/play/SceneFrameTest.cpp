@@ -29,7 +29,7 @@ const char* const kMission = R"(<Missions>
   <Target startMoney="1500" targetMoney="99999" timeMission="3" maxCustomer="60" startScreen="1"/>
   <Farm fail="false"><Field id="1" startNumber="3"/></Farm>
   <Factory startPosition="2" fail="false"/>
-  <Shop/>
+  <Shop><Product id="7" numberRequest="10"/></Shop>
   <City/>
   <Tip text="Giữ tiền." text1="Keep the money."/>
   <Star twoStar="2200" threeStar="3000" reward="3-4-5"/>
