@@ -9,7 +9,6 @@
 #include "missions/MissionControl.h"
 #include "platform/WallClock.h"
 #include "shell/DialogMotion.h"
-#include "shell/GameServices.h"
 #include "shell/VariableSystem.h"
 #include "ui/Label.h"
 #include "ui/UiSprite.h"
@@ -56,11 +55,11 @@ void DialogSpecialGift::findParts() {
 
 void DialogSpecialGift::start() {
     findParts();
-    const qm::Preferences& store = GameServices::preferences();
+    const qm::Preferences& store = qm::Runtime::preferences();
     const std::string stored = store.getText(kKey);
     qm::log::info("{}", stored);
     oldtimer = storedDate(store.has(kKey) ? stored : kDefaultDate);
-    timer = GameServices::wallClock().localTime();
+    timer = qm::Runtime::clock().localTime();
     const int weekday = today().weekday();
     if (weekday == GiftDate::kSaturday || weekday == GiftDate::kSunday) {
         char when[32];
@@ -143,7 +142,7 @@ void DialogSpecialGift::getGift() {
     collectable_ = false;
     VariableSystem::AddDiamond(diamondsOn(today()));
     VariableSystem::isNeedUpdateValueDiamond = true;
-    GameServices::preferences().setText(kKey, nextMonday(today()).text());
+    qm::Runtime::preferences().setText(kKey, nextMonday(today()).text());
     showGift = true;
     HideDialog();
 }

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Preferences.h"
+#include "engine/Runtime.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "frame/CommonObjectScript.h"
@@ -17,7 +18,6 @@
 #include "shell/DataCache.h"
 #include "shell/DialogAbs.h"
 #include "shell/DialogShare.h"
-#include "shell/GameServices.h"
 #include "shell/LoadingScene.h"
 #include "shell/VariableSystem.h"
 #include "ui/Label.h"
@@ -158,7 +158,7 @@ void MissionControl::heartClock() {
     if (step.nextDue) {
         qm::log::info("---------------------Luu thoi gian cong tim tiep----------------------");
         AudioControl::time_add_heart = *step.nextDue;
-        GameServices::preferences().setText(AudioControl::key_time_add_heart, std::to_string(*step.nextDue));
+        qm::Runtime::preferences().setText(AudioControl::key_time_add_heart, std::to_string(*step.nextDue));
     }
 }
 
