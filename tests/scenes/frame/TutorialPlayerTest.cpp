@@ -5,15 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <random>
 
 #include "bitmaptext/FontLibrary.h"
 #include "engine/Camera.h"
+#include "engine/RenderPass.h"
 #include "engine/Runtime.h"
 #include "factory/FactoryScenesController.h"
 #include "frame/PanelHelpController.h"
 #include "missions/DialogShop.h"
+#include "platform/Display.h"
 #include "scenes/factory/FactoryScenes.h"
 #include "scenes/frame/FrameTest.h"
 #include "scenes/town/TownScenes.h"
@@ -22,6 +26,7 @@
 #include "town/TownScenesController.h"
 #include "town/VilageResearchController.h"
 #include "ui/Button.h"
+#include "ui/Label.h"
 #include "ui/UiSprite.h"
 
 namespace qm::test {
@@ -147,7 +152,9 @@ TEST_P(TutorialPlayer, RunsToItsEnd) {
     EXPECT_FALSE(FactoryScenesController::isHelp || TownScenesController::isHelp);
     // Every HUD button is usable again.
     for (const auto& button : hud().buttonsCommon)
-        if (button) EXPECT_TRUE(button->interactable()) << button->object().name();
+        if (button) {
+            EXPECT_TRUE(button->interactable()) << button->object().name();
+        }
 }
 
 TEST_P(TutorialPlayer, EndsDespiteStrayTapsBackKeyAndResumeWithNoDiamonds) {
@@ -176,6 +183,42 @@ TEST_P(TutorialPlayer, StartsAgainWhenLeftHalfWayAndNeverComesBack) {
     frames(30);
     EXPECT_FALSE(FactoryScenesController::isHelp || TownScenesController::isHelp);
     EXPECT_EQ(shownPanel(), nullptr);
+}
+
+// Every line the panel shows fits its bubble at a readable size, and each is drawn for real (without a
+// display) and saved beside the tests' build to be looked at.
+TEST_P(TutorialPlayer, EveryLineFitsItsBubbleAndIsDrawn) {
+    const auto& [at, language] = GetParam();
+    std::unique_ptr<Display> display;
+    try {
+        display = std::make_unique<Display>(DisplayOptions{.offscreen = true});
+    } catch (const DisplayError&) {
+    }
+    speak(language);
+    begin(at.mission, at.scene);
+    std::string seen;
+    for (int moves = 0; moves < 300 && !done(at.mission); ++moves) {
+        if (PanelHelpController* panel = shownPanel()) {
+            frames(40);
+            Label& line = *panel->label;
+            if (!line.text().empty() && line.text() != seen) {
+                seen = line.text();
+                SCOPED_TRACE(seen);
+                EXPECT_TRUE(line.layout().fits);
+                EXPECT_GE(line.printedSize(), 20.0f);
+                if (display) {
+                    RenderPass pass;
+                    pass.render(*display);
+                    const auto folder = std::filesystem::path(QM_TEST_BIN_DIR) / "tutorial-look";
+                    std::filesystem::create_directories(folder);
+                    display->readPixels().savePng(folder / ("Mission" + std::to_string(at.mission) +
+                                                            language + "-" + std::to_string(moves) + ".png"));
+                }
+            }
+        }
+        move();
+    }
+    EXPECT_TRUE(done(at.mission));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorials, TutorialPlayer,
