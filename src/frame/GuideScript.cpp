@@ -67,7 +67,8 @@ void GuideScript::LoadingAssets() {
 
 void GuideScript::update() {
     newItemsRule();
-    if (!hasTutorial(level) || !panelHelp) return;
+    // A fresh panel counts from 0 once its first frame has run; the steps line up with it after that.
+    if (!hasTutorial(level) || !panelHelp || !panelHelp->started()) return;
     lineUp(panelHelp->countClick);
     if (indexGuide != panelHelp->countClick + 1) NextGuideText(true);
     markerTime();

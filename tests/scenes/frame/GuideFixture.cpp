@@ -53,6 +53,9 @@ void GuideFixture::SetUp() {
     scenes::town::registerTownScenes();
     standIns();
     DialogShop::BoughtItem = {};
+    // The player state as a launch loads it, so that a finished tutorial is saved.
+    VariableSystem::Start();
+    VariableSystem::diamond = 10;
 }
 
 void GuideFixture::TearDown() {
@@ -89,6 +92,7 @@ void GuideFixture::relaunch() {
     reopen();
     VariableSystem::reset();
     VariableSystem::Start();
+    MissionControl::ReadLanguage();
     Templates::instantiate(scenes::shell::kAudioControlTemplate);
     frames(2);
 }
