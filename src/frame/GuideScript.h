@@ -22,8 +22,6 @@ class GuideScript : public qm::Component {
     static constexpr const char* kHandTemplate = "Help/HandHelp";
     static constexpr const char* kHolder = "Circle";
     static constexpr const char* kNoSpeech = "xxx";
-    // Above every popup and dialog of a mission scene, below the loading cover.
-    static constexpr int kDepth = 700;
 
     int level = 0;
     int ranger = 0;

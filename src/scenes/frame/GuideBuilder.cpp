@@ -5,7 +5,6 @@
 #include "engine/Object.h"
 #include "frame/GuideFarmScript.h"
 #include "frame/GuideShopScript.h"
-#include "ui/Panel.h"
 
 namespace qm::scenes::frame {
 namespace {
@@ -13,7 +12,6 @@ namespace {
 template <class Guide>
 Handle<Guide> buildGuide(Handle<Object> uiRoot) {
     auto guide = Object::create(Guide::kName, uiRoot);
-    guide->template add<Panel>()->setDepth(GuideScript::kDepth);
     Object::create(GuideScript::kHolder, guide);
     return guide->template add<Guide>();
 }

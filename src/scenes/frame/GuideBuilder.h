@@ -1,6 +1,6 @@
 #pragma once
-// The tutorial guide object of the farm and the store scenes: above every popup, with the holder "Circle" of
-// its markers; the guide component decides on its first frame whether it stays.
+// The tutorial guide object of the farm and the store scenes, with the holder "Circle" of its markers; the
+// guide component decides on its first frame whether it stays.
 
 #include "engine/Handle.h"
 

@@ -5,8 +5,6 @@
 #include "engine/Object.h"
 #include "engine/Templates.h"
 #include "factory/FactoryScenesController.h"
-#include "ui/Button.h"
-#include "ui/UiSprite.h"
 
 namespace qm::test {
 namespace {
@@ -26,23 +24,6 @@ bool tappable(const Object& object) {
     return area && area->isActiveAndEnabled();
 }
 
-// The speech panel and the markers, until the tutorial's own pictures exist: a plain bubble that counts taps.
-void standIns() {
-    if (!Templates::has(GuideScript::kPanelTemplate))
-        Templates::add(GuideScript::kPanelTemplate, [](Object& root) {
-            auto speech = root.add<PanelHelpController>();
-            auto bubble = Object::create("Bubble", root.handle());
-            bubble->setLocalPosition({330, -260, 0});
-            bubble->add<UiSprite>(nullptr)->setSize({560, 130});
-            bubble->add<BoxCollider>(glm::vec2(560, 130));
-            bubble->add<Button>()->onClick.add([speech] {
-                if (speech) speech->OnClick();
-            });
-        });
-    for (const char* path : {GuideScript::kCircleTemplate, GuideScript::kHandTemplate})
-        if (!Templates::has(path)) Templates::add(path, [](Object&) {});
-}
-
 }  // namespace
 
 void GuideFixture::SetUp() {
@@ -51,7 +32,6 @@ void GuideFixture::SetUp() {
     scenes::store::registerStoreScenes();
     scenes::factory::registerFactoryScenes();
     scenes::town::registerTownScenes();
-    standIns();
     DialogShop::BoughtItem = {};
     // The player state as a launch loads it, so that a finished tutorial is saved.
     VariableSystem::Start();
@@ -188,10 +168,11 @@ bool GuideFixture::move(const Mischief& what) {
     note();
     if (auto hand = visibleHand()) {
         const glm::vec2 at = onScreen(*hand);
-        if (auto area = speechTapArea()) {
-            const glm::vec2 panel = onScreen(*area);
-            if (glm::distance(panel, at) < 60.0f) covered.push_back(hand->parent()->name());
-        }
+        if (auto panel = speech())
+            for (auto& area : panel->object().getAllInChildren<Collider>())
+                if (area && area->isActiveAndEnabled() && area->contains(glm::vec2(hand->position())))
+                    covered.push_back(Scenes::current() + " step " + std::to_string(farmStep()) + "/" +
+                                      std::to_string(shopStep()));
         if (hand->name() == std::string("HandTapHelp"))
             holdScreen(at, kHoldSeconds);
         else
