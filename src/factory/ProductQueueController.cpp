@@ -1,10 +1,10 @@
 #include "factory/ProductQueueController.h"
 
+#include "bitmaptext/BitmapFont.h"
 #include "engine/Animator.h"
 #include "engine/Object.h"
 #include "engine/Scenes.h"
 #include "engine/SpriteRenderer.h"
-#include "bitmaptext/BitmapFont.h"
 #include "factory/FactoryLabels.h"
 #include "factory/FactoryPictures.h"
 #include "factory/FactoryScenesController.h"
@@ -32,7 +32,8 @@ void ProductQueueController::CreatProductInQueue() {
     }
     for (count = countArrayProductQueue; count < static_cast<int>(arrayProductQueue.size()); ++count) {
         if (auto& place = arrayProductQueue[static_cast<size_t>(count)])
-            if (auto picture = place->get<qm::SpriteRenderer>()) picture->setSprite(FactoryPictures::freePlace());
+            if (auto picture = place->get<qm::SpriteRenderer>())
+                picture->setSprite(FactoryPictures::freePlace());
         showFreeWord(count, true);
     }
 }

@@ -18,7 +18,7 @@ class ProductQueueController : public qm::Component {
     static inline qm::Handle<qm::Animator> animator;
 
     std::vector<qm::Handle<qm::Object>> arrayProductQueue;  // the places, in queue order
-    std::vector<qm::Handle<qm::Object>> arrayFreeLabel;     // each place's word for "free", with a New1 reader
+    std::vector<qm::Handle<qm::Object>> arrayFreeLabel;  // each place's word for "free", with a New1 reader
     qm::Handle<MachineController> machineSelected;
     int countArrayProductQueue = 0;
     int count = 0;

@@ -87,9 +87,8 @@ void buildQueue(Object& root, int level) {
         auto icon = sprite(place, "Icon", "Factory/Button/Images/Product/16", {0.0f, 0.0f}, "ButtonBG1", 2);
         icon->setLocalScale(glm::vec3(kIconScale / kPlaceScale));
         queue->arrayProductQueue.push_back(icon);
-        queue->arrayFreeLabel.push_back(
-            bitmapLabel(panelHolder, "Free" + std::to_string(i), "New1", at + glm::vec2(0.0f, kWordBelow),
-                        kWordScale));
+        queue->arrayFreeLabel.push_back(bitmapLabel(panelHolder, "Free" + std::to_string(i), "New1",
+                                                    at + glm::vec2(0.0f, kWordBelow), kWordScale));
     }
     root.add<Animator>(popupStates())->on("Destroy", [queue] {
         if (queue) queue->Destroy();
