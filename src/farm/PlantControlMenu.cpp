@@ -104,7 +104,7 @@ void PlantControlScript::getDataBreed() {
 
 void PlantControlScript::Item_click(qm::Object& entry) {
     if (!tutorialAllowsEntry()) return;
-    if (CommonObjectScript::isGuide) CommonObjectScript::tellFarmGuide();
+    tutorialTap();
     const int cell = indexPopup;
     if (cell >= 0 && farmCenter) {
         Breed& breed = farmCenter->listDatas[cell];

@@ -7,6 +7,7 @@
 #include "farm/PlantControlScript.h"
 #include "frame/CommonObjectScript.h"
 #include "frame/CreatAndControlPanelHelp.h"
+#include "frame/GuideFarmScript.h"
 #include "frame/PanelNewItemScript.h"
 #include "frame/StorageController.h"
 #include "missions/DialogTask.h"
@@ -83,8 +84,10 @@ void CommonObjectScript::Task_Click() {
 void CommonObjectScript::Storage_Click() {
     click();
     if (auto panel = object().child("PanelStorage")) panel->setActive(true);
+    // Only an opening counts for the tutorial: the storage closing counts next.
+    const bool opened = !isOpenStorage;
     isOpenStorage = true;
-    if (isGuide) tellFarmGuide();
+    if (isGuide && opened) tellFarmGuide();
 }
 
 void CommonObjectScript::Result_Click() {
@@ -172,6 +175,5 @@ void CommonObjectScript::onApplicationResume() {
 }
 
 void CommonObjectScript::tellFarmGuide() {
-    // The farm's guide ("GuideFarmController") counts the step here once it runs in the farm scene; until
-    // then a tutorial mission plays through without its counted steps.
+    GuideFarmScript::hudAction();
 }
