@@ -1,7 +1,6 @@
 // The staff house of the town, played by taps: hiring into the store, the training offer, one course at a
 // time with its badge, finishing it for a diamond, and the kinds the mission does not offer.
 
-#include "frame/AddValueScript.h"
 #include "scenes/store/StoreSceneFixture.h"
 #include "store/StaffHouseControllScript.h"
 #include "store/StaffTimerScript.h"
@@ -26,8 +25,7 @@ class StaffHouse : public StoreSceneFixture {
     }
     static std::string message() {
         auto found = Object::find(std::string(kPopup) + "/Body/Messages/textShow");
-        if (!found) return "";
-        return found->get<AddValueScript>()->labels[1]->text();
+        return found ? found->get<Label>()->text() : "";
     }
 };
 
