@@ -25,7 +25,7 @@ namespace {
 using Labels = StaffHouseControllScript::LabelIndex;
 constexpr float kUiScale = 1.0f / 360.0f;
 // Over the staff house building of the town map.
-constexpr glm::vec3 kTimerAt{54.0f * kUiScale, -58.0f * kUiScale, 0.0f};
+constexpr glm::vec3 kTimerAt{54.0f * kUiScale, -92.0f * kUiScale, 0.0f};
 constexpr glm::vec2 kPopupSize{900.0f, 560.0f};
 constexpr int kText = look::kDepthContent + 4;
 

@@ -2,8 +2,10 @@
 // time with its badge, finishing it for a diamond, and the kinds the mission does not offer.
 
 #include "scenes/store/StoreSceneFixture.h"
+#include "store/EmployeeScript.h"
 #include "store/StaffHouseControllScript.h"
 #include "store/StaffTimerScript.h"
+#include "store/StoreFigure.h"
 #include "ui/Label.h"
 
 namespace qm::test {
@@ -14,6 +16,10 @@ constexpr const char* kButton = "PopupTown/StaffHouse/Body/BtnHire";
 
 class StaffHouse : public StoreSceneFixture {
   protected:
+    void SetUp() override {
+        StoreSceneFixture::SetUp();
+        useDisplay();
+    }
     void openHouse() {
         press("BGTowns/Towns/StaffHouse");
         seconds(0.6f);
@@ -57,6 +63,7 @@ TEST_F(StaffHouse, HiresIntoTheStoreThenTrainsOneCourseAtATimeAndFinishesItForAD
     ASSERT_EQ(store().numberOfStaff, 2);
     press(kButton);
     EXPECT_EQ(message(), "Unable to train more staff!");
+    shot("house-refused");
     press("PopupTown/StaffHouse/Body/Close");
     seconds(0.6f);
 
@@ -64,6 +71,7 @@ TEST_F(StaffHouse, HiresIntoTheStoreThenTrainsOneCourseAtATimeAndFinishesItForAD
     ASSERT_TRUE(badge && badge->activeInHierarchy());
     seconds(12.0f);
     EXPECT_EQ(Object::find("StaffTimer/Badge/Label")->get<Label>()->text(), "35 Hours");
+    shot("training-badge");
     const int diamonds = VariableSystem::diamond;
     press("StaffTimer/Badge/BtnFaster");
     EXPECT_EQ(VariableSystem::diamond, diamonds - 1);
@@ -71,6 +79,18 @@ TEST_F(StaffHouse, HiresIntoTheStoreThenTrainsOneCourseAtATimeAndFinishesItForAD
     EXPECT_EQ(store().staffDatas[0].speed, focus + gain) << "the gain that was shown";
     EXPECT_FALSE(badge->activeInHierarchy());
     EXPECT_EQ(store().countTimeTraining, 0.0f);
+    openHouse();
+    press("PopupTown/StaffHouse/Body/Staff1");
+    EXPECT_EQ(text("Details/Level"), "2") << "the popup shows the new level";
+    shot("house-trained");
+    press("PopupTown/StaffHouse/Body/Close");
+    seconds(0.6f);
+    press("CommonObject/Btn_Shop");
+    settle("Store");
+    auto staff = Object::find("UI Root/PanelStaff")->get<EmployeeScript>();
+    EXPECT_EQ(staff->figures[0]->pictures, "Store/Staff/sakura1/") << "the figure of the second level";
+    EXPECT_EQ(store().indexTraining, -1) << "the store drew the new level";
+    shot("trained-in-store");
 }
 
 TEST_F(StaffHouse, AFullStoreAndAKindTheMissionLacksAreRefusedWithTheirReason) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,12 +14,14 @@
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/PressPicker.h"
+#include "engine/RenderPass.h"
 #include "missions/DialogShop.h"
 #include "missions/data/ProductData.h"
 #include "missions/data/ShopDataMission.h"
 #include "missions/data/StaffData.h"
 #include "missions/data/TargetCommon.h"
 #include "missions/data/TownDataMission.h"
+#include "platform/Display.h"
 #include "scenes/factory/FactoryScenes.h"
 #include "scenes/frame/FrameTest.h"
 #include "scenes/store/StoreScenes.h"
@@ -52,7 +56,24 @@ class StoreSceneFixture : public FrameTest {
         CreatTownScenesController::isDenyContinue = false;
         ShopCenterScript::bonusCustomer = 0;
     }
+    // An offscreen display, made before the scene so that its labels are drawn from their first frame;
+    // without one only the layout is checked.
+    void useDisplay() {
+        try {
+            display_ = std::make_unique<Display>(DisplayOptions{.offscreen = true});
+        } catch (const DisplayError&) {
+        }
+    }
+    void shot(const std::string& name) {
+        if (!display_) return;
+        RenderPass pass;
+        pass.render(*display_);
+        const auto file = std::filesystem::path(QM_TEST_BIN_DIR) / ("store-" + name + ".png");
+        display_->readPixels().savePng(file);
+        std::cout << "saved " << file.string() << "\n";
+    }
     void TearDown() override {
+        display_.reset();
         TownScenesController::reset();
         CommonObjectScript::arrayProducts = {};
         CommonObjectScript::arrayMaterials = {};
@@ -131,6 +152,7 @@ class StoreSceneFixture : public FrameTest {
     }
 
   private:
+    std::unique_ptr<Display> display_;
     void startWithRecords(const MissionSetup& setup) {
         // startMission replaces every record; put the store's and town's back before the scene is built.
         auto shop = Assets::Scripts::Common::MissionData::shopDataMission;

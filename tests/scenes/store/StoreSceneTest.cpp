@@ -1,12 +1,6 @@
 // The store scene as the player sees and taps it: full queues stay readable, a tap fixes a member's problem,
 // a member's card fires through the confirmation, and the gift box picks the weather gift.
 
-#include <filesystem>
-#include <iostream>
-#include <memory>
-
-#include "engine/RenderPass.h"
-#include "platform/Display.h"
 #include "scenes/store/StoreSceneFixture.h"
 #include "store/CustomerScript.h"
 #include "store/EmployeeScript.h"
@@ -25,24 +19,12 @@ class StoreScene : public StoreSceneFixture {
   protected:
     void SetUp() override {
         StoreSceneFixture::SetUp();
-        try {
-            display_ = std::make_unique<Display>(DisplayOptions{.offscreen = true});
-        } catch (const DisplayError&) {
-        }
-    }
-    void shot(const std::string& name) {
-        if (!display_) return;
-        RenderPass pass;
-        pass.render(*display_);
-        const auto file = std::filesystem::path(QM_TEST_BIN_DIR) / ("store-" + name + ".png");
-        display_->readPixels().savePng(file);
-        std::cout << "saved " << file.string() << "\n";
+        useDisplay();
     }
     static bool shown(const std::string& path) {
         auto found = Object::find(path);
         return found && found->activeInHierarchy();
     }
-    std::unique_ptr<Display> display_;
 };
 
 TEST_F(StoreScene, ThreeFullQueuesAreReadableWithNoBubbleOverAnotherOrOverAFace) {
