@@ -204,8 +204,6 @@ void EmployeeScript::Popup_Fire(const std::string& button) {
     if (!guideLets(ok ? "Popup_Fire" : "Popup_Cancel", indexPopupConfirm)) return;
     if (ok && shopcenter && indexPopupConfirm >= 0) {
         shopcenter->fire(indexPopupConfirm);
-        if (figures[indexPopupConfirm]) figures[indexPopupConfirm]->object().setActive(false);
-        shopcenter->changeStaffs[indexPopupConfirm] = true;
     }
     indexPopupConfirm = -1;
     click();

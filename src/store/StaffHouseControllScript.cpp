@@ -46,6 +46,21 @@ void StaffHouseControllScript::awake() {
         if (labelsInPopup[label]) labelsInPopup[label]->setText(vi ? text.second : text.first);
 }
 
+void StaffHouseControllScript::Exit_Click() {
+    if (TownScenesController::isHelp) return;
+    ButtonCloseClick();
+}
+
+void StaffHouseControllScript::Invisible() {
+    if (messages) {
+        const auto floating = messages->children();
+        for (const auto& shown : floating)
+            if (!(note && shown == note->objectHandle())) shown->destroy();
+    }
+    if (note) note->object().setActive(false);
+    TownPopup::Invisible();
+}
+
 void StaffHouseControllScript::onEnable() {
     TownPopup::onEnable();
     shopcenter = ShopCenterScript::find();

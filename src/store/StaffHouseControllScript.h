@@ -76,8 +76,10 @@ class StaffHouseControllScript : public TownPopup {
     // Selects kind `id`, or redraws the selected kind with -1.
     void staff_Click(int id);
     void HireOrTrain_Click();
-    void Exit_Click() { ButtonCloseClick(); }
+    void Exit_Click();
     void Destroy() { Invisible(); }
+    // The end of the closing: values still floating go with the popup.
+    void Invisible() override;
 
     void awake() override;
     void onEnable() override;

@@ -3,6 +3,7 @@
 // running back towards the door, a wish bubble over each row's head customer, the weather gift box, and the
 // hint to hire in town.
 
+#include <array>
 #include <string>
 
 #include "engine/BoxCollider.h"
@@ -29,6 +30,7 @@ constexpr glm::vec2 kShelfSize{290.0f, 330.0f};
 constexpr glm::vec2 kCell{66.0f, 75.0f};
 constexpr int kDepthBubbles = 64;
 constexpr int kPopupDepth = 72;
+constexpr std::array<const char*, 3> kGiftWeather{"nang", "mua", "tuyet"};
 
 std::string productPicture(int index) {
     return std::string("Factory/Button/Images/Product/") + (index < 10 ? "0" : "") + std::to_string(index);
@@ -119,6 +121,9 @@ void giftBox(Handle<Object> parent, Handle<EmployeeScript> staff) {
         auto item = look::iconButton(popup, gift, "Store/ItemWeather/" + gift,
                                      {-115.0f + 115.0f * static_cast<float>(index), 6.0f}, 92.0f);
         bind(item, staff, [gift](EmployeeScript& script) { script.ItemWeather_Click(gift); });
+        // The weather on which the gift earns its bonus, under it.
+        look::picture(item->objectHandle(), "Weather", std::string("Frame/Weather/") + kGiftWeather[index],
+                      {40, 40}, {30, -32}, look::kDepthContent + 3);
     }
 }
 
