@@ -128,14 +128,14 @@ void giftBox(Handle<Object> parent, Handle<EmployeeScript> staff) {
 }
 
 void hint(Handle<Object> parent, EmployeeScript& staff) {
-    auto pill =
-        look::picture(parent, "TxtNotify", "Common/Ui/Bubble", {560, 90}, {110, 120}, kDepthBubbles + 8);
-    staff.txtWarning = pill->objectHandle();
-    staff.txtWarningLabel =
-        look::label(pill->objectHandle(), "Label", look::Text::Body, "", {510, 60}, {0, 4});
-    staff.txtWarningLabel->setDepth(kDepthBubbles + 9);
-    auto town = look::button(pill->objectHandle(), "Town", look::ButtonKind::Round, {64, 64}, {250, 30});
-    look::picture(town->objectHandle(), "Icon", "Frame/Places/Town", {40, 40}, {0, 2}, kDepthBubbles + 10);
+    auto group = look::node(parent, "TxtNotify", {110, 120});
+    group->add<Panel>()->setDepth(kPopupDepth);
+    look::picture(group, "Paper", "Common/Ui/Bubble", {600, 90}, {0, 0}, look::kDepthPanel);
+    staff.txtWarning = group;
+    staff.txtWarningLabel = look::label(group, "Label", look::Text::Body, "", {470, 60}, {-45, 4});
+    auto town = look::button(group, "Town", look::ButtonKind::Round, {66, 66}, {245, 4});
+    look::picture(town->objectHandle(), "Icon", "Frame/Places/Town", {44, 44}, {0, 2},
+                  look::kDepthContent + 1);
     Handle<EmployeeScript> self = staff.handleAs<EmployeeScript>();
     bind(town, self, [](EmployeeScript& script) { script.NavigateCity(); });
 }

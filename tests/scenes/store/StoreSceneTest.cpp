@@ -76,15 +76,19 @@ TEST_F(StoreScene, ThreeFullQueuesAreReadableWithNoBubbleOverAnotherOrOverAFace)
 }
 
 TEST_F(StoreScene, ATapFixesAProblemAndAMembersCardFiresThroughTheConfirmation) {
-    storeRecords({{kBread, 5, 10}}, {{1}, {2}});
+    storeRecords({{kBread, 5, 10}}, {{1}, {2}, {3}});
     start();
     ShopCenterScript& shop = store();
     shop.staffDatas[0].statement = "sleep";
-    shop.changeStaffs[0] = true;
+    shop.staffDatas[2].statement = "sick";
+    shop.changeStaffs = {true, false, true};
     frames(1);
     press("UI Root/PanelStaff/Employe0/Member/Body");
     EXPECT_EQ(shop.staffDatas[0].statement, "fix_sleep");
     EXPECT_TRUE(shown("UI Root/PanelStaff/Employe0/Member/ItemStaff"));
+    EXPECT_FALSE(shown("UI Root/PanelStaff/Employe2/Member/ItemStaff")) << "a badge only while fixing";
+    seconds(0.3f);
+    shot("problems");
     seconds(3.2f);
     EXPECT_EQ(shop.staffDatas[0].statement, "stand");
     EXPECT_FALSE(shown("UI Root/PanelStaff/Employe0/Member/ItemStaff"));
@@ -107,7 +111,7 @@ TEST_F(StoreScene, ATapFixesAProblemAndAMembersCardFiresThroughTheConfirmation) 
         EXPECT_FALSE(shown("UI Root/PopupConfirm"));
         EXPECT_FALSE(CommonObjectScript::isViewPoppup);
     }
-    EXPECT_EQ(shop.numberOfStaff, 1);
+    EXPECT_EQ(shop.numberOfStaff, 2);
     EXPECT_TRUE(shop.staffDatas[1].isEmpty());
     EXPECT_FALSE(shop.listStaffsinShop[1]->isHired);
     EXPECT_TRUE(shop.cusDatas[1][0].isEmpty()) << "the fired member's customers leave";
@@ -116,7 +120,7 @@ TEST_F(StoreScene, ATapFixesAProblemAndAMembersCardFiresThroughTheConfirmation) 
     EXPECT_EQ(CommonObjectScript::dollar, money) << "without paying";
 }
 
-TEST_F(StoreScene, TheGiftBoxPicksTheWeatherGiftOnlyWhereTheMissionHasThem) {
+TEST_F(StoreScene, TheGiftBoxPicksTheWeatherGiftOnlyWhereTheMissionHasThemAndTheHintLeadsToTown) {
     storeRecords({{kBread, 5, 10}}, {{1}}, 0, true);
     start();
     press("UI Root/GiftBox");
@@ -127,9 +131,13 @@ TEST_F(StoreScene, TheGiftBoxPicksTheWeatherGiftOnlyWhereTheMissionHasThem) {
     EXPECT_EQ(hud().itemSelected, "O");
     EXPECT_FALSE(shown("UI Root/GiftPopup"));
     goTo("Mission");
-    storeRecords({{kBread, 5, 10}}, {{1}}, 0, false);
+    storeRecords({{kBread, 5, 10}}, {{1, false}}, 0, false);
     start();
     EXPECT_FALSE(shown("UI Root/GiftBox"));
+    ASSERT_TRUE(shown("UI Root/TxtNotify")) << "nobody hired: the way to the town";
+    shot("hire-hint");
+    press("UI Root/TxtNotify/Town");
+    settle("Town");
 }
 
 }  // namespace
