@@ -13,6 +13,7 @@
 #include "missions/MissionData.h"
 #include "missions/MissionPowerUp.h"
 #include "missions/data/TargetCommon.h"
+#include "online/AnalyticsManager.h"
 #include "online/GoogleAnalytics.h"
 #include "shell/AudioControl.h"
 #include "shell/LoadingScene.h"
@@ -112,12 +113,19 @@ void DialogMission::closed() {
 
 void DialogMission::StartButton() {
     if (!acting()) return;
+    if (AnalyticsManager::Instance)
+        AnalyticsManager::Instance->LogEventWithPropertyInt("LevelStart", "LevelNumber", level);
     AudioControl::DPlaySound(kClick);
     auto self = handleAs<DialogMission>();
     closePanels([self] {
         if (self) self->startMission();
     });
-    // The scenes make their per-mission state afresh, and the tutorials start from their first step.
+    resetSceneState();
+}
+
+void DialogMission::resetSceneState() {
+    // The scenes make their per-mission state afresh, the wheel's first spin costs again, and the tutorials
+    // start from their first step.
     FactoryScenesController::isCreat = false;
     TownScenesController::isCreat = false;
     VilageResearchController::isCreate = false;

@@ -245,9 +245,6 @@ TEST_F(FarmScene, ABreedTableWithoutTheBreedPlantsAndChargesNothing) {
         << R"(<ElementFarm><Breed id="2" yield="4-5" timeGrowup="40" price="55"/></ElementFarm>)";
     Runtime::close();
     Runtime::open(assets(), overlay, userFolder());
-    GameServices::setPreferences(&Runtime::preferences());
-    GameServices::setResources(&Runtime::resources());
-    GameServices::setWallClock(&Runtime::clock());
     // A new mission's farm reads the table again.
     FarmCenterScript::find()->object().destroy();
     frames(1);
