@@ -213,6 +213,13 @@ TEST_F(FactoryPlay, APaidFinishCompletesThePaidMachineAfterItsPopupClosed) {
     EXPECT_TRUE(Object::find("Machine4")->get<MachineController>()->IDProductQueue.empty());
     EXPECT_TRUE(Object::find("Machine1")->get<MachineController>()->IDProductQueue.empty());
     EXPECT_EQ(VariableSystem::diamond, diamonds);
+
+    // Back from another scene, whose visit built the slots anew, a tap on a machine still opens it.
+    goTo("Farm");
+    goTo("Factory");
+    press("Machine4");
+    seconds(1.5f);
+    EXPECT_TRUE(Object::find("Machine4/ProductQueue"));
 }
 
 }  // namespace
