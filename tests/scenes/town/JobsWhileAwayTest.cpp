@@ -5,6 +5,7 @@
 #include "scenes/town/TownFixture.h"
 
 #include "engine/Input.h"
+#include "store/ShopCenterScript.h"
 #include "town/MultimediaResultController.h"
 #include "town/TownResultPopup.h"
 
@@ -88,6 +89,24 @@ TEST_F(JobsWhileAway, TwoJobsEndingDuringADragDisturbNothingAndShowInTurn) {
     EXPECT_FALSE(CommonObjectScript::isViewPoppup);
     EXPECT_FALSE(TownScenesController::townsBusy[TownScenesController::kTechnogy]);
     EXPECT_FALSE(TownScenesController::townsBusy[TownScenesController::kMultimedia]);
+}
+
+// Without a stand-in, the campaign's result goes to the store: its owed customers grow by the drawn share of
+// the mission's most customers.
+TEST_F(JobsWhileAway, AnAdvertisingCampaignBringsTheStoreItsCustomers) {
+    ShopCenterScript::maxCustomer = 100;
+    ShopCenterScript::bonusCustomer = 0;
+    enterTown({2}, 5000);
+    tap("BGTowns/Towns/Multimedia");
+    seconds(0.5f);
+    tap("PopupTown/PopupMultimedia/Body/Apply");
+    goTo("Farm");
+    seconds(25.0f);
+    // The flyer draws 10 to 20 percent.
+    EXPECT_GE(ShopCenterScript::bonusCustomer, 10);
+    EXPECT_LE(ShopCenterScript::bonusCustomer, 20);
+    ShopCenterScript::maxCustomer = 0;
+    ShopCenterScript::bonusCustomer = 0;
 }
 
 }  // namespace
