@@ -12,6 +12,8 @@
 #include "missions/MissionData.h"
 #include "missions/MissionPowerUp.h"
 #include "missions/data/TargetCommon.h"
+#include "online/AnalyticsManager.h"
+#include "online/DHS.h"
 #include "online/GoogleAnalytics.h"
 #include "shell/AudioControl.h"
 #include "shell/LoadingScene.h"
@@ -73,6 +75,8 @@ void DialogMission::ShowDialogMision(std::int32_t mission) {
         if (self && self->opened_ && !self->closing_) self->Show = true;
     });
     left->SetData(mission);
+    // The ranking is asked for only when a score server is set; as shipped none is, and nothing is sent.
+    if (!DHS::hostName().empty()) left->getRank(true, mission);
     auto mid = dialogMid->get<DialogMissionMid>();
     mid->ShowDialog();
     mid->setData(mission);
@@ -108,6 +112,8 @@ void DialogMission::closed() {
 
 void DialogMission::StartButton() {
     if (!acting()) return;
+    if (AnalyticsManager::Instance)
+        AnalyticsManager::Instance->LogEventWithPropertyInt("LevelStart", "LevelNumber", level);
     AudioControl::DPlaySound(kClick);
     auto self = handleAs<DialogMission>();
     closePanels([self] {
