@@ -143,6 +143,15 @@ void Image::savePng(const std::filesystem::path& file) const {
         throw ImageError(file.string() + ": " + IMG_GetError());
 }
 
+void Image::saveJpeg(const std::filesystem::path& file, int quality) const {
+    if (width <= 0 || height <= 0) throw ImageError(file.string() + ": empty picture");
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels.data()), width, height,
+                                                          32, width * 4, kFormat));
+    if (!surface) throw ImageError(file.string() + ": " + SDL_GetError());
+    if (IMG_SaveJPG(surface.get(), file.c_str(), quality) != 0)
+        throw ImageError(file.string() + ": " + IMG_GetError());
+}
+
 void Image::premultiply() {
     for (uint32_t& pixel : pixels) {
         const uint32_t a = pixel >> 24;

@@ -37,6 +37,8 @@ struct Image {
     Image resized(int width, int height) const;
     // Writes a PNG; throws ImageError.
     void savePng(const std::filesystem::path& file) const;
+    // Writes a JPEG (the form of friends' cached pictures) at `quality` 1 to 100; throws ImageError.
+    void saveJpeg(const std::filesystem::path& file, int quality) const;
     // Multiplies each colour channel by its alpha, for pictures that were not baked premultiplied.
     void premultiply();
 };
