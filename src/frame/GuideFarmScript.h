@@ -19,7 +19,6 @@ class GuideFarmScript : public GuideScript {
     // the farm guide.
     static void hudAction();
 
-
   protected:
     std::string scriptPath(int mission) const override;
     bool runsHere() const override;
