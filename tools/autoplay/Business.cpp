@@ -68,6 +68,12 @@ int wanted(int breed) {
     return want - CommonObjectScript::arrayMaterials[size_t(breed - 1)];
 }
 
+// What planting a breed costs now.
+int priceOf(int breed, const FarmCenterScript& sim) {
+    const auto node = sim.breedNode(breed);
+    return node ? Breed::discounted(std::int16_t(node->asInt("price", 0))) : 0;
+}
+
 }  // namespace
 
 std::optional<Tutor::Move> Business::next() {
@@ -98,6 +104,7 @@ std::optional<Tutor::Move> Business::farm() {
         int bestWant = -1000000;
         for (int k = 0; k < n; ++k) {
             const int id = sim->idBreedsSorted[size_t(offset + k)];
+            if (priceOf(id, *sim) > CommonObjectScript::dollar) continue;
             const int want = wanted(id) * 8 - ((planted_ + k) % std::max(1, n));
             if (want > bestWant) best = k, bestWant = want;
         }
@@ -187,6 +194,9 @@ std::shared_ptr<ProductInfomation> nextProduct(const MachineController& machine)
 }
 
 std::optional<Tutor::Move> tapMachine(const MachineController& machine) {
+    static int told = 0;
+    if (told++ == 3)
+        log::info("autoplay: machine at {}: {}", machine.object().path(), tools::dumpJson("Factory"));
     const auto at = Sight::pointOf(machine.object());
     if (!at) return std::nullopt;
     return Tutor::Move{*at, 1, "tap machine " + machine.object().path()};
