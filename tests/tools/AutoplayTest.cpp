@@ -68,8 +68,12 @@ TEST(AutoplayTest, OptionsThatCannotBeUsedAreRefused) {
 // order, and the game holds every check on the way. The lines are printed, so that the log shows the
 // campaign's stars and tries.
 TEST(AutoplayTest, TheKeenPlayerPlaysTheWholeCampaign) {
+#ifdef __SANITIZE_ADDRESS__
+    constexpr int kMissions = 5;  // the sanitizers' build is some ten times slower: the first wave
+#else
     constexpr int kMissions = 50;
-    AutoplayRun run = autoplay("--player keen --seed 1 --missions 1-50");
+#endif
+    AutoplayRun run = autoplay("--player keen --seed 1 --missions 1-" + std::to_string(kMissions));
     ASSERT_EQ(run.exit, 0) << run.out;
     const std::regex line(
         R"(mission=(\d+) stars=([0-3]) tries=([1-3]) days_left=(-?\d+) dollars=(-?\d+) diamonds=(\d+) taps=(\d+))");

@@ -16,6 +16,8 @@
 #include "farm/FarmCenterScript.h"
 #include "frame/CommonObjectScript.h"
 #include "missions/MissionData.h"
+#include "store/ShopCenterScript.h"
+#include "store/Staff.h"
 
 namespace qm::autoplay {
 namespace {
@@ -261,8 +263,26 @@ std::optional<Tutor::Move> Business::buyMachine(const std::vector<MachineControl
     return std::nullopt;
 }
 
+ShopCenterScript* storeSimulation() {
+    auto holder = Object::findWithTag(ShopCenterScript::kTag);
+    return holder ? holder->get<ShopCenterScript>().get() : nullptr;
+}
+
+// A member of staff asleep, lazy or sick, whose problem a tap fixes.
+int staffInTrouble() {
+    ShopCenterScript* store = storeSimulation();
+    if (!store) return -1;
+    for (int slot = 0; slot < ShopCenterScript::kRows; ++slot) {
+        const Staff& member = store->staffDatas[size_t(slot)];
+        if (!member.isEmpty() && member.hasProblem() && !member.isFixing()) return slot;
+    }
+    return -1;
+}
+
 std::optional<Tutor::Move> Business::store() {
-    return std::nullopt;
+    const int slot = staffInTrouble();
+    if (slot < 0) return std::nullopt;
+    return tapOn(fmt::format("StaffSlot{}/Member/Body", slot));
 }
 
 std::optional<Tutor::Move> Business::town() {
@@ -292,12 +312,14 @@ bool Business::factoryHasWork() const {
 }
 
 std::optional<Tutor::Move> Business::elsewhere(const std::string& scene) {
+    if (scene != "Store" && staffInTrouble() >= 0) return tapOn("CommonObject/Btn_Shop");
     if (!seen_.count(scene)) {
         seen_.insert(scene);
         log::info("autoplay: nothing to do in {} at {} $: {}", scene, CommonObjectScript::dollar,
                   tools::dumpJson(scene));
     }
-    if (scene != "Farm" && farmHasWork()) return tapOn("CommonObject/Btn_Farm");
+    // The farm's cells are known once it was looked at; a mission that starts elsewhere has it to see.
+    if (scene != "Farm" && (farmHasWork() || !farmSimulation())) return tapOn("CommonObject/Btn_Farm");
     if (scene != "Factory" && factoryHasWork()) return tapOn("CommonObject/Btn_Factory");
     return std::nullopt;
 }
