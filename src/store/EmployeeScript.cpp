@@ -73,6 +73,7 @@ void EmployeeScript::lateUpdate() {
 
 void EmployeeScript::Staff_Click(int slot) {
     if (!shopcenter || slot < 0 || slot >= kSlots || CommonObjectScript::isViewPoppup) return;
+    if (!guideTakesStaff(slot)) return;
     click();
     Staff& member = shopcenter->staffDatas[slot];
     if (member.isEmpty() || member.isFixing()) return;
@@ -83,7 +84,7 @@ void EmployeeScript::Staff_Click(int slot) {
 }
 
 void EmployeeScript::GiftBox_Click() {
-    if (!giftPopup) return;
+    if (!giftPopup || !guideTakesGiftBox()) return;
     click();
     const bool open = giftPopup->activeSelf();
     if (!open && (!shopcenter || shopcenter->numberOfStaff == 0)) return;
@@ -92,6 +93,7 @@ void EmployeeScript::GiftBox_Click() {
 }
 
 void EmployeeScript::ItemWeather_Click(const std::string& gift) {
+    if (!guideTakesGift(gift)) return;
     if (giftPopup) giftPopup->setActive(false);
     indexPopupOpen = -1;
     if (auto common = hud()) common->itemSelected = gift;

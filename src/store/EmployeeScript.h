@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
+class GuideShopScript;
 class ShopCenterScript;
 class StoreFigure;
 namespace qm {
@@ -26,6 +27,8 @@ class EmployeeScript : public qm::Component {
     qm::Handle<qm::Object> giftPopup;
     qm::Handle<qm::Object> txtWarning;
     qm::Handle<ShopCenterScript> shopcenter;
+    // The store tutorial of the scene, told of the actions its steps ask for.
+    qm::Handle<GuideShopScript> guideShop;
     int indexPopupOpen = -1;
 
     void Staff_Click(int slot);
@@ -37,6 +40,10 @@ class EmployeeScript : public qm::Component {
     void lateUpdate() override;
 
   private:
+    // While a tutorial runs, only the action of its current step is taken, and it is counted for the step.
+    bool guideTakesStaff(int slot);
+    bool guideTakesGiftBox();
+    bool guideTakesGift(const std::string& gift);
     void draw(int slot);
     void showGift();
 };

@@ -9,6 +9,7 @@
 #include "engine/Scenes.h"
 #include "scenes/common/Look.h"
 #include "scenes/frame/FrameScenes.h"
+#include "scenes/frame/GuideBuilder.h"
 #include "scenes/store/StoreScenes.h"
 #include "shell/VariableSystem.h"
 #include "store/CustomerScript.h"
@@ -168,6 +169,7 @@ void buildStore() {
                 {0, 4})
         ->setDepth(kDepthBubbles + 6);
     staff->txtWarning = hint->objectHandle();
+    staff->guideShop = frame::buildShopGuide(root);
 }
 
 void registerStoreScenes() {
