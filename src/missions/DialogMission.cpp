@@ -14,6 +14,7 @@
 #include "missions/MissionPowerUp.h"
 #include "missions/data/TargetCommon.h"
 #include "online/AnalyticsManager.h"
+#include "online/DHS.h"
 #include "online/GoogleAnalytics.h"
 #include "shell/AudioControl.h"
 #include "shell/LoadingScene.h"
@@ -78,6 +79,8 @@ void DialogMission::ShowDialogMision(std::int32_t mission) {
         if (self && self->opened_ && !self->closing_) self->Show = true;
     });
     left->SetData(mission);
+    // The ranking is asked for only when a score server is set; as shipped none is, and nothing is sent.
+    if (!DHS::hostName().empty()) left->getRank(true, mission);
     auto mid = dialogMid->get<DialogMissionMid>();
     mid->ShowDialog();
     mid->setData(mission);

@@ -8,6 +8,7 @@
 #include "frame/AddValueScript.h"
 #include "frame/CommonObjectScript.h"
 #include "frame/HarvestPlantScript.h"
+#include "online/GoogleAnalytics.h"
 #include "shell/AudioControl.h"
 #include "store/ShopCenterScript.h"
 #include "store/StoreFigure.h"
@@ -54,6 +55,7 @@ void CustomerScript::setDepth(qm::Handle<qm::Object> figure, int row, int place)
 }
 
 void CustomerScript::start() {
+    GoogleAnalytics::instance->LogScreen("Shop Screen");
     shopcenter = ShopCenterScript::find();
     if (auto hud = qm::Object::find("CommonObject"))
         if (auto common = hud->get<CommonObjectScript>())

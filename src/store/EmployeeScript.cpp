@@ -161,8 +161,8 @@ void EmployeeScript::openCard(int slot) {
 
 void EmployeeScript::Staff_Click(int slot) {
     if (!shopcenter || slot < 0 || slot >= kSlots || indexPopupConfirm >= 0) return;
-    if (!guideTakesStaff(slot)) return;
     click();
+    if (!guideTakesStaff(slot)) return;
     Staff& member = shopcenter->staffDatas[slot];
     if (member.isEmpty()) return;
     if (indexPopupOpen == slot) {
@@ -197,8 +197,6 @@ void EmployeeScript::Popup_Fire(const std::string& button) {
     if (!guideTakesFireAnswer(ok)) return;
     if (ok && shopcenter && indexPopupConfirm >= 0) {
         shopcenter->fire(indexPopupConfirm);
-        if (figures[indexPopupConfirm]) figures[indexPopupConfirm]->object().setActive(false);
-        shopcenter->changeStaffs[indexPopupConfirm] = true;
     }
     indexPopupConfirm = -1;
     click();
@@ -207,7 +205,7 @@ void EmployeeScript::Popup_Fire(const std::string& button) {
 }
 
 void EmployeeScript::GiftBox_Click() {
-    if (!giftPopup || !guideTakesGiftBox()) return;
+    if (!guideTakesGiftBox()) return;
     click();
     if (indexPopupOpen == kGiftPanel) {
         closeOpen();

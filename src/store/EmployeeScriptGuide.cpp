@@ -15,10 +15,10 @@ struct Gate {
     int step;
 };
 constexpr Gate kStaffGates[] = {{4, 1, 3}, {6, 0, 2}, {6, 1, 3}, {6, 2, 4}};
-constexpr Gate kGiftBoxGate{9, -1, 5};
-constexpr Gate kGiftGate{9, -1, 6};
 constexpr Gate kFireGate{4, -1, 4};
 constexpr Gate kFireAnswerGate{4, -1, 5};
+constexpr Gate kGiftBoxGate{9, -1, 5};
+constexpr Gate kGiftGate{9, -1, 6};
 constexpr const char* kTutorialGift = "Kem";
 
 bool at(const Gate& gate, const qm::Handle<GuideShopScript>& guide) {
@@ -40,6 +40,17 @@ bool EmployeeScript::guideTakesStaff(int slot) {
     return false;
 }
 
+bool EmployeeScript::guideTakesFire() {
+    if (CommonObjectScript::isGuide && at(kFireGate, guideShop)) take(guideShop);
+    return true;
+}
+
+bool EmployeeScript::guideTakesFireAnswer(bool ok) {
+    if (!CommonObjectScript::isGuide || !at(kFireAnswerGate, guideShop)) return true;
+    // At this step the confirmation stays open until the member is fired.
+    return ok && take(guideShop);
+}
+
 bool EmployeeScript::guideTakesGiftBox() {
     if (!CommonObjectScript::isGuide) return true;
     return at(kGiftBoxGate, guideShop) && take(guideShop);
@@ -48,15 +59,4 @@ bool EmployeeScript::guideTakesGiftBox() {
 bool EmployeeScript::guideTakesGift(const std::string& gift) {
     if (!CommonObjectScript::isGuide) return true;
     return gift == kTutorialGift && at(kGiftGate, guideShop) && take(guideShop);
-}
-
-bool EmployeeScript::guideTakesFire() {
-    if (CommonObjectScript::isGuide && at(kFireGate, guideShop)) take(guideShop);
-    return true;
-}
-
-bool EmployeeScript::guideTakesFireAnswer(bool ok) {
-    if (!CommonObjectScript::isGuide || !at(kFireAnswerGate, guideShop)) return true;
-    // At its step the confirmation stays open until the player fires.
-    return ok && take(guideShop);
 }

@@ -28,13 +28,15 @@ constexpr int kMaterials = 9;
 constexpr int kTopLevel = 4;
 constexpr int kStaffKinds = 4;
 
-// Every mission file reads whole through the game's reader; the rules of their values are the missions'
-// own tests.
-TEST_F(TablesContentTest, EveryMissionFileReads) {
+// Every mission file reads whole through the game's reader, and its money stars are earned: a player who
+// only keeps the start money gets one star at most. The other rules of their values are the missions' own
+// tests.
+TEST_F(TablesContentTest, EveryMissionFileReadsAndItsStarsAreEarned) {
     for (int mission = 1; mission <= kMissions; ++mission) {
         SCOPED_TRACE("Mission/DataMission" + std::to_string(mission));
-        EXPECT_NO_THROW(MissionData::READ_XML(mission));
-        ASSERT_TRUE(MissionData::targetCommon);
+        ASSERT_EQ(MissionData::READ_XML(mission), MissionData::ReadResult::Read);
+        EXPECT_GT(MissionData::starMission->twoStar, MissionData::targetCommon->startMoney)
+            << "two stars for the start money alone";
     }
     MissionData::reset();
 }
@@ -133,7 +135,9 @@ TEST_F(TablesContentTest, EveryStaffKindTrainsToTheTop) {
         EXPECT_FALSE(table.name().empty());
         for (int level = 1; level <= kTopLevel; ++level) {
             EXPECT_GT(table.getValue("speed", level), 0) << "level " << level;
-            if (level < kTopLevel) EXPECT_GT(table.trainingCost(level), 0) << "course from " << level;
+            if (level < kTopLevel) {
+                EXPECT_GT(table.trainingCost(level), 0) << "course from " << level;
+            }
         }
     }
 }

@@ -16,6 +16,8 @@
 #include "farm/FarmCenterScript.h"
 #include "frame/CommonObjectScript.h"
 #include "missions/MissionData.h"
+#include "store/ShopCenterScript.h"
+#include "store/Staff.h"
 
 namespace qm::autoplay {
 namespace {
@@ -68,6 +70,12 @@ int wanted(int breed) {
     return want - CommonObjectScript::arrayMaterials[size_t(breed - 1)];
 }
 
+// What planting a breed costs now.
+int priceOf(int breed, const FarmCenterScript& sim) {
+    const auto node = sim.breedNode(breed);
+    return node ? Breed::discounted(std::int16_t(node->asInt("price", 0))) : 0;
+}
+
 }  // namespace
 
 std::optional<Tutor::Move> Business::next() {
@@ -98,6 +106,7 @@ std::optional<Tutor::Move> Business::farm() {
         int bestWant = -1000000;
         for (int k = 0; k < n; ++k) {
             const int id = sim->idBreedsSorted[size_t(offset + k)];
+            if (priceOf(id, *sim) > CommonObjectScript::dollar) continue;
             const int want = wanted(id) * 8 - ((planted_ + k) % std::max(1, n));
             if (want > bestWant) best = k, bestWant = want;
         }
@@ -187,6 +196,9 @@ std::shared_ptr<ProductInfomation> nextProduct(const MachineController& machine)
 }
 
 std::optional<Tutor::Move> tapMachine(const MachineController& machine) {
+    static int told = 0;
+    if (told++ == 3)
+        log::info("autoplay: machine at {}: {}", machine.object().path(), tools::dumpJson("Factory"));
     const auto at = Sight::pointOf(machine.object());
     if (!at) return std::nullopt;
     return Tutor::Move{*at, 1, "tap machine " + machine.object().path()};
@@ -251,8 +263,26 @@ std::optional<Tutor::Move> Business::buyMachine(const std::vector<MachineControl
     return std::nullopt;
 }
 
+ShopCenterScript* storeSimulation() {
+    auto holder = Object::findWithTag(ShopCenterScript::kTag);
+    return holder ? holder->get<ShopCenterScript>().get() : nullptr;
+}
+
+// A member of staff asleep, lazy or sick, whose problem a tap fixes.
+int staffInTrouble() {
+    ShopCenterScript* store = storeSimulation();
+    if (!store) return -1;
+    for (int slot = 0; slot < ShopCenterScript::kRows; ++slot) {
+        const Staff& member = store->staffDatas[size_t(slot)];
+        if (!member.isEmpty() && member.hasProblem() && !member.isFixing()) return slot;
+    }
+    return -1;
+}
+
 std::optional<Tutor::Move> Business::store() {
-    return std::nullopt;
+    const int slot = staffInTrouble();
+    if (slot < 0) return std::nullopt;
+    return tapOn(fmt::format("StaffSlot{}/Member/Body", slot));
 }
 
 std::optional<Tutor::Move> Business::town() {
@@ -282,12 +312,14 @@ bool Business::factoryHasWork() const {
 }
 
 std::optional<Tutor::Move> Business::elsewhere(const std::string& scene) {
+    if (scene != "Store" && staffInTrouble() >= 0) return tapOn("CommonObject/Btn_Shop");
     if (!seen_.count(scene)) {
         seen_.insert(scene);
         log::info("autoplay: nothing to do in {} at {} $: {}", scene, CommonObjectScript::dollar,
                   tools::dumpJson(scene));
     }
-    if (scene != "Farm" && farmHasWork()) return tapOn("CommonObject/Btn_Farm");
+    // The farm's cells are known once it was looked at; a mission that starts elsewhere has it to see.
+    if (scene != "Farm" && (farmHasWork() || !farmSimulation())) return tapOn("CommonObject/Btn_Farm");
     if (scene != "Factory" && factoryHasWork()) return tapOn("CommonObject/Btn_Factory");
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include <algorithm>
 #include <iostream>
 #include <stdexcept>
 
@@ -23,6 +24,7 @@
 #include "common/GameLink.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/Time.h"
 #include "frame/CommonObjectScript.h"
 #include "missions/DialogAskResult.h"
 #include "missions/DialogResult.h"
@@ -43,6 +45,8 @@ constexpr int kMapDrag = 400;                              // px the map is drag
 constexpr int kMapDragFrames = 20;
 constexpr int kLookForMission = 12;  // drags tried before a mission's button is called missing
 constexpr int kIdleWait = 30;        // frames an idle or waiting player lets pass between looks
+constexpr int kSpareDays = 2;        // a mission that has not ended this long after its days is quit
+constexpr std::int64_t kFramesPerDay = 24 * 60;
 
 bool missionScene(const std::string& scene) {
     return scene == "Farm" || scene == "Factory" || scene == "Store" || scene == "Town" ||
@@ -95,6 +99,7 @@ int Campaign::run() {
         const std::string line = "quillmoor-autoplay: " + text + "\n";
         if (::write(errors, line.data(), line.size()) < 0) return;
     };
+    complain_ = complain;
     if (!tools::GameLink::start(options)) {
         complain("the game did not start; its log: " + logFile.string());
         return 1;
@@ -135,7 +140,12 @@ void Campaign::play(Frames& frames, Gestures& gestures) {
         const Outcome outcome = mission(number);
         std::fprintf(out_, "%s\n", line(outcome).c_str());
         std::fflush(out_);
-        if (outcome.stars == 0 && number < plan_.last) CampaignSave::open(number + 1);
+        if (outcome.stars == 0 && number < plan_.last) {
+            // Skipped: the next mission opens as after a win, and the map is shown afresh to show it.
+            CampaignSave::open(number + 1);
+            toMap();
+            tapAny({"UI Root/Mission/Button/ButtonHome"});
+        }
     }
 }
 
@@ -143,24 +153,28 @@ Campaign::Outcome Campaign::mission(int number) {
     Outcome outcome;
     outcome.mission = number;
     taps_ = 0;
+    retry_ = false;
     for (int tries = 1; tries <= plan_.style.tries; ++tries) {
         outcome.tries = tries;
-        const auto stars = attempt(number, outcome);
-        outcome.stars = stars.value_or(0);
+        retry_ = tries < plan_.style.tries;  // a loss before the last try is played again at once
+        outcome.stars = attempt(number, outcome);
         if (outcome.stars > 0) break;
     }
     outcome.taps = taps_;
     return outcome;
 }
 
-std::optional<int> Campaign::attempt(int number, Outcome& outcome) {
-    toMap();
-    while (VariableSystem::heart <= 0) {
-        // Out of hearts: the player comes back when one is due.
-        tools::GameLink::shiftClock(kHeartSeconds);
-        waitFrames(kIdleWait);
+int Campaign::attempt(int number, Outcome& outcome) {
+    // After a loss the result's try-again leads back to this mission's briefing by itself.
+    if (!Sight::firstTappable({"DialogMission/DialogMid/Start"})) {
+        toMap();
+        while (VariableSystem::heart <= 0) {
+            // Out of hearts: the player comes back when one is due.
+            tools::GameLink::shiftClock(kHeartSeconds);
+            waitFrames(kIdleWait);
+        }
+        openBriefing(number);
     }
-    openBriefing(number);
     startMission();
     return playToResult(outcome);
 }
@@ -173,7 +187,7 @@ void Campaign::toMap() {
             notice();
             // Closes a popup that the player did not ask for, or a gift that it does not take.
             if (!tapAny({"NewItemsPopup/Main/Close", "DialogDailyGift/Main/Close",
-                         "DialogSpecialGift/Main/Close", "Main/Close"}))
+                         "DialogSpecialGift/Main/Close", "Main/Nothank", "Main/Close"}))
                 return;
             continue;
         }
@@ -227,7 +241,9 @@ bool Campaign::finishNow() const {
 int Campaign::playToResult(Outcome& outcome) {
     Business business(plan_.style);
     bool declined = false;
-    for (std::int64_t start = frames_->now(); frames_->now() - start < kMissionFrames;) {
+    const int days = MissionData::targetCommon ? std::max(0, MissionData::targetCommon->maxTime) : 0;
+    const std::int64_t longest = std::int64_t(days + kSpareDays) * kFramesPerDay;
+    for (std::int64_t start = frames_->now(); frames_->now() - start < longest;) {
         // The player looks when it may tap again, so that what it saw is still there when it taps.
         readyToTap();
         if (Sight::firstTappable({"DialogResult/Main/Ok"})) return leaveResult(outcome);
@@ -247,7 +263,9 @@ int Campaign::playToResult(Outcome& outcome) {
             tap(move->at, move->frames);
             continue;
         }
-        if (tapAny({"NewItemsPopup/Main/Close"})) continue;
+        // A popup in the way: the new things, or a dollar exchange the player does not want (it never
+        // pays diamonds for dollars).
+        if (tapAny({"NewItemsPopup/Main/Close", "PanelChangeDolar/Main/Cancel"})) continue;
         if (plan_.style.plays) {
             if (auto move = business.next()) {
                 notice();
@@ -258,7 +276,27 @@ int Campaign::playToResult(Outcome& outcome) {
         }
         waitFrames(kIdleWait);
     }
-    stuck("the mission ran past its days without a result");
+    return abandon(outcome, "its days ran out without a result");
+}
+
+// Quits a mission that does not come to its result, as a player would, and tells why on standard error.
+int Campaign::abandon(Outcome& outcome, const std::string& why) {
+    complain_(fmt::format(
+        "mission {}: {} (scene \"{}\", time scale {}, {} days left, tutorial flag {}, "
+        "popup flag {}); quit",
+        outcome.mission, why, tools::GameLink::shownScene(), Time::scale(),
+        CommonObjectScript::maxTimeOfMission, CommonObjectScript::isGuide, CommonObjectScript::isViewPoppup));
+    outcome.daysLeft = int(CommonObjectScript::maxTimeOfMission);
+    outcome.dollars = CommonObjectScript::dollar;
+    for (int round = 0; round < kLookForMission && tools::GameLink::shownScene() != kMap; ++round) {
+        if (!tapAny({"PanelComfirmExit/Main/Ok", "PanelPause/Main/Quit", "DialogResult/Main/Ok",
+                     "CommonObject/Btn_Pause"}))
+            gestures_->back();
+        waitForScene();
+    }
+    if (tools::GameLink::shownScene() != kMap) stuck("a mission could not be quit");
+    outcome.diamonds = VariableSystem::diamond;
+    return 0;
 }
 
 int Campaign::leaveResult(Outcome& outcome) {
@@ -269,6 +307,14 @@ int Campaign::leaveResult(Outcome& outcome) {
     outcome.daysLeft = int(CommonObjectScript::maxTimeOfMission);
     outcome.dollars = CommonObjectScript::dollar;
     notice();
+    if (stars == 0 && retry_ && tapAny({"DialogResult/Main/TryAgain"})) {
+        notice();
+        tapAny({"DialogConfirm/Main/Ok"});
+        for (int i = 0; i < kLoadFrames && !Sight::firstTappable({"DialogMission/DialogMid/Start"}); ++i)
+            frames_->step();
+        outcome.diamonds = VariableSystem::diamond;
+        return stars;
+    }
     tapAny({"DialogResult/Main/Ok"});
     waitForScene();
     outcome.diamonds = VariableSystem::diamond;

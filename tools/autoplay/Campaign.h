@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,9 +25,8 @@ struct Journal;
 
 class Campaign {
   public:
-    static constexpr int kLoadFrames = 1200;             // a scene may take this long to show
-    static constexpr int kMissionFrames = 60 * 60 * 30;  // more than any mission's days take
-    static constexpr double kHeartSeconds = 600.0;       // a heart comes back in this wall-clock time
+    static constexpr int kLoadFrames = 1200;        // a scene may take this long to show
+    static constexpr double kHeartSeconds = 600.0;  // a heart comes back in this wall-clock time
 
     struct Plan {
         Style style;
@@ -57,8 +57,8 @@ class Campaign {
   private:
     void play(Frames& frames, Gestures& gestures);
     Outcome mission(int number);
-    // One try: from the map to the result, left again to the map; the stars won, or nothing when stuck.
-    std::optional<int> attempt(int number, Outcome& outcome);
+    // One try: from the map (or the briefing a try-again reopened) to the result; the stars won.
+    int attempt(int number, Outcome& outcome);
     void toMap();
     void openBriefing(int number);
     void startMission();
@@ -66,6 +66,7 @@ class Campaign {
     int playToResult(Outcome& outcome);
     // The result's stars; then its OK, back to the map.
     int leaveResult(Outcome& outcome);
+    int abandon(Outcome& outcome, const std::string& why);
     bool finishNow() const;
 
     // The pointer, kept to the style's pace: waits out the gap since the last tap first.
@@ -85,8 +86,10 @@ class Campaign {
     Gestures* gestures_ = nullptr;
     std::int64_t lastTap_ = -1000000;
     std::int64_t taps_ = 0;
+    bool retry_ = false;  // a loss now is played again through the result's try-again
     std::string lastLook_;
-    std::FILE* out_ = stdout;  // where the mission lines go
+    std::FILE* out_ = stdout;                           // where the mission lines go
+    std::function<void(const std::string&)> complain_;  // a note on standard error
 };
 
 }  // namespace qm::autoplay

@@ -13,8 +13,13 @@ bool onScreen(glm::vec2 at) {
 }  // namespace
 
 std::optional<glm::vec2> Sight::pointOf(const Object& object) {
-    for (const auto& seen : tools::tappables())
-        if (seen.path == object.path()) return seen.middle;
+    const std::string path = object.path();
+    const auto seen = tools::tappables();
+    for (const auto& one : seen)
+        if (one.path == path) return one.middle;
+    // What takes its presses may be one of its children.
+    for (const auto& one : seen)
+        if (one.path.rfind(path + "/", 0) == 0) return one.middle;
     auto cameras = Camera::all();
     for (auto at = cameras.rbegin(); at != cameras.rend(); ++at) {
         if (!(*at)->isActiveAndEnabled() || !(*at)->sees(object.layer())) continue;

@@ -28,6 +28,7 @@
 #include "shell/GameRuntimeTest.h"
 #include "shell/VariableSystem.h"
 #include "ui/Label.h"
+#include "ui/UiSprite.h"
 
 namespace qm::test {
 namespace {
@@ -159,6 +160,28 @@ TEST_F(FarmScene, ACropPlantedBeforeAVisitToTheStoreIsRipeOnReturn) {
     tapCell(0);
     EXPECT_TRUE(farm().listDatas[0].isEmpty());
     EXPECT_GT(CommonObjectScript::arrayMaterials[0], 0);
+}
+
+TEST_F(FarmScene, APlantedCellsMenuIsTheShovelThatDigsUpForAThirdOfThePrice) {
+    tapCell(2);
+    tapEntry(1);
+    const int price = farm().listDatas[2].price;
+    ASSERT_GT(price, 0);
+    tapCell(2);
+    ASSERT_EQ(screen().indexPopup, 2);
+    settle(0.5f);
+    auto shovel = screen().frameItem->child("Body/Item0");
+    ASSERT_TRUE(shovel);
+    EXPECT_TRUE(shovel->activeInHierarchy());
+    EXPECT_FALSE(screen().frameItem->child("Body/Item1")->activeSelf()) << "the shovel is the only entry";
+    auto picture = shovel->children().front()->get<UiSprite>();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->sprite(), Runtime::sprite(PlantControlScript::kShovel));
+    EXPECT_FALSE(shovel->child("Price")->activeSelf());
+    const int before = CommonObjectScript::dollar;
+    tapEntry(0);
+    EXPECT_TRUE(farm().listDatas[2].isEmpty());
+    EXPECT_EQ(CommonObjectScript::dollar, before + price * 30 / 100);
 }
 
 TEST_F(FarmScene, UnlockingChargesOneDiamondOncePerOpening) {
