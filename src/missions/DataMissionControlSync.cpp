@@ -14,7 +14,7 @@
 #include "shell/AudioControl.h"
 #include "shell/DataCache.h"
 #include "shell/DialogConfirm.h"
-#include "shell/GameServices.h"
+#include "engine/Runtime.h"
 #include "shell/JsonHelper.h"
 #include "shell/LoadingScene.h"
 
@@ -93,8 +93,8 @@ void DataMissionControlNew::UpdateClientToServer() {
 void DataMissionControlNew::UpdateServerToClient() {
     guarded([this] {
         DialogLoadingFB::ShowFBLoading();
-        GameServices::preferences().setInt(key_update_mission_data_from_server, 0);
-        GameServices::preferences().setInt(key_update_achievement_data_from_server, 0);
+        qm::Runtime::preferences().setInt(key_update_mission_data_from_server, 0);
+        qm::Runtime::preferences().setInt(key_update_achievement_data_from_server, 0);
         for (std::int32_t m = 1; m <= currentMissionServer; ++m) DataCache::UpdateMissionScore(0, 0, m, 1);
     });
 }
