@@ -109,22 +109,25 @@ float milestoneY(int k) {
 
 // A milestone still ahead: its slot, dimmed, with the reward and a lock where the claim button comes.
 void milestoneSlot(Handle<Object> slots, int k) {
-    auto slot =
-        look::picture(slots, "Slot" + std::to_string(k), "Common/Ui/Card", {600, 64}, {0, milestoneY(k)});
+    // Under the milestone's row, which covers it once the milestone is reached.
+    constexpr int kSlotDepth = look::kDepthPanel + 2;
+    auto slot = look::picture(slots, "Slot" + std::to_string(k), "Common/Ui/Card", {600, 64},
+                              {0, milestoneY(k)}, kSlotDepth);
     slot->setColor({0.86f, 0.82f, 0.74f, 1.0f});
     auto line = slot->objectHandle();
-    look::picture(line, "Diamond", "Common/Icon/Diamond", {40, 40}, {-260, 0}, look::kDepthContent + 1)
+    look::picture(line, "Diamond", "Common/Icon/Diamond", {40, 40}, {-260, 0}, kSlotDepth + 1)
         ->setColor({0.7f, 0.7f, 0.7f, 1.0f});
     look::label(line, "Reward", Text::Body, std::to_string(DialogEventFriend::kRewards[k - 1]), {70, 40},
-                {-200, 0});
-    look::picture(line, "Lock", "Common/Icon/Lock", {44, 44}, {210, 0}, look::kDepthContent + 1);
+                {-200, 0})
+        ->setDepth(kSlotDepth + 1);
+    look::picture(line, "Lock", "Common/Icon/Lock", {44, 44}, {210, 0}, kSlotDepth + 1);
 }
 
 void milestoneRow(Handle<Object> main, DialogEventFriend* self, int k) {
-    auto row = look::picture(main, "Button" + std::to_string(k), "Common/Ui/Card", {600, 64},
-                             {0, milestoneY(k)}, look::kDepthContent + 2);
+    auto row =
+        look::picture(main, "Button" + std::to_string(k), "Common/Ui/Card", {600, 64}, {0, milestoneY(k)});
     auto line = row->objectHandle();
-    look::picture(line, "Diamond", "Common/Icon/Diamond", {40, 40}, {-260, 0}, look::kDepthContent + 3);
+    look::picture(line, "Diamond", "Common/Icon/Diamond", {40, 40}, {-260, 0}, look::kDepthContent + 1);
     look::label(line, "Reward", Text::Body, std::to_string(DialogEventFriend::kRewards[k - 1]), {70, 40},
                 {-200, 0});
     auto get = look::button(line, "Get", ButtonKind::Go, {150, 56}, {210, 0}, "Get");
