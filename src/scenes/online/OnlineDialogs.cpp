@@ -4,6 +4,7 @@
 #include "engine/Camera.h"
 #include "engine/Object.h"
 #include "engine/Templates.h"
+#include "engine/Tween.h"
 #include "missions/MissionControl.h"
 #include "online/DialogEventFriend.h"
 #include "online/DialogLoadingFB.h"
@@ -30,6 +31,7 @@ namespace {
 
 constexpr glm::vec2 kButton{220.0f, 80.0f};
 constexpr glm::vec2 kClose{72.0f, 72.0f};
+constexpr float kSpinnerSeconds = 1.0f;
 
 Handle<Object> dialogRoot(Handle<Object> holder, const char* name) {
     auto root = Object::create(name, holder);
@@ -50,23 +52,29 @@ void buildLogin(Handle<Object> holder) {
     look::button(root, "Login", ButtonKind::Go, kButton, {130, -120});
     look::button(root, "Nothank", ButtonKind::Back, kButton, {-130, -120});
     auto self = root->add<DialogLogin>();
-    // There is no social login: both buttons close the prompt, through the map when it opened it, so that
-    // its backdrop goes too.
-    for (const char* name : {"Login", "Nothank"})
-        root->child(name)->get<Button>()->onClick.add([self] {
+    // There is no social login: both buttons close the prompt, through the map when the map opened it, so
+    // that its backdrop goes too; the map's "Log in" also synchronises the friends' progress.
+    for (const char* name : {"Login", "Nothank"}) {
+        const bool connect = std::string(name) == "Login";
+        root->child(name)->get<Button>()->onClick.add([self, connect] {
             if (!self) return;
-            if (auto map = self->object().getInParent<MissionControl>())
-                map->HideLoginDialog();
-            else
+            auto map = self->object().getInParent<MissionControl>();
+            if (!map)
                 self->HideDialog();
+            else if (connect)
+                map->ConnectButton();
+            else
+                map->HideLoginDialog();
         });
+    }
     root->setLocalScale(glm::vec3(0.0f));
 }
 
 void buildLoading(Handle<Object> holder) {
     auto root = dialogRoot(holder, DialogLoadingFB::kName);
     auto back = look::backdrop(root, "BackGround", 0.5f);
-    look::picture(back, "Spinner", "Common/Icon/Spinner", {96, 96}, {0, 0}, look::kDepthText);
+    auto spinner = look::picture(back, "Spinner", "Common/Icon/Spinner", {96, 96}, {0, 0}, look::kDepthText);
+    Tween::rotateZ(spinner->objectHandle(), -360.0f, kSpinnerSeconds).loops(Tween::kForever).unscaled();
     back->setActive(false);
     root->add<DialogLoadingFB>();
 }
