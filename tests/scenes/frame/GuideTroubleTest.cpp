@@ -91,3 +91,23 @@ INSTANTIATE_TEST_SUITE_P(EachMission, FinishedTutorial, ::testing::Values(3, 38,
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// The tutorials that end in the farm or the store leave targets to play for, so the one question whether to
+// finish now is not spent while the tutorial runs.
+class LeavesTargets : public GuideFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LeavesTargets, TheTutorialAloneMeetsNotEveryTarget) {
+    startMission(GetParam());
+    playUntil([this] { return tutorialDone(); });
+    bool left = moneyTargetAhead();
+    for (auto& record : targets()) left = left || !record->isMet();
+    EXPECT_TRUE(left);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMission, LeavesTargets, ::testing::Values(3, 38, 6, 9));
+
+}  // namespace
+}  // namespace qm::test
