@@ -130,6 +130,5 @@ class ShopCenterScript : public qm::Component {
     std::shared_ptr<Assets::Scripts::Store::ShopDataMission> shop_;
     bool duplicate_ = false;
     bool setUp_ = false;
-    bool loggedNoProduct_ = false;
     bool loggedNoStats_ = false;
 };
