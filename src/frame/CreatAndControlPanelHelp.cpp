@@ -1,5 +1,7 @@
 #include "frame/CreatAndControlPanelHelp.h"
 
+#include <glm/glm.hpp>
+
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Scenes.h"
@@ -26,9 +28,26 @@ void CreatAndControlPanelHelp::start() {
     countClickHelpPanel = 0;
 }
 
+bool CreatAndControlPanelHelp::WaitForNewItems() {
+    auto close = qm::Object::find(kNewItemsClose);
+    if (!close) return false;
+    // The mission's new goods come first: the panel steps aside and the hand shows the way out.
+    if (PanelHelpController* speech = panel(); speech && speech->shown()) speech->SetStatusHelp(false);
+    if (!close->child(kHand) && qm::Templates::has(kHandTemplate)) {
+        auto hand = qm::Templates::instantiate(kHandTemplate, close);
+        hand->setName(kHand);
+        hand->setLocalPosition({0.0f, kNewItemsHandY, 0.0f});
+        hand->setLocalScale(glm::vec3(kUiPointerScale));
+    }
+    return true;
+}
+
 void CreatAndControlPanelHelp::update() {
     const std::string& scene = qm::Scenes::current();
     const int mission = VariableSystem::mission;
+    const bool runs = (scene == "Factory" && FactoryScenesController::isHelp) ||
+                      ((scene == "Town" || scene == "VilageResearch") && TownScenesController::isHelp);
+    if (runs && WaitForNewItems()) return;
     if (scene == "Factory") {
         if (FactoryScenesController::isHelp) PanelHelpFactory(mission);
     } else if (scene == "Town") {

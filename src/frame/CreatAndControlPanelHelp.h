@@ -21,6 +21,12 @@ class PanelHelpController;
 class CreatAndControlPanelHelp : public qm::Component {
   public:
     static constexpr const char* kPanelTemplate = "Common/PanelHelp";
+    static constexpr const char* kHand = "HandHelp";
+    static constexpr const char* kHandTemplate = "Help/HandHelp";
+    static constexpr const char* kNewItemsClose = "CommonObject/NewItemsPopup/Main/Close";
+    static constexpr float kNewItemsHandY = -20.0f;
+    // A pointer's size on a UI screen (1 px a unit) for its natural size on the floor (100 px a unit).
+    static constexpr float kUiPointerScale = 100.0f;
 
     std::string panelHelpTemplate = kPanelTemplate;
     qm::Handle<qm::Object> panelHelpClone;
@@ -58,6 +64,8 @@ class CreatAndControlPanelHelp : public qm::Component {
     void update() override;
 
   private:
+    // While the HUD's new-items popup is up the tutorial waits, pointing at its way out; true then.
+    bool WaitForNewItems();
     PanelHelpController* panel() const;
     // The panel's taps, or -1 while there is no panel.
     int taps() const;

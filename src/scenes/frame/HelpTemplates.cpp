@@ -42,6 +42,8 @@ constexpr float kSlideSeconds = 0.45f;
 constexpr float kBubbleInSeconds = 0.6f;
 constexpr float kTalkSeconds = 1.2f;
 constexpr float kIdleSeconds = 3.2f;
+// The little arrow sits in the bubble's lower corner and nods towards the tail.
+constexpr glm::vec2 kNextAt{kLineBox.x / 2 + 4, -kLineBox.y / 2 + 4};
 
 // The girl's parts share one picture frame; each turns about its own joint.
 Handle<UiSprite> part(Handle<Object> parent, const char* name, const char* sprite, glm::vec2 at, int depth) {
@@ -144,8 +146,8 @@ void buildPanelHelp(Object& root) {
                                           {kBubbleX, PanelHelpController::kBubbleY}, look::kDepthPanel);
     self->label = look::label(root.handle(), "Line", look::Text::Body, "", kLineBox,
                               {kBubbleX + kLineShift, PanelHelpController::kBubbleY + 4});
-    look::picture(self->label->objectHandle(), "Next", "Help/Guide/Next", {30, 30},
-                  {kLineBox.x / 2 + 4, -kLineBox.y / 2 + 4}, look::kDepthText + 1);
+    look::picture(self->label->objectHandle(), "Next", "Help/Guide/Next", {30, 30}, kNextAt,
+                  look::kDepthText + 1);
     tapArea(self->backGroundLabel, self);
     tapArea(body, self);
 
