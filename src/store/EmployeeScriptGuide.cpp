@@ -18,7 +18,7 @@ struct Gate {
 };
 // The fire confirmation's OK fires first and is counted after; its Cancel is refused while OK is awaited.
 constexpr Gate kGates[] = {
-    {"Staff_Click", 4, 1, 3}, {"FireStaff", 4, -1, 4},  {"Popup_Fire", 4, -1, 5},  {"Staff_Click", 6, 0, 2},
+    {"Staff_Click", 4, 1, 3}, {"FireStaff", 4, -1, 4},  {"Popup_Fire", 4, -1, 5},    {"Staff_Click", 6, 0, 2},
     {"Staff_Click", 6, 1, 3}, {"Staff_Click", 6, 2, 4}, {"GiftBox_Click", 9, -1, 5},
 };
 constexpr Gate kGiftGate{"ItemWeather_Click", 9, -1, 6};
@@ -47,6 +47,6 @@ bool EmployeeScript::guideLets(const char* handler, int slot) const {
 
 bool EmployeeScript::guideLetsGift(const std::string& gift) const {
     if (!CommonObjectScript::isGuide) return true;
-    return gift == kTutorialGift && open(kGiftGate, kGiftGate.handler, -1, GuideShopScript::step(guideShop)) &&
-           take(guideShop);
+    return gift == kTutorialGift &&
+           open(kGiftGate, kGiftGate.handler, -1, GuideShopScript::step(guideShop)) && take(guideShop);
 }
