@@ -71,13 +71,14 @@ TEST_P(GuideLook, EveryStepIsDrawn) {
         move();
     }
     shootNewStep();
-    EXPECT_TRUE(tutorialDone() || GetParam().mission == 2 || GetParam().mission == 8);
+    EXPECT_TRUE(tutorialDone() || GetParam().mission == 2 || GetParam().mission == 8 ||
+                GetParam().mission == 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, GuideLook,
                          ::testing::Values(Case{1, "English"}, Case{1, "Vietnamese"}, Case{3, "Vietnamese"},
-                                           Case{6, "English"}, Case{9, "Vietnamese"}, Case{2, "Vietnamese"},
-                                           Case{8, "English"}),
+                                           Case{6, "English"}, Case{9, "Vietnamese"}, Case{4, "Vietnamese"},
+                                           Case{2, "Vietnamese"}, Case{8, "English"}),
                          [](const auto& info) {
                              return "Mission" + std::to_string(info.param.mission) + info.param.language;
                          });
