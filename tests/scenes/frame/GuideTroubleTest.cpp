@@ -129,3 +129,23 @@ INSTANTIATE_TEST_SUITE_P(EachMission, WholeChain, ::testing::Values(4, 7, 8, 15,
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// A mission that starts in the farm or the store and has no tutorial there is marked done at once: the day
+// clock runs and the HUD is usable from the start.
+class NoTutorialHere : public GuideFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NoTutorialHere, IsMarkedDoneOnEntering) {
+    startMission(GetParam());
+    EXPECT_FALSE(CommonObjectScript::isGuide);
+    EXPECT_TRUE(VariableSystem::guidedLevels.at(GetParam() - 1));
+    EXPECT_FALSE(speech());
+    EXPECT_TRUE(hud().buttonsCommon[CommonObjectScript::kTask]->interactable());
+}
+
+INSTANTIATE_TEST_SUITE_P(FarmAndStore, NoTutorialHere, ::testing::Values(5, 12));
+
+}  // namespace
+}  // namespace qm::test
