@@ -168,8 +168,8 @@ bool EmployeeScript::guideLets(const char* handler, int slot) const {
 
 void EmployeeScript::Staff_Click(int slot) {
     if (!shopcenter || slot < 0 || slot >= kSlots || indexPopupConfirm >= 0) return;
+    if (!guideTakesStaff(slot)) return;
     click();
-    if (!guideLets("Staff_Click", slot)) return;
     Staff& member = shopcenter->staffDatas[slot];
     if (member.isEmpty()) return;
     if (indexPopupOpen == slot) {
@@ -214,7 +214,7 @@ void EmployeeScript::Popup_Fire(const std::string& button) {
 }
 
 void EmployeeScript::GiftBox_Click() {
-    if (!guideLets("GiftBox_Click", -1)) return;
+    if (!guideTakesGiftBox()) return;
     click();
     if (indexPopupOpen == kGiftPanel) {
         closeOpen();
@@ -227,7 +227,7 @@ void EmployeeScript::GiftBox_Click() {
 }
 
 void EmployeeScript::ItemWeather_Click(const std::string& gift) {
-    if (!guideLets("ItemWeather_Click", -1)) return;
+    if (!guideTakesGift(gift)) return;
     closeOpen();
     if (auto common = hud()) common->itemSelected = gift;
     showGift();

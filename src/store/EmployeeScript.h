@@ -43,7 +43,7 @@ class EmployeeScript : public qm::Component {
     qm::Handle<qm::Object> popupConfirm;
     std::array<qm::Handle<qm::Label>, 4> txtPopupConfirm;
     qm::Handle<ShopCenterScript> shopcenter;
-    // The store tutorial, bound by the scene when it has one.
+    // The store tutorial of the scene, told of the actions its steps ask for.
     qm::Handle<GuideShopScript> guideShop;
     int indexPopupOpen = -1;
     int indexPopupConfirm = -1;
@@ -63,6 +63,10 @@ class EmployeeScript : public qm::Component {
 
   private:
     void setTexts();
+    // While a tutorial runs, only the action of its current step is taken, and it is counted for the step.
+    bool guideTakesStaff(int slot);
+    bool guideTakesGiftBox();
+    bool guideTakesGift(const std::string& gift);
     void draw(int slot);
     void redraw(int slot);
     void showGift();
