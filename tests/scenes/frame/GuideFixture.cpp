@@ -52,7 +52,7 @@ void GuideFixture::TearDown() {
     FactoryScenesController::ListMachineHaved.clear();
     FrameTest::TearDown();
     // The real area scenes give way to the frame's stand-ins again for the tests that follow.
-    scenes::frame::restoreStandInScenes();
+    scenes::frame::replaceWithStandIns();
 }
 
 void GuideFixture::startMission(int mission, const std::string& language) {
