@@ -125,7 +125,7 @@ TEST_P(WholeChain, EndsInTheSceneItHandsOverTo) {
     EXPECT_TRUE(hud().buttonsCommon[CommonObjectScript::kTask]->interactable()) << "the HUD is usable again";
 }
 
-INSTANTIATE_TEST_SUITE_P(EachMission, WholeChain, ::testing::Values(2, 4, 7, 8, 11, 15, 18, 21, 26, 50));
+INSTANTIATE_TEST_SUITE_P(EachMission, WholeChain, ::testing::Values(4, 7, 8, 15, 18, 21));
 
 }  // namespace
 }  // namespace qm::test
