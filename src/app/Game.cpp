@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -28,6 +29,8 @@
 
 namespace qm::app {
 namespace {
+
+constexpr double kMinimisedWait = 0.25;  // seconds between looks at a minimised window's queue
 
 struct State {
     std::unique_ptr<UserFolder> folder;
@@ -66,8 +69,18 @@ bool openUserFolder(const Options& options) {
     return false;
 }
 
+// What a baked resource folder cannot be without: the game would open with no text, pictures or sound.
+constexpr std::array<const char*, 3> kRequiredResources = {"data/Settings.xml", "art/atlas.json", "audio"};
+
 bool openResources(const Options& options) {
     auto assets = ResourcePaths::besideExecutable();
+    for (const char* required : kRequiredResources) {
+        std::error_code ec;
+        if (!std::filesystem::exists(assets / required, ec)) {
+            complain("the game's resources are missing: there is no " + (assets / required).string());
+            return false;
+        }
+    }
     try {
         Runtime::open(assets, options.overlayFolder, state().folder->path());
         Tolvan::FontLibrary::use(Runtime::resources(), &Runtime::atlas());
@@ -166,11 +179,24 @@ int run() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     double owed = 0.0;
+    bool minimised = false;
     while (!closing()) {
         for (const auto& event : Events::poll({Display::kWidth, Display::kHeight})) {
             if (event.kind == PlatformEvent::Kind::Close) s.closing = true;
+            if (event.kind == PlatformEvent::Kind::Minimised) minimised = true;
+            if (event.kind == PlatformEvent::Kind::Resumed) minimised = false;
             Input::feed(event);
         }
+        if (minimised && !closing()) {
+            // Out of sight the game neither steps nor draws nor sounds; it wakes for the restore or the close
+            // and goes on from where it stood, with no steps owed for the time away.
+            s.audio->setPaused(true);
+            Events::waitFor(kMinimisedWait);
+            last = Clock::now();
+            owed = 0.0;
+            continue;
+        }
+        s.audio->setPaused(false);
         auto now = Clock::now();
         owed += std::chrono::duration<double>(now - last).count();
         last = now;

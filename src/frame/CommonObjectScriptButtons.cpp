@@ -83,8 +83,10 @@ void CommonObjectScript::Task_Click() {
 void CommonObjectScript::Storage_Click() {
     click();
     if (auto panel = object().child("PanelStorage")) panel->setActive(true);
+    // Only an opening counts for the tutorial: the storage closing counts next.
+    const bool opened = !isOpenStorage;
     isOpenStorage = true;
-    if (isGuide) FrameNeighbours::tell(FrameNeighbours::farmTutorialTap);
+    if (isGuide && opened) FrameNeighbours::tell(FrameNeighbours::farmTutorialTap);
 }
 
 void CommonObjectScript::Result_Click() {

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Tween.h"
+#include "factory/FactoryScenesController.h"
 #include "frame/CreatAndControlPanelHelp.h"
 #include "missions/DialogMissionLeft.h"
 #include "missions/DialogMissionMid.h"
@@ -16,6 +17,9 @@
 #include "shell/AudioControl.h"
 #include "shell/LoadingScene.h"
 #include "shell/VariableSystem.h"
+#include "town/LotteryController.h"
+#include "town/TownScenesController.h"
+#include "town/VilageResearchController.h"
 
 using Assets::Scripts::Common::MissionData;
 using Assets::Scripts::Common::TargetCommon;
@@ -114,6 +118,10 @@ void DialogMission::StartButton() {
         if (self) self->startMission();
     });
     // The scenes make their per-mission state afresh, and the tutorials start from their first step.
+    FactoryScenesController::isCreat = false;
+    TownScenesController::isCreat = false;
+    VilageResearchController::isCreate = false;
+    LotteryController::countSpin = 1;
     CreatAndControlPanelHelp::countClickHelpPanel = 0;
 }
 

@@ -98,6 +98,10 @@ void translateWindow(const SDL_WindowEvent& window, std::vector<PlatformEvent>& 
 
 }  // namespace
 
+void Events::waitFor(double seconds) {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0));
+}
+
 std::string Events::keyName(int keyCode) {
     if (keyCode >= SDLK_a && keyCode <= SDLK_z) return std::string(1, char('A' + (keyCode - SDLK_a)));
     if (keyCode >= SDLK_0 && keyCode <= SDLK_9) return std::string(1, char('0' + (keyCode - SDLK_0)));

@@ -159,17 +159,10 @@ void EmployeeScript::openCard(int slot) {
     indexPopupOpen = slot;
 }
 
-bool EmployeeScript::guideLets(const char* handler, int slot) const {
-    // Outside a tutorial every tap goes through; during one, the tutorial's own steps decide.
-    (void)handler;
-    (void)slot;
-    return !CommonObjectScript::isGuide;
-}
-
 void EmployeeScript::Staff_Click(int slot) {
     if (!shopcenter || slot < 0 || slot >= kSlots || indexPopupConfirm >= 0) return;
+    if (!guideTakesStaff(slot)) return;
     click();
-    if (!guideLets("Staff_Click", slot)) return;
     Staff& member = shopcenter->staffDatas[slot];
     if (member.isEmpty()) return;
     if (indexPopupOpen == slot) {
@@ -187,7 +180,7 @@ void EmployeeScript::Staff_Click(int slot) {
 }
 
 void EmployeeScript::FireStaff() {
-    if (!guideLets("FireStaff", -1)) return;
+    if (!guideTakesFire()) return;
     if (indexPopupOpen < 0 || indexPopupOpen == kGiftPanel) {
         qm::log::info("indexPopup có vấn đề");
         return;
@@ -201,7 +194,7 @@ void EmployeeScript::FireStaff() {
 
 void EmployeeScript::Popup_Fire(const std::string& button) {
     const bool ok = button == kOk;
-    if (!guideLets(ok ? "Popup_Fire" : "Popup_Cancel", indexPopupConfirm)) return;
+    if (!guideTakesConfirm(ok)) return;
     if (ok && shopcenter && indexPopupConfirm >= 0) {
         shopcenter->fire(indexPopupConfirm);
     }
@@ -212,7 +205,7 @@ void EmployeeScript::Popup_Fire(const std::string& button) {
 }
 
 void EmployeeScript::GiftBox_Click() {
-    if (!guideLets("GiftBox_Click", -1)) return;
+    if (!guideTakesGiftBox()) return;
     click();
     if (indexPopupOpen == kGiftPanel) {
         closeOpen();
@@ -225,7 +218,7 @@ void EmployeeScript::GiftBox_Click() {
 }
 
 void EmployeeScript::ItemWeather_Click(const std::string& gift) {
-    if (!guideLets("ItemWeather_Click", -1)) return;
+    if (!guideTakesGift(gift)) return;
     closeOpen();
     if (auto common = hud()) common->itemSelected = gift;
     showGift();

@@ -43,7 +43,7 @@ class EmployeeScript : public qm::Component {
     qm::Handle<qm::Object> popupConfirm;
     std::array<qm::Handle<qm::Label>, 4> txtPopupConfirm;
     qm::Handle<ShopCenterScript> shopcenter;
-    // The store tutorial, bound by the scene when it has one.
+    // The store tutorial of the scene, told of the actions its steps ask for.
     qm::Handle<GuideShopScript> guideShop;
     int indexPopupOpen = -1;
     int indexPopupConfirm = -1;
@@ -69,6 +69,11 @@ class EmployeeScript : public qm::Component {
     void openCard(int slot);
     void closeOpen();
     void closeConfirm();
-    // Whether the running tutorial lets this tap through; the tutorial answers for its own steps.
-    bool guideLets(const char* handler, int slot) const;
+    // While a tutorial runs, only the action of its current step is taken, and it is counted for the step.
+    bool guideTakesStaff(int slot);
+    bool guideTakesGiftBox();
+    bool guideTakesGift(const std::string& gift);
+    bool guideTakesFire();
+    // The confirmation's OK (true) or Cancel.
+    bool guideTakesConfirm(bool ok);
 };

@@ -4,6 +4,7 @@
 #include "engine/Templates.h"
 #include "factory/FactoryScenesController.h"
 #include "frame/CommonObjectScript.h"
+#include "frame/CreatAndControlPanelHelp.h"
 #include "scenes/missions/AchievementTemplates.h"
 #include "scenes/missions/ResultTemplates.h"
 #include "scenes/store/StoreScenes.h"
@@ -16,6 +17,7 @@ void registerFrameTemplates() {
     Templates::add(kHudTemplate, buildHud);
     Templates::add(CommonObjectScript::kNewItemTemplate, buildNewItems);
     registerEffectTemplates();
+    registerHelpTemplates();
 }
 
 std::string caption(const char* key) {
@@ -24,7 +26,6 @@ std::string caption(const char* key) {
 }
 
 SceneCameras buildMissionFrame(const std::string& sceneName) {
-    (void)sceneName;
     registerFrameTemplates();
     SceneCameras cameras = makeCameras();
     if (!Object::findWithTag(CommonObjectScript::kTag)) Templates::instantiate(kHudTemplate);
@@ -34,6 +35,9 @@ SceneCameras buildMissionFrame(const std::string& sceneName) {
     missions::registerAchievementTemplates();
     missions::placeRunDialogs();
     missions::placeMissionEndDialogs(cameras.uiRoot);
+    // The scenes that carry a step-machine tutorial; the farm and the store run scripted ones of their own.
+    if (sceneName == "Factory" || sceneName == "Town" || sceneName == "VilageResearch")
+        Object::create("PanelHelp", cameras.uiRoot)->add<CreatAndControlPanelHelp>();
     return cameras;
 }
 

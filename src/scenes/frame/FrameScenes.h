@@ -14,6 +14,10 @@ inline constexpr const char* kDiamondLabelTemplate = "Frame/DiamondLabel";
 inline constexpr const char* kDiamondFallTemplate = "Frame/DiamondFall";
 inline constexpr const char* kFlyingIconTemplate = "Frame/FlyingIcon";
 inline constexpr const char* kAddValueTemplate = "Frame/AddValue";
+inline constexpr const char* kPanelHelpTemplate = "Common/PanelHelp";
+inline constexpr const char* kCircleHelpTemplate = "Help/CircleHelp";
+inline constexpr const char* kHandHelpTemplate = "Help/HandHelp";
+inline constexpr const char* kHandTapHelpTemplate = "Help/HandTapHelp";
 
 // Registers the frame's templates (once) and its stand-in scenes "Farm", "Factory", "Store", "Town" and
 // "VilageResearch".
@@ -32,6 +36,8 @@ void buildExchangePanel(Handle<Object> hud);
 void buildPausePanel(Handle<Object> hud);
 void buildNewItems(Object& root);
 void registerEffectTemplates();
+// The speech panel and the tutorial pointers.
+void registerHelpTemplates();
 // The text of a mission-scene key in the current language.
 std::string caption(const char* key);
 

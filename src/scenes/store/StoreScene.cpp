@@ -11,6 +11,7 @@
 #include "engine/Scenes.h"
 #include "scenes/common/Look.h"
 #include "scenes/frame/FrameScenes.h"
+#include "scenes/frame/GuideBuilder.h"
 #include "scenes/store/StoreScenes.h"
 #include "store/CustomerScript.h"
 #include "store/EmployeeScript.h"
@@ -155,6 +156,7 @@ void buildStore() {
     queues(root);
     giftBox(root, staff);
     hint(root, *staff);
+    staff->guideShop = frame::buildShopGuide(root);
 }
 
 void registerStoreScenes() {
