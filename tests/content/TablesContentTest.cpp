@@ -33,7 +33,7 @@ constexpr int kStaffKinds = 4;
 TEST_F(TablesContentTest, EveryMissionFileReads) {
     for (int mission = 1; mission <= kMissions; ++mission) {
         SCOPED_TRACE("Mission/DataMission" + std::to_string(mission));
-        EXPECT_NO_THROW(MissionData::READ_XML(mission));
+        EXPECT_NO_THROW(static_cast<void>(MissionData::READ_XML(mission)));
         ASSERT_TRUE(MissionData::targetCommon);
     }
     MissionData::reset();
@@ -133,7 +133,9 @@ TEST_F(TablesContentTest, EveryStaffKindTrainsToTheTop) {
         EXPECT_FALSE(table.name().empty());
         for (int level = 1; level <= kTopLevel; ++level) {
             EXPECT_GT(table.getValue("speed", level), 0) << "level " << level;
-            if (level < kTopLevel) EXPECT_GT(table.trainingCost(level), 0) << "course from " << level;
+            if (level < kTopLevel) {
+                EXPECT_GT(table.trainingCost(level), 0) << "course from " << level;
+            }
         }
     }
 }

@@ -120,7 +120,7 @@ TEST_F(AreasPlay, EachMissionStartedFromTheBriefingGetsItsOwnFactory) {
 }
 
 // Wheat grown by taps on the farm goes into a bakery's queue; the bread is baked and stored while the player
-// is in the store.
+// is in the store, which sells from the same stock.
 TEST_F(AreasPlay, WheatFromTheFarmBecomesBreadWhileThePlayerIsElsewhere) {
     const Played run = play(start(10) + "wait 6\n" + growWheat(0) +
                             "tap \"CommonObject/Btn_Factory\"\nwait 6\n"
@@ -134,7 +134,8 @@ TEST_F(AreasPlay, WheatFromTheFarmBecomesBreadWhileThePlayerIsElsewhere) {
                             "tap \"CommonObject/PanelStorage/Main/TabProducts\"\nwait 1\n"
                             "text \"CommonObject/PanelStorage/Main/List/Item0/Count\"\n");
     expectClean(run);
-    EXPECT_EQ(run.out, "2\n1\n") << "four wheat harvested, two baked into the one bread";
+    // The shelf starts the mission with three loaves and the store sells one of them meanwhile.
+    EXPECT_EQ(run.out, "2\n3\n") << "four wheat harvested, two baked into one more bread";
 }
 
 // A mission whose targets are all on the farm, played to its result.
