@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "frame/CommonObjectScript.h"
+#include "online/GoogleAnalytics.h"
 #include "shell/VariableSystem.h"
 #include "store/ShopCenterScript.h"
 #include "store/StaffHouseControllScript.h"
@@ -19,6 +20,7 @@ std::string StaffTimerScript::hoursLeft(float seconds, bool vietnamese) {
 }
 
 void StaffTimerScript::start() {
+    if (GoogleAnalytics::instance) GoogleAnalytics::instance->LogScreen("Town Screen");
     shopcenter = ShopCenterScript::find();
     if (!shopcenter) {
         qm::log::info("NULL SHOPCENTER222");
