@@ -54,7 +54,9 @@ TEST_P(WholeTutorial, EndsDespiteStrayTapsBackKeyAndResumeWithNoDiamonds) {
 INSTANTIATE_TEST_SUITE_P(EachMission, WholeTutorial,
                          ::testing::Values(Whole{1, "English"}, Whole{1, "Vietnamese"}, Whole{2, "English"},
                                            Whole{2, "Vietnamese"}, Whole{26, "English"},
-                                           Whole{26, "Vietnamese"}, Whole{7, "English"}),
+                                           Whole{26, "Vietnamese"}, Whole{11, "English"},
+                                           Whole{11, "Vietnamese"}, Whole{50, "English"},
+                                           Whole{50, "Vietnamese"}, Whole{7, "English"}),
                          [](const auto& info) {
                              return "Mission" + std::to_string(info.param.mission) + info.param.language;
                          });
