@@ -43,7 +43,7 @@ constexpr float kBubbleInSeconds = 0.6f;
 constexpr float kTalkSeconds = 1.2f;
 constexpr float kIdleSeconds = 3.2f;
 // The little arrow sits in the bubble's lower corner and nods towards the tail.
-constexpr glm::vec2 kNextAt{kLineBox.x / 2 - 10, -kLineBox.y / 2 + 4};
+constexpr glm::vec2 kNextAt{kLineBox.x / 2 - 30, -kLineBox.y / 2 + 4};
 
 // The girl's parts share one picture frame; each turns about its own joint.
 Handle<UiSprite> part(Handle<Object> parent, const char* name, const char* sprite, glm::vec2 at, int depth) {
