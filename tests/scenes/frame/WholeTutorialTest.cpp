@@ -26,6 +26,12 @@ class WholeTutorial : public GuideFixture, public ::testing::WithParamInterface<
         GuideFixture::TearDown();
         Tolvan::FontLibrary::reset();
     }
+    // A relaunch reads the resources afresh: the bitmap fonts are read from the new ones.
+    void relaunchWithFonts() {
+        relaunch();
+        Tolvan::FontLibrary::reset();
+        Tolvan::FontLibrary::use(Runtime::resources(), &Runtime::atlas());
+    }
 };
 
 TEST_P(WholeTutorial, RunsToItsEndAcrossScenes) {
@@ -49,6 +55,29 @@ TEST_P(WholeTutorial, EndsDespiteStrayTapsBackKeyAndResumeWithNoDiamonds) {
     startMission(c.mission, c.language);
     VariableSystem::diamond = 0;
     playUntil([this] { return tutorialDone(); }, {.strayTaps = true, .backKey = true, .resume = true});
+}
+
+// Closed in the middle of its second scene, the tutorial starts afresh with the mission; finished, it is not
+// offered again after a relaunch.
+TEST_P(WholeTutorial, ClosedHalfWayStartsAgainAndOnceDoneNeverComesBack) {
+    const Whole& c = GetParam();
+    startMission(c.mission, c.language);
+    const std::string first = Scenes::current();
+    playUntil([&] { return Scenes::current() != first; });
+    move();
+    move();
+    ASSERT_FALSE(tutorialDone());
+    relaunchWithFonts();
+    startMission(c.mission, c.language);
+    EXPECT_TRUE(CommonObjectScript::isGuide);
+    playUntil([this] { return tutorialDone(); });
+    relaunchWithFonts();
+    EXPECT_TRUE(VariableSystem::guidedLevels.at(static_cast<size_t>(c.mission - 1)));
+    startMission(c.mission, c.language);
+    frames(30);
+    EXPECT_FALSE(CommonObjectScript::isGuide);
+    EXPECT_FALSE(speech());
+    EXPECT_FALSE(visibleHand());
 }
 
 INSTANTIATE_TEST_SUITE_P(EachMission, WholeTutorial,
