@@ -40,7 +40,8 @@ namespace {
 constexpr int kHelpMission = 11;
 constexpr int kResultStep = 11;
 constexpr float kHelpCircle = 35.0f;
-constexpr glm::vec3 kHelpHand{-100.0f, 100.0f, 100.0f};
+// The button is at the screen's left edge: the hand reaches it from the right, where it is seen whole.
+constexpr glm::vec3 kHelpHand{100.0f, 100.0f, 100.0f};
 
 }  // namespace
 
