@@ -1,10 +1,14 @@
 #include "app/Game.h"
 
+#include <malloc.h>
+
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <thread>
 
+#include "app/PagePrefetch.h"
 #include "app/SceneRegistry.h"
 #include "bitmaptext/FontLibrary.h"
 #include "engine/Atlas.h"
@@ -24,10 +28,12 @@
 #include "platform/Events.h"
 #include "platform/UserFolder.h"
 #include "platform/WallClock.h"
-#include "shell/GameServices.h"
 
 namespace qm::app {
 namespace {
+
+constexpr double kMinimisedWait = 0.25;  // seconds between looks at a minimised window's queue
+constexpr int kFramesBeforeTrim = 3;
 
 struct State {
     std::unique_ptr<UserFolder> folder;
@@ -66,14 +72,21 @@ bool openUserFolder(const Options& options) {
     return false;
 }
 
+// What a baked resource folder cannot be without: the game would open with no text, pictures or sound.
+constexpr std::array<const char*, 3> kRequiredResources = {"data/Settings.xml", "art/atlas.json", "audio"};
+
 bool openResources(const Options& options) {
     auto assets = ResourcePaths::besideExecutable();
+    for (const char* required : kRequiredResources) {
+        std::error_code ec;
+        if (!std::filesystem::exists(assets / required, ec)) {
+            complain("the game's resources are missing: there is no " + (assets / required).string());
+            return false;
+        }
+    }
     try {
         Runtime::open(assets, options.overlayFolder, state().folder->path());
         Tolvan::FontLibrary::use(Runtime::resources(), &Runtime::atlas());
-        GameServices::setPreferences(&Runtime::preferences());
-        GameServices::setResources(&Runtime::resources());
-        GameServices::setWallClock(&Runtime::clock());
     } catch (const std::exception& failure) {
         complain(std::string("the game's resources are missing: ") + failure.what());
         return false;
@@ -96,11 +109,33 @@ bool setClock(const Options& options) {
     return true;
 }
 
+// At a scene change, once the objects of the scene before are gone, the atlas pages that nothing holds any
+// more are let go before the next scene loads its own: memory follows the scene shown, not every scene seen.
+void releaseUnusedPages() {
+    if (int released = Runtime::atlas().releaseUnused(); released > 0)
+        log::info("{} atlas pages let go at the scene change", released);
+}
+
+// A few frames after a scene change the new pages are with the driver and their decoded copies are freed;
+// the allocator keeps such big freed blocks for itself unless asked to give them back.
+void trimAfterSceneChange() {
+    static std::string seen;
+    static int framesSince = 0;
+    if (Scenes::current() != seen) {
+        seen = Scenes::current();
+        framesSince = 0;
+    }
+    if (framesSince++ != kFramesBeforeTrim) return;
+    Runtime::atlas().settle();
+    ::malloc_trim(0);
+}
+
 // The game's own parts of each frame, in the engine's phases.
 void installSystems() {
     using Phase = Lifecycle::Phase;
     Lifecycle::addSystem(Phase::Input, "app.runtime", [] { Runtime::step(Time::unscaledDelta()); });
     Lifecycle::addSystem(Phase::EndOfFrame, "app.preferences", [] { Runtime::preferences().flush(); });
+    Lifecycle::addSystem(Phase::EndOfFrame, "app.memory", trimAfterSceneChange);
 }
 
 }  // namespace
@@ -121,6 +156,8 @@ bool start(const Options& options) {
     Time::reset();
     Engine::start();
     installSystems();
+    Scenes::setBetweenScenes(releaseUnusedPages);
+    PagePrefetch::install();
     registerScenes();
     Scenes::load(kFirstScene);
     s.closing = false;
@@ -166,11 +203,24 @@ int run() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     double owed = 0.0;
+    bool minimised = false;
     while (!closing()) {
         for (const auto& event : Events::poll({Display::kWidth, Display::kHeight})) {
             if (event.kind == PlatformEvent::Kind::Close) s.closing = true;
+            if (event.kind == PlatformEvent::Kind::Minimised) minimised = true;
+            if (event.kind == PlatformEvent::Kind::Resumed) minimised = false;
             Input::feed(event);
         }
+        if (minimised && !closing()) {
+            // Out of sight the game neither steps nor draws nor sounds; it wakes for the restore or the close
+            // and goes on from where it stood, with no steps owed for the time away.
+            s.audio->setPaused(true);
+            Events::waitFor(kMinimisedWait);
+            last = Clock::now();
+            owed = 0.0;
+            continue;
+        }
+        s.audio->setPaused(false);
         auto now = Clock::now();
         owed += std::chrono::duration<double>(now - last).count();
         last = now;

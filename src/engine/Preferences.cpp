@@ -61,10 +61,17 @@ void Preferences::keepAside(const fs::path& path, const std::string& cause) {
 
 bool Preferences::flush() {
     if (!changed_) return true;
-    changed_ = false;
     const FileResult saved = UserFolder::replaceFile(file(), PreferencesFile::write(values_), backup());
-    if (!saved) log::error("preferences not saved: {}", saved.error);
-    return saved.ok;
+    if (saved) {
+        changed_ = false;
+        failing_ = false;
+        return true;
+    }
+    // The changes stay pending, so the first save that finds room again writes them, even if nothing else
+    // changes before the game ends; a disk that stays full is reported once, not every frame.
+    if (!failing_) log::error("preferences not saved: {}", saved.error);
+    failing_ = true;
+    return false;
 }
 
 void Preferences::set(std::string_view key, Value value) {

@@ -27,8 +27,9 @@ class Preferences {
     // Reads the file. A damaged file is kept aside under a new name and the backup of the last good state is
     // read instead; the log names the file and the cause. Nothing readable gives an empty store.
     void load();
-    // Writes every change since the last flush, if there was one. A failed save is logged and keeps both the
-    // memory and the file as they were; the next change tries again. False only when a save failed.
+    // Writes every change since the last good save, if there was one. A failed save keeps both the memory and
+    // the file as they were and is tried again at the next flush; the first failure of a run is logged.
+    // False only when a save failed.
     bool flush();
 
     void setInt(std::string_view key, std::int32_t value);
@@ -56,6 +57,7 @@ class Preferences {
     std::filesystem::path folder_;
     Values values_;
     bool changed_ = false;
+    bool failing_ = false;  // the last save failed; its failure was logged
 };
 
 }  // namespace qm

@@ -47,7 +47,13 @@ fs::path ResourcePaths::besideExecutable() {
     std::error_code ec;
     const fs::path program = fs::read_symlink("/proc/self/exe", ec);
     if (ec) return fs::path("assets");
-    return fs::weakly_canonical(program.parent_path() / ".." / "assets", ec);
+    const fs::path prefix = program.parent_path() / "..";
+    // A build keeps its baked folder beside bin/; an installed game keeps it with its shared data.
+    const std::array<fs::path, 2> candidates = {prefix / "assets", prefix / kInstalledAssets};
+    for (const fs::path& candidate : candidates) {
+        if (fs::is_directory(candidate / "data", ec)) return fs::weakly_canonical(candidate, ec);
+    }
+    return fs::weakly_canonical(candidates.front(), ec);
 }
 
 ResourcePaths::ResourcePaths(fs::path assets, fs::path overlay)

@@ -19,8 +19,10 @@ class ResourcePaths {
         using std::runtime_error::runtime_error;
     };
 
-    // <folder of the running program>/../assets, so the game runs from any working folder.
+    // <folder of the running program>/../assets in a build, or <prefix>/share/quillmoor/assets where the game
+    // is installed under <prefix>/bin, so the game runs from any working folder.
     static std::filesystem::path besideExecutable();
+    static constexpr const char* kInstalledAssets = "share/quillmoor/assets";
 
     explicit ResourcePaths(std::filesystem::path assets, std::filesystem::path overlay = {});
 

@@ -2,10 +2,11 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
-#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <cmath>
+
+#include "platform/PlatformLog.h"
 
 namespace qm {
 
@@ -59,13 +60,13 @@ std::string openDevice() {
 
 Audio::Audio() {
     if (live) {
-        spdlog::error("a sound device is already open; this one stays silent");
+        platformLog().error("a sound device is already open; this one stays silent");
         return;
     }
     live = this;
     std::string failure = openDevice();
     silent_ = !failure.empty();
-    if (silent_) spdlog::warn("no sound device ({}); the game plays on in silence", failure);
+    if (silent_) platformLog().warn("no sound device ({}); the game plays on in silence", failure);
 }
 
 Audio::~Audio() {
@@ -89,7 +90,7 @@ std::shared_ptr<const Sound> Audio::load(const std::filesystem::path& file) {
     if (auto found = sounds_.find(key); found != sounds_.end()) return found->second;
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
-        spdlog::error("{}: no such sound file", key);
+        platformLog().error("{}: no such sound file", key);
         return nullptr;
     }
     Mix_Chunk* chunk = nullptr;
@@ -99,7 +100,7 @@ std::shared_ptr<const Sound> Audio::load(const std::filesystem::path& file) {
         chunk = stream ? Mix_LoadWAV_RW(stream, 0) : nullptr;
         if (stream) SDL_RWclose(stream);
         if (!chunk) {
-            spdlog::error("{}: cannot decode the sound ({})", key, Mix_GetError());
+            platformLog().error("{}: cannot decode the sound ({})", key, Mix_GetError());
             return nullptr;
         }
     }
@@ -122,7 +123,7 @@ Voice Audio::play(const std::shared_ptr<const Sound>& sound, AudioBus bus, bool 
     Mix_HaltChannel(channel);
     Mix_Volume(channel, mixerVolume(volume));
     if (Mix_PlayChannel(channel, sound->chunk(), loop ? kLoopForever : 0) < 0) {
-        spdlog::error("cannot play a sound: {}", Mix_GetError());
+        platformLog().error("cannot play a sound: {}", Mix_GetError());
         return {};
     }
     serials_[static_cast<std::size_t>(channel)] = ++playings_;
@@ -169,6 +170,17 @@ int Audio::playingCount() const {
 void Audio::setMasterVolume(float volume) {
     masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
     if (!silent_) Mix_MasterVolume(mixerVolume(masterVolume_));
+}
+
+void Audio::setPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (silent_) return;
+    if (paused) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
+    }
 }
 
 }  // namespace qm

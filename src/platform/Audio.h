@@ -65,6 +65,8 @@ class Audio {
     // The volume of everything, 0..1; kept in silence too.
     void setMasterVolume(float volume);
     float masterVolume() const { return masterVolume_; }
+    // Holds every channel where it is, and lets them go on; asking twice for the same changes nothing.
+    void setPaused(bool paused);
 
   private:
     bool current(Voice voice) const;
@@ -72,6 +74,7 @@ class Audio {
     int freeChannel(AudioBus bus) const;
 
     bool silent_ = true;
+    bool paused_ = false;
     float masterVolume_ = 1.0f;
     uint32_t playings_ = 0;                      // counts every playing started, to tell them apart
     std::array<uint32_t, kChannels> serials_{};  // the count at which each channel's playing started

@@ -77,9 +77,13 @@ void translateWindow(const SDL_WindowEvent& window, std::vector<PlatformEvent>& 
             event.kind = Kind::Close;
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:  // unmapped without a window manager to minimise it: as much out of
+                                      // sight
+            if (state.minimised) return;
             state.minimised = true;
             event.kind = Kind::Minimised;
             break;
+        case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
             // Restored also follows un-maximising; only a return from the background is a resume.
             if (!state.minimised) return;
@@ -97,6 +101,10 @@ void translateWindow(const SDL_WindowEvent& window, std::vector<PlatformEvent>& 
 }
 
 }  // namespace
+
+void Events::waitFor(double seconds) {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0));
+}
 
 std::string Events::keyName(int keyCode) {
     if (keyCode >= SDLK_a && keyCode <= SDLK_z) return std::string(1, char('A' + (keyCode - SDLK_a)));

@@ -32,6 +32,9 @@ class Events {
     // Everything that happened since the last call. Finger positions come as fractions of the screen, so they
     // are scaled by `screenSize` (the size in px that pointer positions are measured in).
     static std::vector<PlatformEvent> poll(glm::vec2 screenSize);
+    // Sleeps until an event is waiting or `seconds` have passed, taking nothing from the queue: how a
+    // minimised game waits without spending the machine's time.
+    static void waitFor(double seconds);
 
     // The name a key is known by, as SDL's key code; empty for keys the game does not use.
     static std::string keyName(int keyCode);

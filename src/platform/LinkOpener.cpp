@@ -1,12 +1,13 @@
 #include "platform/LinkOpener.h"
 
 #include <spawn.h>
-#include <spdlog/spdlog.h>
 #include <sys/wait.h>
 
 #include <array>
 #include <cstring>
 #include <thread>
+
+#include "platform/PlatformLog.h"
 
 extern char** environ;
 
@@ -56,7 +57,7 @@ std::optional<std::string> LinkOpener::checked(std::string_view address) {
 bool LinkOpener::open(std::string_view address) {
     const std::optional<std::string> link = checked(address);
     if (!link) {
-        if (!address.empty()) spdlog::error("link refused: {}", address);
+        if (!address.empty()) platformLog().error("link refused: {}", address);
         return false;
     }
     std::string program = kOpener;
@@ -64,7 +65,7 @@ bool LinkOpener::open(std::string_view address) {
     pid_t pid = 0;
     const int failed = posix_spawnp(&pid, kOpener, nullptr, nullptr, argv.data(), environ);
     if (failed != 0) {
-        spdlog::error("cannot start {} for {}: {}", kOpener, *link, std::strerror(failed));
+        platformLog().error("cannot start {} for {}: {}", kOpener, *link, std::strerror(failed));
         return false;
     }
     // The opener usually ends at once; reap it off the main thread so no zombie stays behind.

@@ -159,17 +159,10 @@ void EmployeeScript::openCard(int slot) {
     indexPopupOpen = slot;
 }
 
-bool EmployeeScript::guideLets(const char* handler, int slot) const {
-    // Outside a tutorial every tap goes through; during one, the tutorial's own steps decide.
-    (void)handler;
-    (void)slot;
-    return !CommonObjectScript::isGuide;
-}
-
 void EmployeeScript::Staff_Click(int slot) {
     if (!shopcenter || slot < 0 || slot >= kSlots || indexPopupConfirm >= 0) return;
-    if (!guideTakesStaff(slot)) return;
     click();
+    if (!guideLets("Staff_Click", slot)) return;
     Staff& member = shopcenter->staffDatas[slot];
     if (member.isEmpty()) return;
     if (indexPopupOpen == slot) {
@@ -204,8 +197,6 @@ void EmployeeScript::Popup_Fire(const std::string& button) {
     if (!guideLets(ok ? "Popup_Fire" : "Popup_Cancel", indexPopupConfirm)) return;
     if (ok && shopcenter && indexPopupConfirm >= 0) {
         shopcenter->fire(indexPopupConfirm);
-        if (figures[indexPopupConfirm]) figures[indexPopupConfirm]->object().setActive(false);
-        shopcenter->changeStaffs[indexPopupConfirm] = true;
     }
     indexPopupConfirm = -1;
     click();
@@ -214,7 +205,7 @@ void EmployeeScript::Popup_Fire(const std::string& button) {
 }
 
 void EmployeeScript::GiftBox_Click() {
-    if (!guideTakesGiftBox()) return;
+    if (!guideLets("GiftBox_Click", -1)) return;
     click();
     if (indexPopupOpen == kGiftPanel) {
         closeOpen();
@@ -227,7 +218,7 @@ void EmployeeScript::GiftBox_Click() {
 }
 
 void EmployeeScript::ItemWeather_Click(const std::string& gift) {
-    if (!guideTakesGift(gift)) return;
+    if (!guideLetsGift(gift)) return;
     closeOpen();
     if (auto common = hud()) common->itemSelected = gift;
     showGift();

@@ -43,7 +43,7 @@ class EmployeeScript : public qm::Component {
     qm::Handle<qm::Object> popupConfirm;
     std::array<qm::Handle<qm::Label>, 4> txtPopupConfirm;
     qm::Handle<ShopCenterScript> shopcenter;
-    // The store tutorial of the scene, told of the actions its steps ask for.
+    // The store tutorial, bound by the scene when it has one.
     qm::Handle<GuideShopScript> guideShop;
     int indexPopupOpen = -1;
     int indexPopupConfirm = -1;
@@ -63,16 +63,14 @@ class EmployeeScript : public qm::Component {
 
   private:
     void setTexts();
-    // While a tutorial runs, only the action of its current step is taken, and it is counted for the step.
-    bool guideTakesStaff(int slot);
-    bool guideTakesGiftBox();
-    bool guideTakesGift(const std::string& gift);
     void draw(int slot);
     void redraw(int slot);
     void showGift();
     void openCard(int slot);
     void closeOpen();
     void closeConfirm();
-    // Whether the running tutorial lets this tap through; the tutorial answers for its own steps.
+    // Whether the running tutorial lets this tap through: only the action of its current step is taken, and
+    // it is counted for the step.
     bool guideLets(const char* handler, int slot) const;
+    bool guideLetsGift(const std::string& gift) const;
 };

@@ -6,7 +6,6 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "frame/CommonObjectScript.h"
-#include "frame/FrameNeighbours.h"
 #include "missions/DialogAchievement.h"
 #include "missions/DialogShop.h"
 #include "missions/MissionData.h"
@@ -57,12 +56,6 @@ void ShopCenterScript::awake() {
         return;
     }
     object().keepAcrossLoads();
-    FrameNeighbours::setBonusCustomer = [](int owed) { bonusCustomer = owed; };
-}
-
-void ShopCenterScript::onDestroy() {
-    if (duplicate_) return;
-    FrameNeighbours::setBonusCustomer = nullptr;
 }
 
 void ShopCenterScript::onEnable() {

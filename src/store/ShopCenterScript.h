@@ -112,7 +112,6 @@ class ShopCenterScript : public qm::Component {
     void onEnable() override;
     void start() override;
     void update() override;
-    void onDestroy() override;
 
   private:
     void setUp();

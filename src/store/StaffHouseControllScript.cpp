@@ -43,6 +43,21 @@ void StaffHouseControllScript::awake() {
         if (labelsInPopup[label]) labelsInPopup[label]->setText(vi ? text.second : text.first);
 }
 
+void StaffHouseControllScript::Exit_Click() {
+    if (TownScenesController::isHelp) return;
+    ButtonCloseClick();
+}
+
+void StaffHouseControllScript::Invisible() {
+    if (messages) {
+        const auto floating = messages->children();
+        for (const auto& shown : floating)
+            if (!(note && shown == note->objectHandle())) shown->destroy();
+    }
+    if (note) note->object().setActive(false);
+    TownPopup::Invisible();
+}
+
 void StaffHouseControllScript::onEnable() {
     TownPopup::onEnable();
     shopcenter = ShopCenterScript::find();
@@ -86,8 +101,10 @@ void StaffHouseControllScript::staff_Click(int id) {
         return;
     }
     if (oldIndex >= 1 && oldIndex <= kKinds && iconStaffs[oldIndex - 1] && shopcenter &&
-        shopcenter->isOpenStaffs[oldIndex - 1])
+        shopcenter->isOpenStaffs[oldIndex - 1]) {
         iconStaffs[oldIndex - 1]->object().setLocalScale(glm::vec3(1.0f));
+        iconStaffs[oldIndex - 1]->setColors(kWhite, kWhite, kChosen, kWhite);
+    }
     drawKind();
 }
 
@@ -97,9 +114,11 @@ void StaffHouseControllScript::drawKind() {
         drawLocked();
         return;
     }
-    if (iconStaffs[index - 1]) iconStaffs[index - 1]->object().setLocalScale(glm::vec3(1.1f));
-    if (details) details->setActive(true);
-    if (KhungValues[3]) KhungValues[3]->object().setActive(true);
+    if (auto& icon = iconStaffs[index - 1]) {
+        icon->object().setLocalScale(glm::vec3(1.1f));
+        icon->setColors(kChosen, kChosen, kChosen, kChosen);
+    }
+    showDetails(true);
     labelsInPopup[kUnlock]->setText("");
     shopcenter->dataElement.select(index);
     labelsInPopup[kName]->setText(shopcenter->dataElement.name());
@@ -118,11 +137,17 @@ void StaffHouseControllScript::drawKind() {
 }
 
 void StaffHouseControllScript::drawLocked() {
-    if (details) details->setActive(false);
-    if (KhungValues[3]) KhungValues[3]->object().setActive(false);
+    showDetails(false);
     if (BtnInPopup) BtnInPopup->object().setActive(false);
     labelsInPopup[kUnlock]->setText((vietnamese() ? "Mở khóa ở màn " : " Unlock in level ") +
                                     std::to_string(unlockMission(index)) + "!");
+}
+
+void StaffHouseControllScript::showDetails(bool shown) {
+    if (details) details->setActive(shown);
+    if (KhungValues[3]) KhungValues[3]->object().setActive(shown);
+    for (auto& star : levelStars)
+        if (star) star->object().setActive(shown);
 }
 
 void StaffHouseControllScript::drawHired(int slot) {
@@ -166,6 +191,10 @@ void StaffHouseControllScript::drawForHire() {
 
 void StaffHouseControllScript::showStats() {
     labelsInPopup[kLevel]->setText(std::to_string(level));
+    for (std::size_t star = 0; star < levelStars.size(); ++star)
+        if (levelStars[star])
+            levelStars[star]->setSprite(qm::Runtime::sprite(
+                static_cast<int>(star) < level ? "Store/Bubble/StarOn" : "Store/Bubble/StarOff"));
     const std::array<std::int32_t, 3> values{speed, health, mental};
     const std::array<LabelIndex, 3> labels{kFocus, kHealth, kMental};
     for (std::size_t stat = 0; stat < values.size(); ++stat) {
@@ -242,8 +271,14 @@ void StaffHouseControllScript::train() {
 }
 
 void StaffHouseControllScript::message(const std::string& english, const std::string& local) {
-    if (!messages || messages->child(kMessage) || !qm::Templates::has("Frame/AddValue")) return;
-    auto shown = qm::Templates::instantiate("Frame/AddValue", messages);
-    shown->setName(kMessage);
-    if (auto value = shown->get<AddValueScript>()) value->setValue(vietnamese() ? local : english, false);
+    // One note at a time; it stays a moment and goes.
+    if (!note || note->object().activeSelf()) return;
+    note->setText(vietnamese() ? local : english);
+    note->object().setActive(true);
+    auto shown = note;
+    invoke(
+        [shown] {
+            if (shown) shown->object().setActive(false);
+        },
+        kNoteSeconds, true);
 }

@@ -28,6 +28,7 @@ class StaffHouseControllScript : public TownPopup {
     static constexpr float kBarFull = 100.0f;
     static constexpr const char* kPortraits = "Store/Portrait/";
     static constexpr const char* kMessage = "textShow";
+    static constexpr float kNoteSeconds = 2.0f;
 
     enum LabelIndex : int {
         kTitle = 0,
@@ -54,10 +55,14 @@ class StaffHouseControllScript : public TownPopup {
     std::array<qm::Handle<qm::Label>, kLabels> labelsInPopup;
     // The bars of focus, health and mental, then the portrait.
     std::array<qm::Handle<qm::UiSprite>, 4> KhungValues;
+    // The level as stars under the portrait.
+    std::array<qm::Handle<qm::UiSprite>, kTopLevel> levelStars;
     qm::Handle<qm::Button> BtnInPopup;
     std::array<qm::Handle<qm::Button>, kKinds> iconStaffs;
     qm::Handle<qm::Object> details;
     qm::Handle<qm::Object> messages;
+    // The reason a tap of the button was refused, named "textShow".
+    qm::Handle<qm::Label> note;
     qm::Handle<StaffTimerScript> staffTimer;
     qm::Handle<ShopCenterScript> shopcenter;
     std::string language;
@@ -71,8 +76,10 @@ class StaffHouseControllScript : public TownPopup {
     // Selects kind `id`, or redraws the selected kind with -1.
     void staff_Click(int id);
     void HireOrTrain_Click();
-    void Exit_Click() { ButtonCloseClick(); }
+    void Exit_Click();
     void Destroy() { Invisible(); }
+    // The end of the closing: values still floating go with the popup.
+    void Invisible() override;
 
     void awake() override;
     void onEnable() override;
@@ -92,6 +99,7 @@ class StaffHouseControllScript : public TownPopup {
     bool vietnamese() const { return language == "Vietnamese"; }
     void drawKind();
     void drawLocked();
+    void showDetails(bool shown);
     void drawHired(int slot);
     void drawForHire();
     void showStats();

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <fstream>
 #include <random>
@@ -182,7 +183,7 @@ TEST(Preferences, WithEveryCopyDamagedItStartsAfreshAndSaysSo) {
     EXPECT_EQ(log.errors.size(), 3u);  // each file with its cause, then the fresh start
 }
 
-TEST(Preferences, FailedSaveKeepsMemoryAndFileAndRetriesAtTheNextChange) {
+TEST(Preferences, FailedSaveKeepsMemoryAndFileAndIsLoggedOnceWhileItKeepsFailing) {
     ScratchFolder scratch;
     const fs::path folder = scratch / "user";
     fs::create_directory(folder);
@@ -200,10 +201,10 @@ TEST(Preferences, FailedSaveKeepsMemoryAndFileAndRetriesAtTheNextChange) {
         prefs.load();
         prefs.setInt("diamond", 20);
         if (prefs.flush() || log.errors.size() != 1) return 1;
-        if (prefs.getInt("diamond") != 20 || prefs.flush() == false) return 2;  // no retry without a change
+        if (prefs.getInt("diamond") != 20 || prefs.flush()) return 2;  // still pending, tried again
         if (log.errors.size() != 1) return 3;
         prefs.setInt("diamond", 21);
-        return prefs.flush() ? 4 : 0;
+        return prefs.flush() || log.errors.size() != 1 ? 4 : 0;
     });
     EXPECT_EQ(child, 0);
     EXPECT_EQ(readAll(folder / Preferences::kFileName), before);
@@ -227,6 +228,31 @@ TEST(Preferences, FullDiskKeepsTheEarlierSave) {
     Preferences reloaded(scratch.path());
     reloaded.load();
     EXPECT_EQ(reloaded.getText("mission"), "1-0-0-1,");
+}
+
+TEST(Preferences, ASaveThatFoundTheDiskFullIsWrittenOnceThereIsRoomWithNoFurtherChange) {
+    ScratchFolder scratch;
+    const int child = test::runInChild([&] {
+        Preferences prefs(scratch.path());
+        prefs.setInt("diamond", 8);
+        if (!prefs.flush()) return 1;
+        // Only the soft limit moves, so that it can be lifted again without root.
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit room{};
+        ::getrlimit(RLIMIT_FSIZE, &room);
+        const rlim_t whole = room.rlim_cur;
+        room.rlim_cur = 16;
+        ::setrlimit(RLIMIT_FSIZE, &room);
+        prefs.setInt("diamond", 7);  // a diamond spent just as the disk fills up
+        if (prefs.flush()) return 2;
+        room.rlim_cur = whole;
+        ::setrlimit(RLIMIT_FSIZE, &room);
+        if (!prefs.flush()) return 3;
+        Preferences relaunch(scratch.path());
+        relaunch.load();
+        return relaunch.getInt("diamond") == 7 ? 0 : 4;
+    });
+    EXPECT_EQ(child, 0);
 }
 
 // A frame's state: every key follows from one counter, so a mix of two frames shows.

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "EverythingOpen.h"
 #include "Frames.h"
 #include "Gestures.h"
 #include "Journal.h"
@@ -15,6 +14,7 @@
 #include "Watch.h"
 #include "WayHome.h"
 #include "app/Game.h"
+#include "common/EverythingOpen.h"
 #include "common/GameLink.h"
 #include "shell/VariableSystem.h"
 
@@ -47,7 +47,7 @@ int GameProcess::run(const std::filesystem::path& logFile) {
 
 bool GameProcess::start() {
     const std::uint64_t seed = plan_.segmentSeed(journal_.segment);
-    if (journal_.segment == 0 && !EverythingOpen::prepare(save_, plan_.seed)) {
+    if (journal_.segment == 0 && !tools::EverythingOpen::prepare(save_, plan_.seed)) {
         journal_.fail("cannot prepare the user folder " + save_.string(), "");
         return false;
     }

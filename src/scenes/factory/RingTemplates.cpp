@@ -37,11 +37,24 @@ constexpr glm::vec2 kSellAt{0.0f, -0.35f};
 // Rings draw under the price tags ("ButtonBG2") and the cards and notes ("12").
 constexpr const char* kRingLayer = "ButtonBG1";
 
-// Button i of n on the upper half circle, left to right.
+// Button i of n on the upper half circle, left to right. A lone button leans to the upper right: straight up
+// it would lie under the HUD's weather picture at the slots that stand high on the screen.
 glm::vec2 placeOf(int i, int n) {
-    if (n == 1) return {0.0f, kArcRise + kRadius};
+    constexpr float kLoneAngle = 3.14159265f / 4.0f;
+    if (n == 1) return {kRadius * std::cos(kLoneAngle), kArcRise + kRadius * std::sin(kLoneAngle)};
     const float angle = 3.14159265f * (1.0f - static_cast<float>(i) / static_cast<float>(n - 1));
     return {kRadius * std::cos(angle), kArcRise + kRadius * std::sin(angle)};
+}
+
+// The same buttons for a slot that stands high: on a flat half ellipse moved to the right, so that the top
+// of the ring stays below and right of the weather picture while neighbours keep a button's width apart.
+glm::vec2 flatPlaceOf(int i, int n) {
+    constexpr float kWide = 2.7f;
+    constexpr float kTall = 1.1f;
+    constexpr float kRise = 0.1f;
+    constexpr float kRight = 0.8f;
+    const float angle = 3.14159265f * (1.0f - static_cast<float>(i) / static_cast<float>(n - 1));
+    return {kRight + kWide * std::cos(angle), kRise + kTall * std::sin(angle)};
 }
 
 ControllerPtr ringStates() {
@@ -62,14 +75,14 @@ ControllerPtr ringStates() {
     return states;
 }
 
-void buildRing(Object& root, int buttons) {
+void buildRing(Object& root, int buttons, bool flat) {
     auto self = root.handle();
     auto view = root.add<ButtonViewController>();
     const bool products = FactoryScenesController::nameClick == FactoryScenesController::kMachineClick;
     const float scale = products ? kProductScale : kMachineScale;
     for (int i = 0; i < buttons; ++i) {
-        auto back = sprite(self, "Back" + std::to_string(i), "Factory/Button/RingButton", placeOf(i, buttons),
-                           kRingLayer, 0);
+        const glm::vec2 at = flat ? flatPlaceOf(i, buttons) : placeOf(i, buttons);
+        auto back = sprite(self, "Back" + std::to_string(i), "Factory/Button/RingButton", at, kRingLayer, 0);
         auto button = sprite(back, "Button", "Factory/Button/Images/Product/00",
                              {0.0f, products ? 0.04f : -0.12f}, kRingLayer, 1);
         button->setLocalScale({scale, scale, 1.0f});
@@ -104,9 +117,14 @@ void buildMark(Object& root, const char* picture) {
 }  // namespace
 
 void registerRingTemplates() {
-    for (int n = 0; n <= kMostButtons; ++n)
+    for (int n = 0; n <= kMostButtons; ++n) {
         Templates::add(MachineController::kRingTemplate + std::to_string(n),
-                       [n](Object& root) { buildRing(root, n); });
+                       [n](Object& root) { buildRing(root, n, false); });
+        if (n >= ButtonViewController::kFlatFrom)
+            Templates::add(
+                MachineController::kRingTemplate + std::to_string(n) + ButtonViewController::kHighSuffix,
+                [n](Object& root) { buildRing(root, n, true); });
+    }
     Templates::add(ClickBackGround::kCircleTemplate, [](Object& root) { buildCircle(root, true); });
     Templates::add(MachineController::kCircleTemplate, [](Object& root) { buildCircle(root, true); });
     Templates::add(ButtonViewController::kCountTemplate, [](Object& root) {

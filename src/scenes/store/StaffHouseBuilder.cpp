@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/Object.h"
 #include "engine/Templates.h"
@@ -24,7 +25,7 @@ namespace {
 using Labels = StaffHouseControllScript::LabelIndex;
 constexpr float kUiScale = 1.0f / 360.0f;
 // Over the staff house building of the town map.
-constexpr glm::vec3 kTimerAt{54.0f * kUiScale, -58.0f * kUiScale, 0.0f};
+constexpr glm::vec3 kTimerAt{54.0f * kUiScale, -92.0f * kUiScale, 0.0f};
 constexpr glm::vec2 kPopupSize{900.0f, 560.0f};
 constexpr int kText = look::kDepthContent + 4;
 
@@ -37,22 +38,26 @@ Handle<Label> text(Handle<Object> parent, const std::string& name, look::Text st
 
 void icons(Handle<Object> body, Handle<StaffHouseControllScript> self) {
     for (int kind = 1; kind <= StaffHouseControllScript::kKinds; ++kind) {
-        const glm::vec2 at{-360.0f, 165.0f - 112.0f * static_cast<float>(kind - 1)};
-        auto tile =
-            look::button(body, "Staff" + std::to_string(kind), look::ButtonKind::Round, {100, 100}, at);
-        look::picture(tile->objectHandle(), "Face", "Store/Portrait/" + Staff::nameOf(kind) + "1", {76, 92},
-                      {0, 4}, look::kDepthContent + 1);
-        look::picture(tile->objectHandle(), "Lock", "Common/Icon/Lock", {40, 40}, {30, -30}, kText);
-        tile->onClick.add([self, kind] {
+        const glm::vec2 at{-355.0f, 168.0f - 112.0f * static_cast<float>(kind - 1)};
+        auto tile = look::picture(body, "Staff" + std::to_string(kind), "Common/Ui/Card", {104, 104}, at,
+                                  look::kDepthContent);
+        tile->object().add<BoxCollider>(glm::vec2(104, 104));
+        look::picture(tile->objectHandle(), "Face", "Store/Portrait/" + Staff::nameOf(kind) + "1", {80, 96},
+                      {0, 0}, look::kDepthContent + 1);
+        look::picture(tile->objectHandle(), "Lock", "Common/Icon/Lock", {40, 40}, {32, -32}, kText);
+        auto button = tile->object().add<Button>();
+        button->setTarget(tile);
+        button->setDip(0.95f);
+        button->onClick.add([self, kind] {
             if (self) self->Icon_Click(kind);
         });
-        self->iconStaffs[static_cast<std::size_t>(kind - 1)] = tile;
+        self->iconStaffs[static_cast<std::size_t>(kind - 1)] = button;
     }
 }
 
 void statRow(Handle<Object> details, StaffHouseControllScript& self, int row, Labels caption, Labels value,
              Labels gain) {
-    const float y = 80.0f - 62.0f * static_cast<float>(row);
+    const float y = 58.0f - 62.0f * static_cast<float>(row);
     self.labelsInPopup[caption] =
         text(details, "Caption" + std::to_string(row), look::Text::Body, {170, 36}, {-10, y + 14});
     self.labelsInPopup[caption]->setAlign(Label::Align::Left);
@@ -87,10 +92,10 @@ void details(Handle<Object> body, StaffHouseControllScript& self) {
     statRow(group, self, 1, Labels::kHealthCaption, Labels::kHealth, Labels::kHealthGain);
     statRow(group, self, 2, Labels::kMentalCaption, Labels::kMental, Labels::kMentalGain);
     self.labelsInPopup[Labels::kCostCaption] =
-        text(group, "CostCaption", look::Text::Body, {170, 40}, {-10, -118});
+        text(group, "CostCaption", look::Text::Body, {170, 40}, {-10, -140});
     self.labelsInPopup[Labels::kCostCaption]->setAlign(Label::Align::Left);
-    look::picture(group, "Coin", "Common/Icon/Coin", {36, 36}, {96, -118}, kText);
-    self.labelsInPopup[Labels::kCost] = text(group, "Cost", look::Text::Heading, {140, 44}, {190, -118});
+    look::picture(group, "Coin", "Common/Icon/Coin", {36, 36}, {96, -140}, kText);
+    self.labelsInPopup[Labels::kCost] = text(group, "Cost", look::Text::Heading, {140, 44}, {190, -140});
     self.labelsInPopup[Labels::kCost]->setAlign(Label::Align::Left);
 }
 
@@ -108,6 +113,10 @@ void staffHouse(Object& root) {
     icons(frame.body, self);
     self->KhungValues[3] = look::picture(frame.body, "Portrait", "Store/Portrait/sakura1", {200, 240},
                                          {-170, 30}, look::kDepthContent + 2);
+    for (std::size_t star = 0; star < self->levelStars.size(); ++star)
+        self->levelStars[star] =
+            look::picture(frame.body, "Star" + std::to_string(star + 1), "Store/Bubble/StarOn", {40, 40},
+                          {-236.0f + 44.0f * static_cast<float>(star), -125.0f}, look::kDepthContent + 2);
     details(frame.body, *self);
     auto button = look::button(frame.body, "BtnHire", look::ButtonKind::Go, {230, 80}, {210, -212}, "");
     self->BtnInPopup = button;
@@ -117,7 +126,11 @@ void staffHouse(Object& root) {
     });
     self->labelsInPopup[Labels::kUnlock] =
         text(frame.body, "Unlock", look::Text::Heading, {560, 60}, {80, 0});
-    self->messages = look::node(frame.body, "Messages", {100, -130});
+    self->messages = look::node(frame.body, "Messages", {-110, -200});
+    self->note =
+        text(self->messages, StaffHouseControllScript::kMessage, look::Text::Body, {400, 44}, {0, -10});
+    self->note->setColor(glm::vec4(0.71f, 0.2f, 0.14f, 1.0f));
+    self->note->object().setActive(false);
     auto timer = Templates::instantiate(kStaffTimerTemplate);
     if (auto script = timer->get<StaffTimerScript>()) {
         self->staffTimer = script;

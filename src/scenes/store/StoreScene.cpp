@@ -3,6 +3,7 @@
 // running back towards the door, a wish bubble over each row's head customer, the weather gift box, and the
 // hint to hire in town.
 
+#include <array>
 #include <string>
 
 #include "engine/BoxCollider.h"
@@ -30,6 +31,9 @@ constexpr glm::vec2 kShelfSize{290.0f, 330.0f};
 constexpr glm::vec2 kCell{66.0f, 75.0f};
 constexpr int kDepthBubbles = 64;
 constexpr int kPopupDepth = 72;
+// Just inside the door at the back of the shop.
+constexpr glm::vec2 kDoorway{-116.0f, 112.0f};
+constexpr std::array<const char*, 3> kGiftWeather{"nang", "mua", "tuyet"};
 
 std::string productPicture(int index) {
     return std::string("Factory/Button/Images/Product/") + (index < 10 ? "0" : "") + std::to_string(index);
@@ -89,6 +93,7 @@ void bubble(Handle<Object> parent, CustomerScript& view, int row) {
 void queues(Handle<Object> parent) {
     auto panel = look::node(parent, CustomerScript::kName);
     auto view = panel->add<CustomerScript>();
+    view->door = look::node(panel, "Door", kDoorway);
     for (int row = 0; row < kRows; ++row) {
         for (int place = 0; place < kPlaces; ++place) {
             auto spot =
@@ -120,18 +125,21 @@ void giftBox(Handle<Object> parent, Handle<EmployeeScript> staff) {
         auto item = look::iconButton(popup, gift, "Store/ItemWeather/" + gift,
                                      {-115.0f + 115.0f * static_cast<float>(index), 6.0f}, 92.0f);
         bind(item, staff, [gift](EmployeeScript& script) { script.ItemWeather_Click(gift); });
+        // The weather on which the gift earns its bonus, under it.
+        look::picture(item->objectHandle(), "Weather", std::string("Frame/Weather/") + kGiftWeather[index],
+                      {40, 40}, {30, -32}, look::kDepthContent + 3);
     }
 }
 
 void hint(Handle<Object> parent, EmployeeScript& staff) {
-    auto pill =
-        look::picture(parent, "TxtNotify", "Common/Ui/Bubble", {560, 90}, {110, 120}, kDepthBubbles + 8);
-    staff.txtWarning = pill->objectHandle();
-    staff.txtWarningLabel =
-        look::label(pill->objectHandle(), "Label", look::Text::Body, "", {510, 60}, {0, 4});
-    staff.txtWarningLabel->setDepth(kDepthBubbles + 9);
-    auto town = look::button(pill->objectHandle(), "Town", look::ButtonKind::Round, {64, 64}, {250, 30});
-    look::picture(town->objectHandle(), "Icon", "Frame/Places/Town", {40, 40}, {0, 2}, kDepthBubbles + 10);
+    auto group = look::node(parent, "TxtNotify", {110, 120});
+    group->add<Panel>()->setDepth(kPopupDepth);
+    look::picture(group, "Paper", "Common/Ui/Bubble", {600, 90}, {0, 0}, look::kDepthPanel);
+    staff.txtWarning = group;
+    staff.txtWarningLabel = look::label(group, "Label", look::Text::Body, "", {470, 60}, {-45, 4});
+    auto town = look::button(group, "Town", look::ButtonKind::Round, {66, 66}, {245, 4});
+    look::picture(town->objectHandle(), "Icon", "Frame/Places/Town", {44, 44}, {0, 2},
+                  look::kDepthContent + 1);
     Handle<EmployeeScript> self = staff.handleAs<EmployeeScript>();
     bind(town, self, [](EmployeeScript& script) { script.NavigateCity(); });
 }

@@ -137,3 +137,33 @@ TEST_F(GuideFarm, StorageOpenedAgainSkipsNoStep) {
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// The whole first tutorial: farm, the factory's own tutorial, which loads the farm again, farm to the result.
+// Its actions alone meet every target of the mission.
+TEST_P(FirstMission, WholeChainMeetsEveryTarget) {
+    startMission(1, GetParam());
+    playUntil([] { return Scenes::current() == "Factory"; });
+    playUntil([] { return Scenes::current() == "Farm"; });
+    EXPECT_EQ(farmStep(), 17);
+    playUntil([&] { return tutorialDone() && CommonObjectScript::isEndGame; });
+    EXPECT_FALSE(moneyTargetAhead());
+    for (auto& record : targets()) EXPECT_TRUE(record->isMet()) << "target of kind " << record->getType();
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+TEST_F(GuideFarm, WholeFirstMissionWithStrayTapsBackKeyAndResume) {
+    startMission(1);
+    const Mischief all{.strayTaps = true, .backKey = true, .resume = true};
+    playUntil([this] { return tutorialDone() && CommonObjectScript::isEndGame; }, all, 600);
+}
+
+}  // namespace
+}  // namespace qm::test

@@ -1,10 +1,16 @@
 #include "scenes/frame/GuideFixture.h"
 
+#include "bitmaptext/FontLibrary.h"
 #include "engine/BoxCollider.h"
 #include "engine/Collider.h"
 #include "engine/Object.h"
+#include "engine/Runtime.h"
 #include "engine/Templates.h"
 #include "factory/FactoryScenesController.h"
+#include "missions/data/FactoryDataMission.h"
+#include "missions/data/FarmDataMission.h"
+#include "missions/data/ShopDataMission.h"
+#include "missions/data/TargetCommon.h"
 
 namespace qm::test {
 namespace {
@@ -33,15 +39,20 @@ void GuideFixture::SetUp() {
     scenes::factory::registerFactoryScenes();
     scenes::town::registerTownScenes();
     DialogShop::BoughtItem = {};
+    // The tap-and-hold hint's bitmap label, as the game sets it up.
+    Tolvan::FontLibrary::use(Runtime::resources(), &Runtime::atlas());
     // The player state as a launch loads it, so that a finished tutorial is saved.
     VariableSystem::Start();
     VariableSystem::diamond = 10;
 }
 
 void GuideFixture::TearDown() {
+    Tolvan::FontLibrary::reset();
     TownScenesController::reset();
     FactoryScenesController::ListMachineHaved.clear();
     FrameTest::TearDown();
+    // The real area scenes give way to the frame's stand-ins again for the tests that follow.
+    scenes::frame::replaceWithStandIns();
 }
 
 void GuideFixture::startMission(int mission, const std::string& language) {
@@ -142,6 +153,27 @@ bool GuideFixture::tutorialDone() const {
     const int mission = VariableSystem::mission;
     return !CommonObjectScript::isGuide && static_cast<int>(VariableSystem::guidedLevels.size()) >= mission &&
            VariableSystem::guidedLevels[mission - 1];
+}
+
+std::vector<std::shared_ptr<Assets::Scripts::Common::ItemAbstract>> GuideFixture::targets() {
+    using Assets::Scripts::Common::MissionData;
+    std::vector<std::shared_ptr<Assets::Scripts::Common::ItemAbstract>> found;
+    auto keep = [&](const auto& records) {
+        for (const auto& record : records)
+            if (record && record->getTarget() > 0) found.push_back(record);
+    };
+    if (auto farm = MissionData::farmDataMission) {
+        keep(farm->breedsFarm);
+        keep(farm->fieldFarms);
+    }
+    if (auto factory = MissionData::factoryDataMission) keep(factory->machinedatas);
+    if (auto shop = MissionData::shopDataMission) keep(shop->listProducts);
+    return found;
+}
+
+bool GuideFixture::moneyTargetAhead() {
+    const auto& target = Assets::Scripts::Common::MissionData::targetCommon;
+    return target && CommonObjectScript::dollar < target->targetMoney;
 }
 
 void GuideFixture::mischief(const Mischief& what) {

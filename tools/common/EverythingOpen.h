@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 
-namespace qm::autoplay {
+namespace qm::tools {
 
 class EverythingOpen {
   public:
@@ -20,4 +20,4 @@ class EverythingOpen {
     static bool prepare(const std::filesystem::path& folder, std::uint64_t seed);
 };
 
-}  // namespace qm::autoplay
+}  // namespace qm::tools

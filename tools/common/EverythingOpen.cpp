@@ -1,4 +1,4 @@
-#include "EverythingOpen.h"
+#include "common/EverythingOpen.h"
 
 #include <string>
 
@@ -8,7 +8,7 @@
 #include "shell/MissionDataSave.h"
 #include "shell/VariableSystem.h"
 
-namespace qm::autoplay {
+namespace qm::tools {
 namespace {
 
 // The player stands at an open mission that has its data, so that most briefings lead into a mission; which
@@ -47,4 +47,4 @@ bool EverythingOpen::prepare(const std::filesystem::path& folder, std::uint64_t 
     return store.flush();
 }
 
-}  // namespace qm::autoplay
+}  // namespace qm::tools
