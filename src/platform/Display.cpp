@@ -143,7 +143,9 @@ void* Display::nativeTexture(Texture& texture) {
     SDL_SetTextureBlendMode(made, premultipliedBlend());
     texture.native_ = made;
     texture.epoch_ = epoch;
-    if (!texture.keepPixels_) texture.image_ = Image{};
+    // An offscreen display is one of many a process may make in turn (each screenshot run its own), so a
+    // picture it draws keeps its pixels for the next one; a window is the only display of its process.
+    if (!texture.keepPixels_ && !offscreen_) texture.image_ = Image{};
     return made;
 }
 
