@@ -28,7 +28,6 @@
 #include "platform/Events.h"
 #include "platform/UserFolder.h"
 #include "platform/WallClock.h"
-#include "shell/GameServices.h"
 
 namespace qm::app {
 namespace {
@@ -88,9 +87,6 @@ bool openResources(const Options& options) {
     try {
         Runtime::open(assets, options.overlayFolder, state().folder->path());
         Tolvan::FontLibrary::use(Runtime::resources(), &Runtime::atlas());
-        GameServices::setPreferences(&Runtime::preferences());
-        GameServices::setResources(&Runtime::resources());
-        GameServices::setWallClock(&Runtime::clock());
     } catch (const std::exception& failure) {
         complain(std::string("the game's resources are missing: ") + failure.what());
         return false;

@@ -69,8 +69,9 @@ void ClickBackGround::onPointerUp() {
             DestroyObjecHelp(FactoryTutorial::kHand);
             isCreatMachine = false;
         } else if (FactoryTutorial::at(kUnlockFromMission, 1) && !isUnLock) {
-            ControllMouseUpLock();
+            // The step moves first, so that the confirmation opens with its pointers on OK.
             FactoryTutorial::setStep(2);
+            ControllMouseUpLock();
         }
         return;
     }

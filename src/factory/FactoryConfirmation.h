@@ -16,8 +16,8 @@ class FactoryConfirmation : public qm::Component {
     static constexpr const char* kInvisible = "Invisible";
     static constexpr float kCircleScale = 40.0f;
     static constexpr float kHandScale = 100.0f;
-    static constexpr glm::vec2 kCircleAt{-144.0f, -170.0f};
-    static constexpr glm::vec2 kHandAt{-118.0f, -187.0f};
+    static constexpr glm::vec2 kCircleAt{130.0f, -135.0f};
+    static constexpr glm::vec2 kHandAt{130.0f, -150.0f};
 
     // OK: runs the dialog's action once per opening; false when it did nothing.
     bool OKButton_Click();

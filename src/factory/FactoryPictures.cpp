@@ -29,7 +29,7 @@ qm::SpritePtr FactoryPictures::material(int id) {
 }
 
 qm::SpritePtr FactoryPictures::freePlace() {
-    return qm::Runtime::sprite(kFreePlace);
+    return pick(kProducts, kFreePlaceEntry);
 }
 
 qm::SpritePtr FactoryPictures::machine(int type, int level) {

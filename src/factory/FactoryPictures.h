@@ -1,6 +1,6 @@
 #pragma once
 // The goods pictures the factory shows, by id: products in colour and in grey, materials, and the mark of a
-// free queue place. Loaded once by folder and shared.
+// free queue place (the product sheet's entry after the sixteen products). Loaded once by folder and shared.
 
 #include "engine/Sprite.h"
 
@@ -9,7 +9,8 @@ class FactoryPictures {
     static constexpr const char* kProducts = "Factory/Button/Images/Product";
     static constexpr const char* kProductsGrey = "Factory/Button/Images/ProductBlackWhite";
     static constexpr const char* kMaterials = "Factory/Button/Images/Material";
-    static constexpr const char* kFreePlace = "Factory/Queue/FreePlace";
+    static constexpr int kFreePlaceEntry = 16;
+    static constexpr const char* kFreePlaceText = "FREEPLACE";
     static constexpr const char* kMachines = "Factory/Machine/Type";
 
     // Null (logged) when the id has no picture.

@@ -19,7 +19,7 @@ class PanelComfirmController : public FactoryConfirmation {
     static constexpr double kRefundRate = 0.3;
     static constexpr const char* kRefundTemplate = "Frame/AddValue";
     static constexpr const char* kCoinTemplate = "Frame/FlyingIcon";
-    static constexpr const char* kCoinPicture = "Common/vang";
+    static constexpr const char* kCoinPicture = "Frame/Effects/vang";
     static constexpr glm::vec3 kDollarIcon{240.0f, 330.0f, 0.0f};
     static constexpr int kCoins = 4;
     static constexpr int kCoinSize = 50;

@@ -1,10 +1,13 @@
 #include "factory/ProductQueueController.h"
 
+#include "bitmaptext/BitmapFont.h"
 #include "engine/Animator.h"
 #include "engine/Object.h"
 #include "engine/Scenes.h"
 #include "engine/SpriteRenderer.h"
+#include "factory/FactoryLabels.h"
 #include "factory/FactoryPictures.h"
+#include "factory/FactoryScenesController.h"
 #include "factory/MachineController.h"
 
 void ProductQueueController::awake() {
@@ -21,15 +24,29 @@ void ProductQueueController::CreatProductInQueue() {
     if (!machineSelected) return;
     for (const auto& product : machineSelected->IDProductQueue) {
         if (countArrayProductQueue >= static_cast<int>(arrayProductQueue.size())) break;
-        auto& place = arrayProductQueue[static_cast<size_t>(countArrayProductQueue++)];
+        auto& place = arrayProductQueue[static_cast<size_t>(countArrayProductQueue)];
         if (place)
             if (auto picture = place->get<qm::SpriteRenderer>())
                 picture->setSprite(FactoryPictures::product(product->IDProduct));
+        showFreeWord(countArrayProductQueue++, false);
     }
-    for (count = countArrayProductQueue; count < static_cast<int>(arrayProductQueue.size()); ++count)
+    for (count = countArrayProductQueue; count < static_cast<int>(arrayProductQueue.size()); ++count) {
         if (auto& place = arrayProductQueue[static_cast<size_t>(count)])
             if (auto picture = place->get<qm::SpriteRenderer>())
                 picture->setSprite(FactoryPictures::freePlace());
+        showFreeWord(count, true);
+    }
+}
+
+void ProductQueueController::showFreeWord(int place, bool free) {
+    if (place < 0 || place >= static_cast<int>(arrayFreeLabel.size())) return;
+    auto& label = arrayFreeLabel[static_cast<size_t>(place)];
+    if (!label) return;
+    label->setActive(free);
+    if (free)
+        FactoryLabels::request(*label, FactoryLabels::Font::New1, kLabelLayer, kLabelOrder,
+                               Tolvan::BitmapFont::kCentre,
+                               FactoryScenesController::text(FactoryPictures::kFreePlaceText), 0.0f, 10.0f);
 }
 
 void ProductQueueController::Destroy() {

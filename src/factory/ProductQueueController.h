@@ -1,6 +1,7 @@
 #pragma once
 // The queue popup of the selected machine: one place per place of its production queue, the queued products'
-// pictures from the head, the free-place mark in the others. The trigger "Collape" on its animator closes it.
+// pictures from the head, the free-place mark with its word in the others. The trigger "Collape" on its
+// animator closes it.
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -17,13 +18,20 @@ class ProductQueueController : public qm::Component {
     static inline qm::Handle<qm::Animator> animator;
 
     std::vector<qm::Handle<qm::Object>> arrayProductQueue;  // the places, in queue order
+    std::vector<qm::Handle<qm::Object>> arrayFreeLabel;  // each place's word for "free", with a New1 reader
     qm::Handle<MachineController> machineSelected;
     int countArrayProductQueue = 0;
     int count = 0;
+
+    static constexpr const char* kLabelLayer = "ButtonBG1";
+    static constexpr int kLabelOrder = 3;
 
     void CreatProductInQueue();
     void Destroy();
     void awake() override;
     void start() override;
     void update() override;
+
+  private:
+    void showFreeWord(int place, bool free);
 };

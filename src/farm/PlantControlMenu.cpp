@@ -13,7 +13,6 @@
 #include "farm/FarmCenterScript.h"
 #include "farm/PlantControlScript.h"
 #include "frame/CommonObjectScript.h"
-#include "frame/FrameNeighbours.h"
 #include "missions/ReadXML.h"
 #include "shell/AudioControl.h"
 #include "ui/Label.h"
@@ -105,7 +104,7 @@ void PlantControlScript::getDataBreed() {
 
 void PlantControlScript::Item_click(qm::Object& entry) {
     if (!tutorialAllowsEntry()) return;
-    if (CommonObjectScript::isGuide) FrameNeighbours::tell(FrameNeighbours::farmTutorialTap);
+    tutorialTap();
     const int cell = indexPopup;
     if (cell >= 0 && farmCenter) {
         Breed& breed = farmCenter->listDatas[cell];

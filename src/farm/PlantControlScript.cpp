@@ -10,6 +10,7 @@
 #include "farm/FarmCenterScript.h"
 #include "farm/PopupImproveField.h"
 #include "frame/CommonObjectScript.h"
+#include "frame/GuideFarmScript.h"
 #include "online/GoogleAnalytics.h"
 #include "shell/AudioControl.h"
 #include "shell/VariableSystem.h"
@@ -46,6 +47,7 @@ void PlantControlScript::start() {
     if (frameTimer) frameTimer->setActive(false);
     indexPopup = -1;
     farmCenter = FarmCenterScript::find();
+    guidefarmScript = GuideFarmScript::find();
     if (auto common = hud()) common->WarningInvisible(CommonObjectScript::Button::Farm);
     UpdateImgAllCell();
 }

@@ -16,6 +16,7 @@
 class CameracontrollerScript;
 class CommonObjectScript;
 class FarmCenterScript;
+class GuideFarmScript;
 class PopupImproveField;
 namespace qm {
 class Animator;
@@ -66,6 +67,8 @@ class PlantControlScript : public qm::Component {
     qm::Handle<qm::Object> popupPanel;  // holds "PopupConfirmFarm"
     qm::Handle<CameracontrollerScript> camera;
     qm::Handle<FarmCenterScript> farmCenter;
+    // The farm tutorial of the scene, told of the actions its steps ask for.
+    qm::Handle<GuideFarmScript> guidefarmScript;
     int indexPopup = -1;
     int nindex = -1;
     static constexpr std::array<std::array<int, 2>, 4> positionAnimal{
@@ -113,6 +116,8 @@ class PlantControlScript : public qm::Component {
     bool checkPlant(const std::string& kind) const;
     void harvestOnScreen(int cell);
     // Taps.
+    int guideStep() const;
+    void tutorialTap();
     bool tutorialAllows(int cell) const;
     bool tutorialAllowsEntry() const;
     bool tutorialAllowsSpeedUp() const;

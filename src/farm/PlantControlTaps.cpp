@@ -12,7 +12,7 @@
 #include "farm/PlantControlScript.h"
 #include "farm/PopupImproveField.h"
 #include "frame/CommonObjectScript.h"
-#include "frame/FrameNeighbours.h"
+#include "frame/GuideFarmScript.h"
 #include "frame/WarningTextView.h"
 #include "missions/data/FieldFarm.h"
 #include "shell/AudioControl.h"
@@ -36,16 +36,12 @@ constexpr Gate kSpeedUpGates[] = {{1, -1, 12}, {3, -1, 7}};
 constexpr glm::vec2 kGroupPoints[3] = {{0, -75}, {130, 150}, {-130, 20}};
 
 template <size_t N>
-bool gateOpen(const Gate (&gates)[N], int cell) {
+bool gateOpen(const Gate (&gates)[N], int cell, int step) {
     for (const Gate& gate : gates)
         if (gate.mission == VariableSystem::mission && (gate.cell < 0 || gate.cell == cell) &&
-            gate.step == CommonObjectScript::indexGuide)
+            gate.step == step)
             return true;
     return false;
-}
-
-void tutorialTap() {
-    FrameNeighbours::tell(FrameNeighbours::farmTutorialTap);
 }
 
 bool speaksVietnamese() {
@@ -54,16 +50,24 @@ bool speaksVietnamese() {
 
 }  // namespace
 
+int PlantControlScript::guideStep() const {
+    return guidefarmScript ? guidefarmScript->shownStep() : -1;
+}
+
+void PlantControlScript::tutorialTap() {
+    if (CommonObjectScript::isGuide && guidefarmScript) guidefarmScript->NextGuideText(false);
+}
+
 bool PlantControlScript::tutorialAllows(int cell) const {
-    return !CommonObjectScript::isGuide || gateOpen(kCellGates, cell);
+    return !CommonObjectScript::isGuide || gateOpen(kCellGates, cell, guideStep());
 }
 
 bool PlantControlScript::tutorialAllowsEntry() const {
-    return !CommonObjectScript::isGuide || gateOpen(kEntryGates, -1);
+    return !CommonObjectScript::isGuide || gateOpen(kEntryGates, -1, guideStep());
 }
 
 bool PlantControlScript::tutorialAllowsSpeedUp() const {
-    return !CommonObjectScript::isGuide || gateOpen(kSpeedUpGates, -1);
+    return !CommonObjectScript::isGuide || gateOpen(kSpeedUpGates, -1, guideStep());
 }
 
 void PlantControlScript::Cell_Click(qm::Object& tapped) {
@@ -74,7 +78,7 @@ void PlantControlScript::Cell_Click(qm::Object& tapped) {
     if (!farmCenter || !FarmCenterScript::isCell(cell)) return;
     nindex = cell;
     if (!tutorialAllows(cell)) return;
-    if (CommonObjectScript::isGuide) tutorialTap();
+    tutorialTap();
     Breed& breed = farmCenter->listDatas[cell];
     if (!farmCenter->isOpenCells[cell]) {
         lockedTap(cell);
@@ -190,7 +194,7 @@ void PlantControlScript::BG_Click() {
 
 void PlantControlScript::Faster_Click() {
     if (!tutorialAllowsSpeedUp()) return;
-    if (CommonObjectScript::isGuide) tutorialTap();
+    tutorialTap();
     if (frameItem)
         if (auto moves = frameItem->get<qm::Animator>()) moves->play("CloseKhungItem");
     CollapseFrame_Timer();

@@ -5,7 +5,7 @@
 #include "farm/FarmCenterScript.h"
 #include "farm/PlantControlScript.h"
 #include "frame/CommonObjectScript.h"
-#include "frame/FrameNeighbours.h"
+#include "frame/GuideFarmScript.h"
 #include "missions/MissionData.h"
 #include "missions/data/FarmDataMission.h"
 #include "missions/data/FieldFarm.h"
@@ -83,7 +83,7 @@ void PopupImproveField::OK_Click() {
                 break;
             }
     if (inTutorial()) {
-        FrameNeighbours::tell(FrameNeighbours::farmTutorialTap);
+        if (plantScript && plantScript->guidefarmScript) plantScript->guidefarmScript->NextGuideText(false);
         closing_ = true;
         if (auto moves = object().get<qm::Animator>()) moves->play("ClosePopup");
     }

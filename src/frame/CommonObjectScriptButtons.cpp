@@ -7,9 +7,10 @@
 #include "farm/PlantControlScript.h"
 #include "frame/CommonObjectScript.h"
 #include "frame/CreatAndControlPanelHelp.h"
-#include "frame/FrameNeighbours.h"
+#include "frame/GuideFarmScript.h"
 #include "frame/PanelNewItemScript.h"
 #include "frame/StorageController.h"
+#include "missions/DialogTask.h"
 #include "missions/MissionData.h"
 #include "shell/AudioControl.h"
 #include "shell/LoadingScene.h"
@@ -75,16 +76,18 @@ void CommonObjectScript::City_Click() {
 
 void CommonObjectScript::Task_Click() {
     click();
-    FrameNeighbours::tell(FrameNeighbours::showTask);
+    if (auto checklist = DialogTask::instance()) checklist->Show();
     closeFarmPanel();
-    if (isGuide && inScene("Farm")) FrameNeighbours::tell(FrameNeighbours::farmTutorialTap);
+    if (isGuide && inScene("Farm")) tellFarmGuide();
 }
 
 void CommonObjectScript::Storage_Click() {
     click();
     if (auto panel = object().child("PanelStorage")) panel->setActive(true);
+    // Only an opening counts for the tutorial: the storage closing counts next.
+    const bool opened = !isOpenStorage;
     isOpenStorage = true;
-    if (isGuide) FrameNeighbours::tell(FrameNeighbours::farmTutorialTap);
+    if (isGuide && opened) tellFarmGuide();
 }
 
 void CommonObjectScript::Result_Click() {
@@ -169,4 +172,8 @@ void CommonObjectScript::onApplicationResume() {
     }
     if (LotteryController::isSpinning || isEndGame || inScene("VilageResearch")) return;
     Pause_Click();
+}
+
+void CommonObjectScript::tellFarmGuide() {
+    GuideFarmScript::hudAction();
 }

@@ -1,5 +1,9 @@
 #include "town/TechnogyController.h"
 
+#include "factory/FactoryTutorial.h"
+#include "frame/CreatAndControlPanelHelp.h"
+#include "shell/VariableSystem.h"
+
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
@@ -146,9 +150,47 @@ void TechnogyController::SetDataButtonItem(int id, int level, int ceiling) {
     set(6, std::to_string(cost));
 }
 
+namespace {
+
+// The pointers on the popup, in px: a small circle and a hand of natural size.
+constexpr float kHelpCircle = 40.0f;
+constexpr float kHelpHand = 100.0f;
+
+bool helpAt(int step) {
+    return TownScenesController::isHelp && VariableSystem::mission == TechnogyController::kHelpMission &&
+           CreatAndControlPanelHelp::countClickHelpPanel == step;
+}
+
+void unpoint(qm::Handle<qm::Object> owner) {
+    FactoryTutorial::hide(owner, FactoryTutorial::kCircle);
+    FactoryTutorial::hide(owner, FactoryTutorial::kHand);
+}
+
+void point(qm::Handle<qm::Object> owner, glm::vec2 at) {
+    FactoryTutorial::show(owner, FactoryTutorial::kCircle, glm::vec3(kHelpCircle), glm::vec3(at, 0.0f));
+    FactoryTutorial::show(owner, FactoryTutorial::kHand, glm::vec3(kHelpHand),
+                          glm::vec3(at.x, at.y - 10.0f, 0.0f));
+}
+
+}  // namespace
+
+void TechnogyController::ControlHelp() {
+    if (!TownScenesController::isHelp || VariableSystem::mission != kHelpMission) return;
+    const int step = CreatAndControlPanelHelp::countClickHelpPanel;
+    auto item = icon.empty() ? qm::Handle<qm::Object>() : icon[0];
+    if (step == kHelpItemStep && item) point(item, {0.0f, 0.0f});
+    if (step == kHelpItemStep + 1 && buttonUpgrade) {
+        unpoint(item);
+        if (!isUpgrade) point(buttonUpgrade, {0.0f, 0.0f});
+    }
+}
+
 void TechnogyController::BtnItem_Click(int index) {
     if (index < 0 || index >= static_cast<int>(iDChange.size())) return;
-    if (TownScenesController::isHelp) return;
+    if (TownScenesController::isHelp) {
+        if (index != 0 || !helpAt(kHelpItemStep)) return;
+        CreatAndControlPanelHelp::countClickHelpPanel = kHelpItemStep + 1;
+    }
     TownPopups::play(TownPopups::kClick);
     const auto at = static_cast<std::size_t>(index);
     iDSelected = iDChange[at];
@@ -158,6 +200,8 @@ void TechnogyController::BtnItem_Click(int index) {
 }
 
 void TechnogyController::Upgrade_Click() {
+    if (TownScenesController::isHelp && !helpAt(kHelpItemStep + 1)) return;
+    if (buttonUpgrade) unpoint(buttonUpgrade);
     if (isUpgrade || closing_ || levelSelected >= maxSelected || !TownScenesController::technogy(iDSelected))
         return;
     auto hud = TownPopups::hud();
@@ -185,6 +229,7 @@ void TechnogyController::Upgrade_Click() {
 
 void TechnogyController::update() {
     TownPopup::update();
+    ControlHelp();
     if (!isUpgrade || closing_) return;
     if (timeCount < timeDelay) {
         timeCount += qm::Time::delta();
@@ -194,6 +239,7 @@ void TechnogyController::update() {
 }
 
 void TechnogyController::Invisible() {
+    if (helpAt(kHelpItemStep + 1)) CreatAndControlPanelHelp::countClickHelpPanel = kHelpItemStep + 2;
     isUpgrade = false;
     TownPopup::Invisible();
 }

@@ -39,6 +39,7 @@ class TechnogyController : public TownPopup {
     int maxSelected = 0;
     qm::Handle<qm::Label> maxLevel;
     qm::Handle<qm::Object> panelInfor;
+    qm::Handle<qm::Object> buttonUpgrade;
     qm::Handle<qm::UiSprite> iconObject;
     qm::Handle<qm::UiSprite> iconProduct;
     int cost = 0;
@@ -54,6 +55,7 @@ class TechnogyController : public TownPopup {
     void onEnable() override;
     void start() override;
     void update() override;
+    void ControlHelp();
     void ReadID();
     void ChangeID();
     void CreateIcon();
@@ -64,4 +66,7 @@ class TechnogyController : public TownPopup {
     void Close_Click() { ButtonCloseClick(); }
     void Ivisible() { Invisible(); }
     void Invisible() override;
+    // The technology tutorial: the first item, then Upgrade, then the popup closes by itself.
+    static constexpr int kHelpMission = 15;
+    static constexpr int kHelpItemStep = 3;
 };

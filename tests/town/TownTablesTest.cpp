@@ -1,4 +1,5 @@
 #include "engine/Xml.h"
+#include "factory/FactoryScenesController.h"
 #include "frame/CommonObjectScript.h"
 #include "missions/DialogShop.h"
 #include "shell/GameRuntimeTest.h"
@@ -7,6 +8,8 @@
 #include "town/TownScenesController.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace qm::test {
 namespace {
@@ -50,6 +53,30 @@ TEST_F(TownTables, TheShippedTablesLoadWhole) {
         EXPECT_TRUE((item.costDiamond == 0) != (item.costCoin == 0)) << item.engName;
     }
     EXPECT_EQ(TownScenesController::languageTownsEN->size(), TownScenesController::languageTownsVI->size());
+}
+
+// The technology popup promises, for each level a machine reaches, a product that the factory's own tables
+// then let that machine make at exactly that level; a level that opens something is never left silent.
+TEST_F(TownTables, NewProductsAreWhatTheFactoryOpensAtThatLevel) {
+    TownScenesController::Load();
+    FactoryScenesController::ReadMachineInformation();
+    FactoryScenesController::ReadProductInfor();
+    constexpr int kFirstMachineRow = 4;
+    for (int type = 1; type <= 4; ++type) {
+        const Technogy& row = TownScenesController::ListTechnogyData.at(type + kFirstMachineRow - 2);
+        const auto& made = FactoryScenesController::listMachineInfomation.at(type - 1).listProductOfMachine;
+        for (int level = 2; level <= 4; ++level) {
+            SCOPED_TRACE(row.name + " level " + std::to_string(level));
+            bool opens = false;
+            for (int id : made) opens |= FactoryScenesController::product(id)->levelMachineUnlock == level;
+            const int picture = row.newProducts[static_cast<std::size_t>(level - 2)];
+            EXPECT_EQ(picture >= 0, opens);
+            if (picture < 0) continue;
+            const int id = picture + 7;
+            EXPECT_NE(std::find(made.begin(), made.end(), id), made.end()) << id;
+            EXPECT_EQ(FactoryScenesController::product(id)->levelMachineUnlock, level) << id;
+        }
+    }
 }
 
 TEST_F(TownTables, BoostersRaiseMediaAndPrecisionWithTheCap) {

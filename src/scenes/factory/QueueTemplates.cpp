@@ -30,19 +30,23 @@ namespace {
 
 constexpr int kLevels = 4;
 constexpr int kPerRow = 6;
-constexpr float kPlaceStep = 0.5f;
-constexpr float kPanelTop = -0.7f;  // from the popup's origin, so a fifth of a unit under the machine's foot
-constexpr float kHeader = 0.42f;
-constexpr float kRowStep = 0.5f;
-constexpr float kPanelWidth = 3.5f;
-constexpr float kPlaceScale = 0.6f;
+// A place is a 43 px tray with its word under it while free; each word has a place's width of its own, and
+// two rows still end above the screen's bottom edge at the lowest slot.
+constexpr float kPlaceStep = 0.74f;
+constexpr float kPanelTop = -0.62f;  // from the popup's origin, just under the machine's foot
+constexpr float kHeader = 0.4f;
+constexpr float kRowStep = 0.64f;
+constexpr float kPanelWidth = 4.7f;
+constexpr float kPlaceScale = 0.56f;
 constexpr float kIconScale = 0.42f;
+constexpr float kWordBelow = -0.33f;
+constexpr float kWordScale = 0.36f;
 constexpr float kOpenSeconds = 0.2f;
 // Where the parts' visible pieces lie, from the parts' own origins (see MachineController's offsets).
 // The name sits left and the time right in the panel's header, the finish-now button beside the panel.
 constexpr glm::vec2 kNameFromPart{-1.2f, -0.78f};
 constexpr glm::vec2 kTimeFromPart{1.9f, -0.28f};
-constexpr glm::vec2 kPayFromPart{2.2f, -1.25f};
+constexpr glm::vec2 kPayFromPart{2.75f, -1.25f};
 
 ControllerPtr popupStates() {
     static ControllerPtr states = [] {
@@ -65,7 +69,7 @@ void buildQueue(Object& root, int level) {
     auto queue = root.add<ProductQueueController>();
     const int places = MachineController::capacity(level);
     const int rows = (places + kPerRow - 1) / kPerRow;
-    const float height = kHeader + kRowStep * static_cast<float>(rows) + 0.25f;
+    const float height = kHeader + kRowStep * static_cast<float>(rows) + 0.1f;
     auto panelHolder = Object::create("Panel", self);
     panelHolder->setLocalPosition({0.0f, kPanelTop, 0.0f});
     auto panel = sprite(panelHolder, "Paper", "Factory/Queue/Panel", {0.0f, -height / 2.0f}, "ButtonBG1", 0);
@@ -76,13 +80,15 @@ void buildQueue(Object& root, int level) {
         const int inRow = std::min(kPerRow, places - row * kPerRow);
         const glm::vec2 at{
             (static_cast<float>(column) - (static_cast<float>(inRow) - 1.0f) / 2.0f) * kPlaceStep,
-            -kHeader - 0.3f - kRowStep * static_cast<float>(row)};
+            -kHeader - 0.24f - kRowStep * static_cast<float>(row)};
         auto place =
             sprite(panelHolder, "Place" + std::to_string(i), "Factory/Queue/Place", at, "ButtonBG1", 1);
         place->setLocalScale({kPlaceScale, kPlaceScale, 1.0f});
-        auto icon = sprite(place, "Icon", "Factory/Queue/FreePlace", {0.0f, 0.0f}, "ButtonBG1", 2);
+        auto icon = sprite(place, "Icon", "Factory/Button/Images/Product/16", {0.0f, 0.0f}, "ButtonBG1", 2);
         icon->setLocalScale(glm::vec3(kIconScale / kPlaceScale));
         queue->arrayProductQueue.push_back(icon);
+        queue->arrayFreeLabel.push_back(bitmapLabel(panelHolder, "Free" + std::to_string(i), "New1",
+                                                    at + glm::vec2(0.0f, kWordBelow), kWordScale));
     }
     root.add<Animator>(popupStates())->on("Destroy", [queue] {
         if (queue) queue->Destroy();

@@ -37,9 +37,11 @@ constexpr glm::vec2 kSellAt{0.0f, -0.35f};
 // Rings draw under the price tags ("ButtonBG2") and the cards and notes ("12").
 constexpr const char* kRingLayer = "ButtonBG1";
 
-// Button i of n on the upper half circle, left to right.
+// Button i of n on the upper half circle, left to right. A lone button leans to the upper right: straight up
+// it would lie under the HUD's weather picture at the slots that stand high on the screen.
 glm::vec2 placeOf(int i, int n) {
-    if (n == 1) return {0.0f, kArcRise + kRadius};
+    constexpr float kLoneAngle = 3.14159265f / 4.0f;
+    if (n == 1) return {kRadius * std::cos(kLoneAngle), kArcRise + kRadius * std::sin(kLoneAngle)};
     const float angle = 3.14159265f * (1.0f - static_cast<float>(i) / static_cast<float>(n - 1));
     return {kRadius * std::cos(angle), kArcRise + kRadius * std::sin(angle)};
 }

@@ -19,6 +19,7 @@
 #include "farm/PlantControlScript.h"
 #include "scenes/farm/FarmScenes.h"
 #include "scenes/frame/FrameScenes.h"
+#include "scenes/frame/GuideBuilder.h"
 #include "ui/Button.h"
 #include "ui/Panel.h"
 #include "ui/UiSprite.h"
@@ -121,6 +122,7 @@ void buildFarm() {
     for (int cell = 0; cell < FarmCenterScript::kCells; ++cell)
         screen->listObjects.push_back(buildCell(cells, cell, *screen));
     buildMenus(panel, panel);
+    frame::buildFarmGuide(cameras.uiRoot);
     screen->camera = cameras.ui->get<CameracontrollerScript>();
 }
 

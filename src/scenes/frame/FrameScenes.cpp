@@ -4,8 +4,10 @@
 #include "engine/Templates.h"
 #include "factory/FactoryScenesController.h"
 #include "frame/CommonObjectScript.h"
+#include "frame/CreatAndControlPanelHelp.h"
 #include "scenes/missions/AchievementTemplates.h"
 #include "scenes/missions/ResultTemplates.h"
+#include "scenes/store/StoreScenes.h"
 #include "shell/TextTable.h"
 
 namespace qm::scenes::frame {
@@ -15,6 +17,7 @@ void registerFrameTemplates() {
     Templates::add(kHudTemplate, buildHud);
     Templates::add(CommonObjectScript::kNewItemTemplate, buildNewItems);
     registerEffectTemplates();
+    registerHelpTemplates();
 }
 
 std::string caption(const char* key) {
@@ -23,14 +26,18 @@ std::string caption(const char* key) {
 }
 
 SceneCameras buildMissionFrame(const std::string& sceneName) {
-    (void)sceneName;
     registerFrameTemplates();
     SceneCameras cameras = makeCameras();
     if (!Object::findWithTag(CommonObjectScript::kTag)) Templates::instantiate(kHudTemplate);
+    // The store runs from the mission's first scene, whatever it is; a later copy gives way to it.
+    store::makeStoreSimulation();
     missions::registerResultTemplates();
     missions::registerAchievementTemplates();
     missions::placeRunDialogs();
     missions::placeMissionEndDialogs(cameras.uiRoot);
+    // The scenes that carry a step-machine tutorial; the farm and the store run scripted ones of their own.
+    if (sceneName == "Factory" || sceneName == "Town" || sceneName == "VilageResearch")
+        Object::create("PanelHelp", cameras.uiRoot)->add<CreatAndControlPanelHelp>();
     return cameras;
 }
 

@@ -14,10 +14,16 @@ inline constexpr const char* kDiamondLabelTemplate = "Frame/DiamondLabel";
 inline constexpr const char* kDiamondFallTemplate = "Frame/DiamondFall";
 inline constexpr const char* kFlyingIconTemplate = "Frame/FlyingIcon";
 inline constexpr const char* kAddValueTemplate = "Frame/AddValue";
+inline constexpr const char* kPanelHelpTemplate = "Common/PanelHelp";
+inline constexpr const char* kCircleHelpTemplate = "Help/CircleHelp";
+inline constexpr const char* kHandHelpTemplate = "Help/HandHelp";
+inline constexpr const char* kHandTapHelpTemplate = "Help/HandTapHelp";
 
 // Registers the frame's templates (once) and its stand-in scenes "Farm", "Factory", "Store", "Town" and
 // "VilageResearch".
 void registerFrameScenes();
+// Puts the stand-ins back in place of the area scenes (tests that played the real ones).
+void restoreStandInScenes();
 // Registers the templates only, for the area scenes that replace the stand-ins.
 void registerFrameTemplates();
 
@@ -32,6 +38,8 @@ void buildExchangePanel(Handle<Object> hud);
 void buildPausePanel(Handle<Object> hud);
 void buildNewItems(Object& root);
 void registerEffectTemplates();
+// The speech panel and the tutorial pointers.
+void registerHelpTemplates();
 // The text of a mission-scene key in the current language.
 std::string caption(const char* key);
 

@@ -62,6 +62,7 @@ void details(Handle<Object> body, Handle<TechnogyController> self) {
     self->labelInfor[6] = look::label(panel, "Cost", look::Text::Body, "", {130, 40}, {140, -34});
     auto upgrade = look::button(panel, "Upgrade", look::ButtonKind::Go, {240, 76}, {0, -110}, "");
     self->labelInfor[9] = upgrade->object().child("Label")->get<Label>();
+    self->buttonUpgrade = upgrade->objectHandle();
     upgrade->onClick.add([self] {
         if (self) self->Upgrade_Click();
     });

@@ -9,6 +9,7 @@
 #include "scenes/frame/FrameScenes.h"
 #include "scenes/town/TownLook.h"
 #include "scenes/town/TownScenes.h"
+#include "town/BGTownsController.h"
 #include "town/CreatTownScenesController.h"
 #include "town/PanelDecoController.h"
 #include "town/TownScenesController.h"
@@ -115,6 +116,8 @@ void buildTown() {
     auto popups = look::node(cameras.uiRoot, "PopupTown");
     popups->add<CreatTownScenesController>();
     buildings(map, popups);
+    // Made after the buildings, so that the tutorial's pointers draw over them.
+    look::node(map, "Pointers")->add<BGTownsController>();
 }
 
 void registerTownScenes() {

@@ -1,0 +1,76 @@
+#include "frame/PanelHelpController.h"
+
+#include "engine/Animator.h"
+#include "engine/Collider.h"
+#include "engine/Object.h"
+#include "frame/HelpGirlController.h"
+#include "ui/Label.h"
+#include "ui/UiSprite.h"
+
+void PanelHelpController::setOrientationPanel(const std::string& RightToLeftOrLeftToRight) {
+    orientationPanel = RightToLeftOrLeftToRight;
+}
+
+void PanelHelpController::setTextView(const std::string& text) {
+    textView = text;
+    updateText = true;
+}
+
+void PanelHelpController::start() {
+    countClick = 0;
+    animator = object().get<qm::Animator>();
+    const bool fromRight = orientationPanel == kRightToLeft;
+    if (animator) animator->play(fromRight ? kRightToLeft : kLeftToRight);
+    if (!fromRight && backGroundLabel) {
+        // Coming from the left the bubble is mirrored beside the character; its line follows it unmirrored.
+        auto& bubble = backGroundLabel->object();
+        bubble.setLocalPosition({kMirroredBubbleX, kBubbleY, 0.0f});
+        bubble.setLocalScale({-1.0f, 1.0f, 1.0f});
+        if (label)
+            label->object().setLocalPosition({kMirroredBubbleX, label->object().localPosition().y, 0.0f});
+    }
+    collect();
+}
+
+void PanelHelpController::update() {
+    if (!updateText) return;
+    if (label) label->setText(textView);
+    updateText = false;
+}
+
+void PanelHelpController::collect() {
+    TexttureObjects = object().getAllInChildren<qm::UiSprite>(true);
+    uiTextureBG = TexttureObjects;
+    uiLabel = object().getInChildren<qm::Label>(true);
+}
+
+void PanelHelpController::SetStatusHelp(bool isView) {
+    if (TexttureObjects.empty()) collect();
+    shown_ = isView;
+    for (auto& collider : object().getAllInChildren<qm::Collider>(true))
+        if (collider) collider->setEnabled(isView);
+    for (auto& sprite : TexttureObjects)
+        if (sprite) sprite->setEnabled(isView);
+    for (auto& sprite : uiTextureBG)
+        if (sprite) sprite->setEnabled(isView);
+    for (auto& text : object().getAllInChildren<qm::Label>(true))
+        if (text) text->setEnabled(isView);
+}
+
+void PanelHelpController::talk() {
+    HelpGirlController::Talk();
+}
+
+void PanelHelpController::BtnNext_Click() {
+    if (!shown_) return;
+    ++countClick;
+    talk();
+}
+
+void PanelHelpController::OnClick() {
+    BtnNext_Click();
+}
+
+void PanelHelpController::CompleteAnimation() {
+    talk();
+}

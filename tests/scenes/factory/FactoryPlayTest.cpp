@@ -1,0 +1,226 @@
+// The factory scene with its HUD, played through the ordinary input path at screen pixels: a mission with all
+// six slots open, the four machine types at their top level and all sixteen products in the store, so that
+// every ring has as many buttons as it can have.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bitmaptext/FontLibrary.h"
+#include "engine/Camera.h"
+#include "engine/Collider.h"
+#include "engine/PressPicker.h"
+#include "engine/Runtime.h"
+#include "engine/SpriteRenderer.h"
+#include "factory/ButtonInPopupController.h"
+#include "factory/ButtonPayController.h"
+#include "factory/CameraController.h"
+#include "factory/MachineController.h"
+#include "scenes/factory/FactoryScenes.h"
+#include "scenes/frame/FrameTest.h"
+
+namespace qm::test {
+namespace {
+
+using Assets::Scripts::Common::MissionData;
+
+constexpr const char* kEverySlotOpen = R"(<?xml version="1.0" encoding="utf-8"?>
+<Missions>
+  <Target startMoney="9000" timeMission="8" maxCustomer="100" startScreen="2"/>
+  <Farm fail="false"><Field id="1" startNumber="6"/><Breed id="1"/></Farm>
+  <Factory startPosition="6" fail="false">
+    <Machine id="1" startLevel="4" maxLevel="4"/>
+    <Machine id="2" startLevel="4" maxLevel="4"/>
+    <Machine id="3" startLevel="4" maxLevel="4"/>
+    <Machine id="4" startLevel="4" maxLevel="4"/>
+  </Factory>
+  <Shop>
+    <Product id="7"/><Product id="8"/><Product id="9"/><Product id="10"/><Product id="11"/>
+    <Product id="12"/><Product id="13"/><Product id="14"/><Product id="15"/><Product id="16"/>
+    <Product id="17"/><Product id="18"/><Product id="19"/><Product id="20"/><Product id="21"/>
+    <Product id="22"/>
+  </Shop>
+  <City><Building id="0" fail="false"><Staff id="1" startNumber="true"/></Building></City>
+  <Tip text="x" text1="x"/>
+  <Star twoStar="3300" threeStar="3800" reward="3-4-6"/>
+</Missions>)";
+
+class FactoryPlay : public FrameTest {
+  protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        Tolvan::FontLibrary::use(Runtime::resources(), &Runtime::atlas());
+        scenes::factory::registerFactoryScenes();
+        writeOverlay("Mission/DataMission10", kEverySlotOpen);
+        ASSERT_EQ(MissionData::READ_XML(10), MissionData::ReadResult::Read);
+        MissionData::itemsInNew.clear();
+        VariableSystem::mission = 10;
+        VariableSystem::guidedLevels.assign(50, true);
+        VariableSystem::diamond = 10;
+        // As the briefing's Start leaves it: the first visit sets the factory up for this mission.
+        FactoryScenesController::isCreat = false;
+        FactoryScenesController::IDCreatMachine.clear();
+        FactoryScenesController::listUnlockByPlayer.clear();
+        MachineController::machineSelect = {};
+        goTo("Factory");
+        CommonObjectScript::arrayMaterials.fill(50);
+    }
+    void TearDown() override {
+        CommonObjectScript::arrayMaterials = {};
+        CommonObjectScript::arrayProducts = {};
+        FactoryScenesController::isCreat = false;
+        FactoryScenesController::IDCreatMachine.clear();
+        MachineController::machineSelect = {};
+        ButtonInPopupController::buttonProductSelect = {};
+        FrameTest::TearDown();
+        Tolvan::FontLibrary::reset();
+    }
+
+    // The screen point (px from the top left) at which `object`'s collider takes a press.
+    static glm::vec2 pressPoint(const Object& object) {
+        for (const auto& component : object.components())
+            if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && collider->live()) {
+                const glm::vec4 rect = PressPicker::screenRect(*collider);
+                return {rect.x + rect.z / 2.0f, rect.y + rect.w / 2.0f};
+            }
+        ADD_FAILURE() << object.path() << " takes no press";
+        return {};
+    }
+    // Presses `object` where a finger would, holds it for `holdSeconds` and lets go.
+    void press(const std::string& path, float holdSeconds = 0.0f) {
+        auto found = Object::find(path);
+        ASSERT_TRUE(found) << path;
+        const glm::vec2 at = pressPoint(*found);
+        ASSERT_EQ(Input::pressTarget(at), found) << path << " is covered";
+        Input::pointerMove(at);
+        Input::pointerDown(at);
+        frames(std::max(1, static_cast<int>(holdSeconds * 60.0f)));
+        Input::pointerUp(at);
+        frames(1);
+    }
+    // Every picture under `root`, each wholly inside the screen.
+    static void expectOnScreen(const Object& root) {
+        const Camera* camera = nullptr;
+        for (Camera* each : Camera::all())
+            if (each->isActiveAndEnabled() && each->sees(root.layer())) camera = each;
+        ASSERT_TRUE(camera);
+        int pictures = 0;
+        for (const auto& sprite : root.getAllInChildren<SpriteRenderer>()) {
+            if (!sprite->object().activeInHierarchy() || !sprite->sprite()) continue;
+            const glm::vec4 local = sprite->localRect();
+            const glm::mat4& toWorld = sprite->object().localToWorld();
+            for (const glm::vec2 corner : {glm::vec2(local.x, local.y), glm::vec2(local.z, local.w)}) {
+                const glm::vec2 at =
+                    camera->worldToScreen(glm::vec3(toWorld * glm::vec4(corner, 0.0f, 1.0f)));
+                EXPECT_GE(at.x, 0.0f) << sprite->object().path();
+                EXPECT_LE(at.x, Camera::kScreenSize.x) << sprite->object().path();
+                EXPECT_GE(at.y, 0.0f) << sprite->object().path();
+                EXPECT_LE(at.y, Camera::kScreenSize.y) << sprite->object().path();
+            }
+            ++pictures;
+        }
+        EXPECT_GT(pictures, 0) << root.path();
+    }
+    // A machine of `type` bought on `slot` from its slot ring, the view glided to the slot.
+    void buy(int slot, int type) {
+        press("ButtonBG/" + std::to_string(slot));
+        seconds(1.5f);
+        press("ButtonBG/" + std::to_string(slot) + "/buttonView/Back" + std::to_string(type - 1) + "/Button");
+        seconds(1.0f);
+    }
+};
+
+TEST_F(FactoryPlay, EveryRingCardAndPopupLiesWhollyOnScreenAtEverySlot) {
+    // In an order in which each slot shows on the screen from the viewpoint of the one before.
+    for (int slot : {4, 1, 5, 6, 2, 3}) {
+        SCOPED_TRACE("slot " + std::to_string(slot));
+        const std::string at = "ButtonBG/" + std::to_string(slot);
+        press(at);
+        seconds(1.5f);
+        auto ring = Object::find(at + "/buttonView");
+        ASSERT_TRUE(ring);
+        expectOnScreen(*ring);
+        for (int k = 0; k < 4; ++k) {
+            auto button = ring->child("Back" + std::to_string(k) + "/Button");
+            ASSERT_TRUE(button);
+            EXPECT_EQ(Input::pressTarget(pressPoint(*button)), button) << button->path() << " is covered";
+        }
+        // A hold on the dairy button shows its card, five products, until the release.
+        auto dairy = Object::find(at + "/buttonView/Back3/Button");
+        ASSERT_TRUE(dairy);
+        const glm::vec2 point = pressPoint(*dairy);
+        Input::pointerDown(point);
+        seconds(0.4f);
+        auto card = ring->child("MachineInfor");
+        ASSERT_TRUE(card);
+        expectOnScreen(*card);
+        Input::pointerUp(point);
+        frames(2);
+        EXPECT_FALSE(ring->child("MachineInfor"));
+        EXPECT_TRUE(FactoryScenesController::IDCreatMachine.empty()) << "a hold buys nothing";
+
+        press(at + "/buttonView/Back0/Button");  // the bakery, five products
+        seconds(1.0f);
+        ASSERT_EQ(FactoryScenesController::IDCreatMachine.size(), 1u);
+        press("Machine1");
+        seconds(1.5f);
+        auto machine = Object::find("Machine1");
+        for (const char* part : {"buttonView", "ProductQueue"}) {
+            auto popup = machine->child(part);
+            ASSERT_TRUE(popup) << part;
+            expectOnScreen(*popup);
+        }
+        for (int k = 0; k < 5; ++k) {
+            auto button = Object::find("Machine1/buttonView/Back" + std::to_string(k) + "/Button");
+            ASSERT_TRUE(button);
+            EXPECT_EQ(Input::pressTarget(pressPoint(*button)), button) << button->path() << " is covered";
+        }
+        auto product = Object::find("Machine1/buttonView/Back4/Button");
+        const glm::vec2 held = pressPoint(*product);
+        Input::pointerDown(held);
+        seconds(0.4f);
+        auto frame = machine->child("Material");
+        ASSERT_TRUE(frame);
+        expectOnScreen(*frame);
+        Input::pointerUp(held);
+        frames(2);
+        EXPECT_TRUE(machine->get<MachineController>()->IDProductQueue.empty()) << "a hold queues nothing";
+        // Sold again, so that the next slot's ring offers the bakery as the first button.
+        press("Machine1/buttonView/Sell");
+        seconds(0.6f);
+        press("UI Root/PanelComfirm/Main/Ok");
+        seconds(1.0f);
+        ASSERT_TRUE(FactoryScenesController::IDCreatMachine.empty());
+    }
+}
+
+TEST_F(FactoryPlay, APaidFinishCompletesThePaidMachineAfterItsPopupClosed) {
+    buy(5, 4);  // the dairy: fresh milk takes six hours
+    buy(6, 1);
+    press("Machine4");
+    seconds(1.5f);
+    press("Machine4/buttonView/Back0/Button");
+    press("Machine4/ProductQueue/ButtonPay");
+    const int diamonds = VariableSystem::diamond;
+    EXPECT_EQ(diamonds, 9);
+    // Straight away the player opens the other machine, which closes the dairy's popup mid-fall.
+    press("Machine1");
+    seconds(0.1f);
+    EXPECT_FALSE(Object::find("Machine4/ProductQueue"));
+    seconds(1.5f);
+    EXPECT_EQ(CommonObjectScript::product(19), 1) << "the fresh milk came out at once";
+    EXPECT_TRUE(Object::find("Machine4")->get<MachineController>()->IDProductQueue.empty());
+    EXPECT_TRUE(Object::find("Machine1")->get<MachineController>()->IDProductQueue.empty());
+    EXPECT_EQ(VariableSystem::diamond, diamonds);
+
+    // Back from another scene, whose visit built the slots anew, a tap on a machine still opens it.
+    goTo("Farm");
+    goTo("Factory");
+    press("Machine4");
+    seconds(1.5f);
+    EXPECT_TRUE(Object::find("Machine4/ProductQueue"));
+}
+
+}  // namespace
+}  // namespace qm::test

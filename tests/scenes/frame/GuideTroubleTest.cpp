@@ -1,0 +1,93 @@
+// The farm and store tutorials still end when the player does everything else too: stray taps, the back key
+// and returns from the background before every move, no diamonds at the start, the game closed half-way and
+// the mission started again. A finished tutorial never comes back.
+
+#include <gtest/gtest.h>
+
+#include "scenes/frame/GuideFixture.h"
+
+namespace qm::test {
+namespace {
+
+// The scene that the mission's farm or store tutorial hands over to, or none when it ends where it started.
+const char* handOver(int mission) {
+    switch (mission) {
+        case 3:
+        case 38:
+        case 6:
+        case 9:
+            return nullptr;
+        case 2:
+        case 7:
+        case 11:
+        case 15:
+        case 18:
+        case 21:
+        case 26:
+        case 50:
+            return "Town";
+        default:
+            return "Factory";
+    }
+}
+
+class Trouble : public GuideFixture, public ::testing::WithParamInterface<int> {
+  protected:
+    void SetUp() override {
+        GuideFixture::SetUp();
+        // Stray taps may open a popup on the way; what the test looks at is that the tutorial ends.
+        expectError("no step");
+    }
+    bool partDone() const {
+        const char* next = handOver(VariableSystem::mission);
+        return next ? Scenes::current() == next : tutorialDone();
+    }
+    void finish(const Mischief& mischief = {}) {
+        playUntil([this] { return partDone(); }, mischief);
+    }
+};
+
+TEST_P(Trouble, StrayTapsBackKeyAndResumeAtEveryStep) {
+    startMission(GetParam());
+    finish({.strayTaps = true, .backKey = true, .resume = true});
+}
+
+TEST_P(Trouble, StartingWithNoDiamonds) {
+    VariableSystem::diamond = 0;
+    startMission(GetParam());
+    finish();
+}
+
+TEST_P(Trouble, ClosedHalfWayAndStartedAgain) {
+    startMission(GetParam());
+    const char* next = handOver(GetParam());
+    const bool twoSteps = (next && std::string(next) == "Town") || GetParam() == 38;
+    for (int k = 0; k < (twoSteps ? 1 : 4) && !partDone(); ++k) move();
+    ASSERT_FALSE(partDone());
+    relaunch();
+    ASSERT_FALSE(VariableSystem::guidedLevels.at(GetParam() - 1));
+    startMission(GetParam());
+    EXPECT_TRUE(CommonObjectScript::isGuide);
+    finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMission, Trouble, ::testing::Values(1, 3, 7, 8, 38, 50, 2, 6, 9));
+
+// Played once to its end, a tutorial is not offered again: not on the next play, not after a relaunch.
+class FinishedTutorial : public GuideFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FinishedTutorial, NeverComesBack) {
+    startMission(GetParam());
+    playUntil([this] { return tutorialDone(); });
+    relaunch();
+    EXPECT_TRUE(VariableSystem::guidedLevels.at(GetParam() - 1));
+    startMission(GetParam());
+    EXPECT_FALSE(CommonObjectScript::isGuide);
+    EXPECT_FALSE(speech());
+    EXPECT_FALSE(visibleHand());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMission, FinishedTutorial, ::testing::Values(3, 38, 6, 9));
+
+}  // namespace
+}  // namespace qm::test

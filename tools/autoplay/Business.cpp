@@ -1,0 +1,327 @@
+#include "Business.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "Sight.h"
+#include "common/GameLink.h"
+#include "common/Screen.h"
+#include "engine/Lifecycle.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "factory/ButtonInPopupController.h"
+#include "factory/FactoryScenesController.h"
+#include "factory/MachineController.h"
+#include "farm/FarmCenterScript.h"
+#include "frame/CommonObjectScript.h"
+#include "missions/MissionData.h"
+#include "store/ShopCenterScript.h"
+#include "store/Staff.h"
+
+namespace qm::autoplay {
+namespace {
+
+using Assets::Scripts::Common::MissionData;
+
+constexpr const char* kCells = "PanelPlant/Cells/Cell";
+constexpr const char* kMenuEntry = "FrameItem/Body/Item";
+constexpr int kMostEntries = 4;
+constexpr int kFloorSlots = 6;
+constexpr int kPlantingReserve = 150;  // dollars kept back from a machine's price for seeds
+
+FarmCenterScript* farmSimulation() {
+    auto holder = Object::findWithTag(FarmCenterScript::kTag);
+    return holder ? holder->get<FarmCenterScript>().get() : nullptr;
+}
+
+std::optional<Tutor::Move> tapOn(const std::string& tail) {
+    const auto found = Sight::tappable(tail);
+    if (found.empty()) return std::nullopt;
+    return Tutor::Move{found.front().middle, 1, "tap " + found.front().path};
+}
+
+std::optional<Tutor::Move> tapShown(const std::string& tail) {
+    const Handle<Object> found = Sight::shown(tail);
+    if (!found) return std::nullopt;
+    const auto at = Sight::pointOf(*found);
+    if (!at) return std::nullopt;
+    return Tutor::Move{*at, 1, "tap " + found->path()};
+}
+
+// How much the mission still wants of a breed: its harvest target left, and the materials that the
+// products it must make or sell take, less the stock.
+int wanted(int breed) {
+    int want = 0;
+    if (const auto& farm = MissionData::farmDataMission)
+        for (const auto& record : farm->breedsFarm)
+            if (record->idBreed == breed) want += std::max(0, record->targetNumber - record->currentNumber);
+    if (const auto& shop = MissionData::shopDataMission) {
+        for (const auto& product : shop->listProducts) {
+            const auto info = FactoryScenesController::product(product->idProduct);
+            if (!info) continue;
+            const int units = std::max(product->targetProduction, product->targetSell) +
+                              std::max(0, product->numberRequest);
+            const auto& recipe = info->listIDMaterial;
+            for (int kind = 0; !recipe.empty() && kind < recipe[0]; ++kind)
+                if (recipe[size_t(1 + 2 * kind)] == breed) want += units * recipe[size_t(2 + 2 * kind)];
+        }
+    }
+    return want - CommonObjectScript::arrayMaterials[size_t(breed - 1)];
+}
+
+// What planting a breed costs now.
+int priceOf(int breed, const FarmCenterScript& sim) {
+    const auto node = sim.breedNode(breed);
+    return node ? Breed::discounted(std::int16_t(node->asInt("price", 0))) : 0;
+}
+
+}  // namespace
+
+std::optional<Tutor::Move> Business::next() {
+    const std::string scene = tools::GameLink::shownScene();
+    // A mission that shows no tutorial of its own still waits for its first look at the factory.
+    if (CommonObjectScript::isGuide && scene != "Factory") return tapOn("CommonObject/Btn_Factory");
+    std::optional<Tutor::Move> move;
+    if (scene == "Farm") move = farm();
+    if (scene == "Factory") move = factory();
+    if (scene == "Store") move = store();
+    if (scene == "Town") move = town();
+    if (move) return move;
+    return elsewhere(scene);
+}
+
+std::optional<Tutor::Move> Business::farm() {
+    FarmCenterScript* sim = farmSimulation();
+    if (!sim) return std::nullopt;
+    // A planting menu asked for: the entry of the breed the mission wants most, if its price can be paid.
+    if (menuCell_ >= 0) {
+        const int cell = menuCell_;
+        menuCell_ = -1;
+        const int group = FarmCenterScript::groupOfCell(cell);
+        const int counts[3] = {sim->countElementField, sim->countElementCage1, sim->countElementCage2};
+        const int offset = group == 1 ? 0 : group == 2 ? counts[0] : counts[0] + counts[1];
+        const int n = std::min(counts[group - 1], kMostEntries);
+        int best = -1;
+        int bestWant = -1000000;
+        for (int k = 0; k < n; ++k) {
+            const int id = sim->idBreedsSorted[size_t(offset + k)];
+            if (priceOf(id, *sim) > CommonObjectScript::dollar) continue;
+            const int want = wanted(id) * 8 - ((planted_ + k) % std::max(1, n));
+            if (want > bestWant) best = k, bestWant = want;
+        }
+        if (best >= 0 && sim->listDatas[size_t(cell)].isEmpty()) {
+            ++planted_;
+            if (auto entry = tapShown(fmt::format("{}{}", kMenuEntry, best))) return entry;
+        }
+    }
+    const int counts[3] = {sim->countElementField, sim->countElementCage1, sim->countElementCage2};
+    for (int cell = 0; cell < FarmCenterScript::kCells; ++cell) {
+        if (!sim->isOpenCells[size_t(cell)]) continue;
+        const Breed& breed = sim->listDatas[size_t(cell)];
+        if (!breed.isEmpty() && (breed.isRipe() || breed.isSick()))
+            if (auto move = tapOn(fmt::format("{}{}", kCells, cell))) return move;
+    }
+    for (int cell = 0; cell < FarmCenterScript::kCells; ++cell) {
+        if (!sim->isOpenCells[size_t(cell)] || !sim->listDatas[size_t(cell)].isEmpty()) continue;
+        if (counts[FarmCenterScript::groupOfCell(cell) - 1] == 0) continue;
+        if (auto move = tapOn(fmt::format("{}{}", kCells, cell))) {
+            menuCell_ = cell;
+            return move;
+        }
+    }
+    return std::nullopt;
+}
+
+// The machines standing in the factory, wherever their scene is.
+std::vector<MachineController*> machines() {
+    std::vector<MachineController*> found;
+    for (const auto& handle : Lifecycle::allObjects()) {
+        Object* object = handle.get();
+        if (!object || object->destroying()) continue;
+        if (auto machine = object->get<MachineController>()) found.push_back(machine.get());
+    }
+    return found;
+}
+
+// The buttons of the ring that is open (a slot's machines or a machine's products), with what each makes.
+std::vector<std::pair<ButtonInPopupController*, tools::SeenTappable>> ringButtons() {
+    std::vector<std::pair<ButtonInPopupController*, tools::SeenTappable>> found;
+    for (const auto& seen : tools::tappables()) {
+        if (seen.path.find("buttonView/Back") == std::string::npos || !seen.path.ends_with("/Button"))
+            continue;
+        for (const Handle<Object>& object : tools::objectsAt(seen.path))
+            if (auto button = object->get<ButtonInPopupController>()) found.push_back({button.get(), seen});
+    }
+    return found;
+}
+
+// Whether the stock holds the materials of one more `product`.
+bool canMake(const ProductInfomation& product) {
+    for (int kind = 0; kind < product.kinds(); ++kind)
+        if (CommonObjectScript::material(product.materialId(kind)) < product.quantity(kind)) return false;
+    return product.kinds() > 0;
+}
+
+// How much the mission still wants of a product: its targets left and the customers' requests, less the
+// stock and what the machines already have queued.
+int productWanted(int id) {
+    int want = 0;
+    if (const auto& shop = MissionData::shopDataMission)
+        for (const auto& product : shop->listProducts)
+            if (product->idProduct == id)
+                want += std::max({product->targetProduction - product->currentNumber,
+                                  product->targetSell - product->currentNumber, 0}) +
+                        std::max(0, product->numberRequest);
+    want -= CommonObjectScript::arrayProducts[size_t(id - CommonObjectScript::kFirstProduct)];
+    for (MachineController* machine : machines())
+        for (const auto& queued : machine->IDProductQueue)
+            if (queued && queued->IDProduct == id) --want;
+    return want;
+}
+
+// The product a machine should make next: the most wanted that it may make and the stock allows.
+std::shared_ptr<ProductInfomation> nextProduct(const MachineController& machine) {
+    std::shared_ptr<ProductInfomation> best;
+    int bestWant = 0;
+    const auto& lists = FactoryScenesController::ListProductAllowedOfMachine;
+    if (size_t(machine.idMachineType) >= lists.size()) return best;
+    for (const auto& allowed : lists[size_t(machine.idMachineType)]) {
+        auto info = FactoryScenesController::product(allowed.iDType);
+        if (!info || info->levelMachineUnlock > machine.levelMachine || !canMake(*info)) continue;
+        const int want = productWanted(info->IDProduct);
+        if (want > bestWant) best = info, bestWant = want;
+    }
+    return best;
+}
+
+std::optional<Tutor::Move> tapMachine(const MachineController& machine) {
+    static int told = 0;
+    if (told++ == 3)
+        log::info("autoplay: machine at {}: {}", machine.object().path(), tools::dumpJson("Factory"));
+    const auto at = Sight::pointOf(machine.object());
+    if (!at) return std::nullopt;
+    return Tutor::Move{*at, 1, "tap machine " + machine.object().path()};
+}
+
+std::optional<Tutor::Move> Business::factory() {
+    // A ring open: the machine or product it was opened for.
+    const auto ring = ringButtons();
+    if (!ring.empty()) {
+        for (const auto& [button, seen] : ring) {
+            if (button->IDbutton == ringWants_) {
+                ringWants_ = 0;
+                return Tutor::Move{seen.middle, 1, "tap " + seen.path};
+            }
+        }
+        ringWants_ = 0;
+        return tapOn("Cicle");
+    }
+    ringWants_ = 0;
+    const auto standing = machines();
+    for (MachineController* machine : standing) {
+        if (machine->isFail && !machine->isRePairting) {
+            if (auto repair = Sight::firstTappable({"RePair/Button", "RePair"}))
+                return Tutor::Move{repair->middle, 1, "tap " + repair->path};
+            return tapMachine(*machine);
+        }
+    }
+    for (MachineController* machine : standing) {
+        if (machine->isFail || machine->isFull()) continue;
+        if (auto product = nextProduct(*machine)) {
+            ringWants_ = product->IDProduct;
+            return tapMachine(*machine);
+        }
+    }
+    return buyMachine(standing);
+}
+
+// Buys a machine of a kind that the mission lists and the factory lacks, when a slot is free and the price
+// leaves money to plant with.
+std::optional<Tutor::Move> Business::buyMachine(const std::vector<MachineController*>& standing) {
+    const auto& factory = MissionData::factoryDataMission;
+    if (!factory) return std::nullopt;
+    for (size_t i = 0; i < factory->machinedatas.size(); ++i) {
+        const auto& record = factory->machinedatas[i];
+        int owned = 0;
+        for (MachineController* machine : standing)
+            if (machine->idMachineType + 1 == record->iDMachine) ++owned;
+        if (owned >= std::max(1, record->targetNumber)) continue;
+        const int type = record->iDMachine;
+        if (size_t(type - 1) >= FactoryScenesController::listMachineInfomation.size()) continue;
+        const int cost = FactoryScenesController::listMachineInfomation[size_t(type - 1)].machineCost;
+        if (CommonObjectScript::dollar < cost + kPlantingReserve) continue;
+        for (int slot = kFloorSlots; slot >= 1; --slot) {
+            const auto& taken = FactoryScenesController::IDCreatMachine;
+            if (std::find(taken.begin(), taken.end(), slot) != taken.end()) continue;
+            if (auto move = tapOn(fmt::format("ButtonBG/{}", slot))) {
+                ringWants_ = type;
+                return move;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+ShopCenterScript* storeSimulation() {
+    auto holder = Object::findWithTag(ShopCenterScript::kTag);
+    return holder ? holder->get<ShopCenterScript>().get() : nullptr;
+}
+
+// A member of staff asleep, lazy or sick, whose problem a tap fixes.
+int staffInTrouble() {
+    ShopCenterScript* store = storeSimulation();
+    if (!store) return -1;
+    for (int slot = 0; slot < ShopCenterScript::kRows; ++slot) {
+        const Staff& member = store->staffDatas[size_t(slot)];
+        if (!member.isEmpty() && member.hasProblem() && !member.isFixing()) return slot;
+    }
+    return -1;
+}
+
+std::optional<Tutor::Move> Business::store() {
+    const int slot = staffInTrouble();
+    if (slot < 0) return std::nullopt;
+    return tapOn(fmt::format("StaffSlot{}/Member/Body", slot));
+}
+
+std::optional<Tutor::Move> Business::town() {
+    return std::nullopt;
+}
+
+bool Business::farmHasWork() const {
+    FarmCenterScript* sim = farmSimulation();
+    if (!sim) return false;
+    const int counts[3] = {sim->countElementField, sim->countElementCage1, sim->countElementCage2};
+    for (int cell = 0; cell < FarmCenterScript::kCells; ++cell) {
+        if (!sim->isOpenCells[size_t(cell)]) continue;
+        const Breed& breed = sim->listDatas[size_t(cell)];
+        if (breed.isEmpty() ? counts[FarmCenterScript::groupOfCell(cell) - 1] > 0
+                            : breed.isRipe() || breed.isSick())
+            return true;
+    }
+    return false;
+}
+
+bool Business::factoryHasWork() const {
+    const auto standing = machines();
+    for (MachineController* machine : standing)
+        if ((machine->isFail && !machine->isRePairting) || (!machine->isFull() && nextProduct(*machine)))
+            return true;
+    return false;
+}
+
+std::optional<Tutor::Move> Business::elsewhere(const std::string& scene) {
+    if (scene != "Store" && staffInTrouble() >= 0) return tapOn("CommonObject/Btn_Shop");
+    if (!seen_.count(scene)) {
+        seen_.insert(scene);
+        log::info("autoplay: nothing to do in {} at {} $: {}", scene, CommonObjectScript::dollar,
+                  tools::dumpJson(scene));
+    }
+    // The farm's cells are known once it was looked at; a mission that starts elsewhere has it to see.
+    if (scene != "Farm" && (farmHasWork() || !farmSimulation())) return tapOn("CommonObject/Btn_Farm");
+    if (scene != "Factory" && factoryHasWork()) return tapOn("CommonObject/Btn_Factory");
+    return std::nullopt;
+}
+
+}  // namespace qm::autoplay

@@ -1,0 +1,44 @@
+#pragma once
+// The moves of a mission's business, one at a time, the same for every mission file: read off the game's
+// state what needs doing (a ripe cell to harvest, a sick one to heal, an empty one to plant; a machine to
+// buy or feed; staff to wake), do it in the scene where it is done, and go to the scene with the most to do
+// when the one shown has nothing left.
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Style.h"
+#include "Tutor.h"
+
+class MachineController;
+
+namespace qm::autoplay {
+
+class Business {
+  public:
+    explicit Business(const Style& style) : style_(style) {}
+
+    // The next press, or nothing when there is nothing to do just now.
+    std::optional<Tutor::Move> next();
+
+  private:
+    std::optional<Tutor::Move> farm();
+    std::optional<Tutor::Move> factory();
+    std::optional<Tutor::Move> store();
+    std::optional<Tutor::Move> town();
+    // A HUD button to another scene that has something to do, or nothing.
+    std::optional<Tutor::Move> elsewhere(const std::string& scene);
+    std::optional<Tutor::Move> buyMachine(const std::vector<MachineController*>& standing);
+    bool farmHasWork() const;
+    bool factoryHasWork() const;
+
+    const Style& style_;
+    int planted_ = 0;             // plantings so far, to share the cells among the mission's breeds
+    int menuCell_ = -1;           // the cell whose planting menu was asked for
+    int ringWants_ = 0;           // the machine kind or product that the ring being opened is for
+    std::set<std::string> seen_;  // scenes in which the player found nothing to do, logged once
+};
+
+}  // namespace qm::autoplay

@@ -1,0 +1,44 @@
+#include "Tutor.h"
+
+#include <string_view>
+
+#include "Sight.h"
+#include "engine/Object.h"
+
+namespace qm::autoplay {
+namespace {
+
+// The tutorial's pointers by the tail of their path, the hand's marker first: the marker stands on what is
+// to be touched, the hand beside it.
+constexpr std::string_view kHolds[] = {"HandTapHelp"};
+constexpr std::string_view kMarkers[] = {"Circle", "CircleHelp"};
+constexpr std::string_view kHands[] = {"Circle/Hand", "Hand", "HandHelp"};
+constexpr std::string_view kPanel = "PanelHelp";
+
+std::optional<Tutor::Move> at(std::string_view tail, int frames) {
+    const Handle<Object> found = Sight::shown(tail);
+    if (!found) return std::nullopt;
+    const auto point = Sight::pointOf(*found);
+    if (!point) return std::nullopt;
+    return Tutor::Move{*point, frames, std::string(frames > 1 ? "hold " : "tap ") + found->path()};
+}
+
+}  // namespace
+
+std::optional<Tutor::Move> Tutor::next() {
+    for (std::string_view hold : kHolds)
+        if (auto move = at(hold, kHoldFrames)) return move;
+    for (std::string_view marker : kMarkers)
+        if (auto move = at(marker, 1)) return move;
+    for (std::string_view hand : kHands)
+        if (auto move = at(hand, 1)) return move;
+    if (auto panel = Sight::firstTappable({kPanel})) return Move{panel->middle, 1, "tap " + panel->path};
+    // The panel's collider may sit on one of its children.
+    const auto seen = tools::tappables();
+    for (const auto& one : seen)
+        if (one.path.find(std::string(kPanel) + "/") != std::string::npos)
+            return Move{one.middle, 1, "tap " + one.path};
+    return std::nullopt;
+}
+
+}  // namespace qm::autoplay
