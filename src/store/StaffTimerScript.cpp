@@ -4,7 +4,10 @@
 
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/Templates.h"
 #include "frame/CommonObjectScript.h"
+#include "frame/DiamondEffectScript.h"
+#include "online/GoogleAnalytics.h"
 #include "shell/VariableSystem.h"
 #include "store/ShopCenterScript.h"
 #include "store/StaffHouseControllScript.h"
@@ -19,6 +22,7 @@ std::string StaffTimerScript::hoursLeft(float seconds, bool vietnamese) {
 }
 
 void StaffTimerScript::start() {
+    GoogleAnalytics::instance->LogScreen(kScreenName);
     shopcenter = ShopCenterScript::find();
     if (!shopcenter) {
         qm::log::info("NULL SHOPCENTER222");
@@ -51,8 +55,20 @@ void StaffTimerScript::lateUpdate() {
 void StaffTimerScript::BtnFaster_Click() {
     if (VariableSystem::diamond < kFinishNowDiamonds || !shopcenter) return;
     if (!TownPopups::AddCommonObject(0, -kFinishNowDiamonds)) return;
+    showDiamondSpent();
     shopcenter->countTimeTraining = 0.0f;
     shopcenter->Upgrade();
     show(false);
     if (popupStaff && popupStaff->object().activeInHierarchy()) popupStaff->staff_Click(-1);
+}
+
+void StaffTimerScript::showDiamondSpent() {
+    if (!qm::Templates::has(diamondEffect)) return;
+    // Placed under the timer's root, not its badge, so that it stays while the badge hides.
+    lastDiamondEffect = qm::Templates::instantiate(diamondEffect, objectHandle());
+    lastDiamondEffect->setLocalPosition(glm::vec3(kDiamondX, kDiamondY, 0.0f));
+    lastDiamondEffect->setLocalScale(glm::vec3(1.0f));
+    // The burst draws on the timer's own layer above the town, so only its number is set.
+    if (auto script = lastDiamondEffect->get<DiamondEffectScript>())
+        if (script->Label) script->Label->setText(std::to_string(-kFinishNowDiamonds));
 }

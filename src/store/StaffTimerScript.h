@@ -19,6 +19,11 @@ class UiSprite;
 class StaffTimerScript : public qm::Component {
   public:
     static constexpr int kFinishNowDiamonds = 1;
+    static constexpr const char* kScreenName = "Town Screen";
+    // The falling diamonds that show the spend.
+    static constexpr const char* kDiamondTemplate = "Frame/DiamondFall";
+    static constexpr float kDiamondX = 50.0f;
+    static constexpr float kDiamondY = -185.0f;
 
     // "12 Hours", "1 Hour" in English; the hours in Vietnamese.
     static std::string hoursLeft(float seconds, bool vietnamese);
@@ -29,6 +34,8 @@ class StaffTimerScript : public qm::Component {
     qm::Handle<qm::Label> valueText;
     qm::Handle<StaffHouseControllScript> popupStaff;
     bool showTimer = false;
+    std::string diamondEffect = kDiamondTemplate;
+    qm::Handle<qm::Object> lastDiamondEffect;
 
     void ActiveTimer();
     void BtnFaster_Click();
@@ -38,4 +45,5 @@ class StaffTimerScript : public qm::Component {
 
   private:
     void show(bool shown);
+    void showDiamondSpent();
 };
