@@ -9,6 +9,7 @@
 #include "frame/CommonObjectScript.h"
 #include "shell/AudioControl.h"
 #include "shell/DialogMotion.h"
+#include "shell/VariableSystem.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/ScrollView.h"
@@ -109,6 +110,15 @@ void StorageController::rebuild(const std::array<std::int32_t, N>& stocks, std::
     }
     for (int s = count; s < kSlots; ++s)
         if (Items[s]) Items[s]->setActive(false);
+    if (emptyLine) {
+        emptyLine->object().setActive(count == 0);
+        if (count == 0) emptyLine->setText(emptyText(material, VariableSystem::isVietnamese()));
+    }
+}
+
+std::string StorageController::emptyText(bool material, bool vietnamese) {
+    if (vietnamese) return material ? "Chưa có nguyên liệu" : "Chưa có sản phẩm";
+    return material ? "No materials yet" : "No products yet";
 }
 
 void StorageController::showSlot(int slot, qm::SpritePtr picture, int shown, bool grey) {

@@ -15,8 +15,9 @@
 
 class CommonObjectScript;
 namespace qm {
+class Label;
 class ScrollView;
-}
+}  // namespace qm
 
 class StorageController : public qm::Component {
   public:
@@ -34,6 +35,8 @@ class StorageController : public qm::Component {
     float countTime = 0.0f;
     qm::Handle<CommonObjectScript> common;
     qm::Handle<qm::ScrollView> scrollView;
+    // Shown in place of the slots while the open tab has nothing yet.
+    qm::Handle<qm::Label> emptyLine;
     static inline std::array<int, 9> memoryMaterial{-1, -1, -1, -1, -1, -1, -1, -1, -1};
     static inline std::array<int, 16> memoryProduct{-1, -1, -1, -1, -1, -1, -1, -1,
                                                     -1, -1, -1, -1, -1, -1, -1, -1};
@@ -42,6 +45,8 @@ class StorageController : public qm::Component {
 
     static void checknewMaterial(int index);
     static void checknewProduct(int index);
+    // "No materials yet" and the like, in the player's language.
+    static std::string emptyText(bool material, bool vietnamese);
 
     void Material_Click();
     void Product_Click();

@@ -12,6 +12,7 @@
 #include "missions/MissionControl.h"
 #include "missions/MissionData.h"
 #include "missions/MissionDialogs.h"
+#include "online/DHS.h"
 #include "shell/AudioControl.h"
 #include "shell/DString.h"
 #include "shell/DataCache.h"
@@ -110,6 +111,9 @@ void DialogResult::Show() {
     star = outcome.star;
     if (star >= 1) {
         particleWin->setActive(true);
+        // The score server hears of the mission now open; nobody waits for it.
+        if (auto host = AudioControl::getRoutineHost())
+            host->startRoutine(DHS::PostMeCurrentMission(mission + 1));
         AudioControl::AddHeart(1);
         AudioControl::DPlaySound("Thang");
     } else {

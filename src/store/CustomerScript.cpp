@@ -15,6 +15,8 @@
 #include "store/StoreFigure.h"
 #include "ui/UiSprite.h"
 
+#include <limits>
+
 namespace {
 constexpr float kFullStars = 16.0f;
 constexpr float kStarStep = 4.0f;
@@ -53,6 +55,34 @@ void CustomerScript::setDepth(qm::Handle<qm::Object> figure, int row, int place)
     if (auto body = figure->child("Body"))
         if (auto sprite = body->get<qm::UiSprite>())
             sprite->setDepth(kDepthFigures + kRowDepth * row + kCustomerDepth + kPlaces - 1 - place);
+}
+
+void CustomerScript::sortWalkers() const {
+    for (int row = 0; row < kRows; ++row) {
+        for (int place = 0; place < kPlaces; ++place) {
+            auto figure = figureAt(row, place);
+            if (!figure) continue;
+            const glm::vec3 offset = figure->localPosition();
+            if (glm::dot(offset, offset) < kAtPlace * kAtPlace) {
+                setDepth(figure, row, place);
+                continue;
+            }
+            const glm::vec3 at =
+                offset + cusObjects[static_cast<std::size_t>(row * kPlaces + place)]->localPosition();
+            int nearest = row * kPlaces + place;
+            float best = std::numeric_limits<float>::max();
+            for (int k = 0; k < kRows * kPlaces; ++k) {
+                if (!cusObjects[static_cast<std::size_t>(k)]) continue;
+                const glm::vec3 apart = cusObjects[static_cast<std::size_t>(k)]->localPosition() - at;
+                const float distance = glm::dot(apart, apart);
+                if (distance < best) {
+                    best = distance;
+                    nearest = k;
+                }
+            }
+            setDepth(figure, nearest / kPlaces, nearest % kPlaces);
+        }
+    }
 }
 
 void CustomerScript::start() {
@@ -175,6 +205,7 @@ void CustomerScript::deleteColum(int indexRowDelete) {
 
 void CustomerScript::lateUpdate() {
     if (!shopcenter) return;
+    sortWalkers();
     bool shown = false;
     for (int row = 0; row < kRows; ++row) {
         Customer& head = shopcenter->cusDatas[row][0];

@@ -32,6 +32,8 @@ class CustomerScript : public qm::Component {
     static constexpr int kDepthFigures = 20;
     static constexpr int kRowDepth = 12;
     static constexpr int kCustomerDepth = 7;
+    // Closer than this (px) to its place, a figure counts as standing there.
+    static constexpr float kAtPlace = 1.0f;
     static constexpr std::array<const char*, 10> kLooks{"oanh", "bubu",  "monkey", "anna",  "james",
                                                         "haru", "panda", "adam",   "tippi", "kevin"};
 
@@ -66,5 +68,8 @@ class CustomerScript : public qm::Component {
     qm::Handle<qm::Object> figureAt(int row, int place) const;
     void setBubble(int row);
     static void setDepth(qm::Handle<qm::Object> figure, int row, int place);
+    // A figure on its way (walking in, stepping up) is drawn at the depth of the place it is nearest to, so
+    // that it passes behind the rows in front of it and before those behind; at its place it takes its own.
+    void sortWalkers() const;
     void playSound(const char* clip) const;
 };

@@ -15,6 +15,7 @@
 #include "shell/DialogConfirm.h"
 #include "shell/GameRuntimeTest.h"
 #include "shell/LoadingScene.h"
+#include "shell/MenuControll.h"
 #include "shell/MobilePlugin.h"
 #include "shell/PluginDialog.h"
 #include "ui/Button.h"
@@ -151,6 +152,21 @@ TEST_F(ShellFlowTest, TheBackKeyOnTheTitleAsksToQuitAndOkEndsTheGame) {
     frames(20);
     dialog->question->child("Main/Ok")->get<Button>()->click();
     EXPECT_TRUE(Engine::quitRequested());
+}
+
+TEST_F(ShellFlowTest, TheTitlesLoginPromptOpensAndTheBackKeyClosesItBeforeAskingToQuit) {
+    start();
+    auto prompt = Object::find("UI Root/DialogLogin");
+    ASSERT_TRUE(prompt) << "the menu's sibling";
+    EXPECT_EQ(prompt->localScale().x, 0.0f);
+    Object::find("UI Root/Menu")->get<MenuControll>()->ShowLoginDialog();
+    frames(40);
+    EXPECT_EQ(prompt->localScale().x, 1.0f);
+    EXPECT_TRUE(CommonObjectScript::isViewPoppup);
+    Input::key(Input::kBack);
+    frames(40);
+    EXPECT_EQ(prompt->localScale().x, 0.0f);
+    EXPECT_FALSE(CommonObjectScript::isViewPoppup);
 }
 
 TEST_F(ShellFlowTest, ThePlayButtonWaitsForTheBackdropThenLoadsTheMap) {

@@ -93,7 +93,7 @@ void weather(Handle<Object> frame) {
     auto group = look::node(frame, "Fr_weather", kWeatherAt);
     group->setLocalScale(glm::vec3(kWeatherScale));
     auto icon =
-        look::picture(group, "icon_weather", "Frame/Weather/may", {76, 76}, {-75, -50}, look::kDepthText);
+        look::picture(group, "icon_weather", "Frame/Weather/may", {112, 112}, {-75, -50}, look::kDepthText);
     icon->object().add<IconWeatherController>();
 }
 

@@ -87,6 +87,8 @@ void buildStoragePanel(Handle<Object> hud) {
         slot->object().setActive(false);
         self->Items[i] = slot->objectHandle();
     }
+    self->emptyLine = look::label(main, "Empty", Text::Body, "", {440, 60}, centre + glm::vec2(0, 20));
+    self->emptyLine->object().setActive(false);
     root->setActive(false);
 }
 

@@ -266,6 +266,10 @@ void registerOnlineTemplates() {
     registerRowTemplates();
 }
 
+void placeLoginPrompt(Handle<Object> holder) {
+    buildLogin(holder);
+}
+
 void placeOnlineDialogs(Handle<Object> holder) {
     registerOnlineTemplates();
     buildLoading(holder);

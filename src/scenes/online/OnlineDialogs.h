@@ -16,5 +16,7 @@ inline constexpr const char* kMessageRowTemplate = "Online/ItemReceive";
 void registerOnlineTemplates();
 // Puts the six dialogs under the map's "Dialog" holder, by their names; each starts closed.
 void placeOnlineDialogs(Handle<Object> holder);
+// Puts the login prompt alone under `holder`, closed: the title menu's own.
+void placeLoginPrompt(Handle<Object> holder);
 
 }  // namespace qm::scenes::online

@@ -6,6 +6,7 @@
 #include "engine/Tween.h"
 #include "scenes/common/Cameras.h"
 #include "scenes/common/Look.h"
+#include "scenes/online/OnlineDialogs.h"
 #include "scenes/shell/MenuBackdrop.h"
 #include "shell/MenuControll.h"
 #include "ui/Button.h"
@@ -58,6 +59,8 @@ void buildMenu() {
     play->onClick.add([controller] { controller->PlayButton(); });
     addLinkButtons(menu, controller);
     addLogo(cameras.uiRoot, controller);
+    // The menu finds its login prompt as its sibling.
+    online::placeLoginPrompt(cameras.uiRoot);
     buildMenuBackdrop([controller] {
         if (controller) controller->BackgroundMoveFinish();
     });

@@ -5,6 +5,7 @@
 #include "store/CustomerScript.h"
 #include "store/EmployeeScript.h"
 #include "ui/Label.h"
+#include "ui/UiSprite.h"
 
 namespace qm::test {
 namespace {
@@ -139,6 +140,26 @@ TEST_F(StoreScene, TheGiftBoxPicksTheWeatherGiftOnlyWhereTheMissionHasThemAndThe
     shot("hire-hint");
     press("UI Root/TxtNotify/Town");
     settle("Town");
+}
+
+// A customer on the way from the door to the front row passes behind the rows it walks by, and stands in
+// front of them once it is there.
+TEST_F(StoreScene, ACustomerWalkingInIsDrawnAtTheRowItIsPassing) {
+    storeRecords({{kBread, 0, 20}}, {{1}});
+    start();
+    auto queues = Object::find("UI Root/PanelCustomer")->get<CustomerScript>();
+    ASSERT_TRUE(queues);
+    queues->CreateCustomer(1, 0, 3, kBread, false);
+    queues->CreateCustomer(2, 0, 4, kBread, true);
+    frames(2);
+    const auto depthOf = [](int place) {
+        auto body = Object::find("UI Root/PanelCustomer/Place" + std::to_string(place) + "/Customer/Body");
+        return body ? body->get<UiSprite>()->depth() : -1;
+    };
+    const int standing = depthOf(5);
+    EXPECT_LT(depthOf(10), standing) << "near the door, behind the row in between";
+    seconds(CustomerScript::kWalkInSeconds + 0.2f);
+    EXPECT_GT(depthOf(10), standing) << "at the front row, before it";
 }
 
 }  // namespace
