@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include <algorithm>
@@ -137,7 +138,10 @@ int Campaign::stretch(bool fresh) {
     options.saveFolder = plan_.save;
     options.overlayFolder = plan_.overlay;
     options.seed = plan_.seed + std::uint64_t(journal_->campaignNext);
-    options.startTime = kStartTime;
+    // A later stretch goes on from the wall-clock time at which the last one ended, so that hearts that were
+    // due come back.
+    options.startTime =
+        journal_->clock > 0 ? localTimeText(std::int64_t(std::floor(journal_->clock))) : kStartTime;
     if (!tools::GameLink::start(options)) {
         journal_->fail("the game did not start; its log: " + logFile_.string(), "");
         return 1;
@@ -152,6 +156,7 @@ int Campaign::stretch(bool fresh) {
         code = journal_->stuck ? kStuck : 1;
         if (journal_->end != Journal::End::Failed) journal_->fail("the game asked to end", "");
     }
+    journal_->clock = tools::GameLink::clockNow();
     tools::GameLink::close();
     return code;
 }
