@@ -10,6 +10,8 @@ cmake --preset release >/dev/null
 cmake --build --preset release
 ctest --preset release
 scripts/window-check.sh build/release
+scripts/install-check.sh build/release
+scripts/idle-check.sh build/release 2
 
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize

@@ -1,11 +1,14 @@
 #include "app/Game.h"
 
+#include <malloc.h>
+
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <thread>
 
+#include "app/PagePrefetch.h"
 #include "app/SceneRegistry.h"
 #include "bitmaptext/FontLibrary.h"
 #include "engine/Atlas.h"
@@ -25,12 +28,12 @@
 #include "platform/Events.h"
 #include "platform/UserFolder.h"
 #include "platform/WallClock.h"
-#include "shell/GameServices.h"
 
 namespace qm::app {
 namespace {
 
 constexpr double kMinimisedWait = 0.25;  // seconds between looks at a minimised window's queue
+constexpr int kFramesBeforeTrim = 3;
 
 struct State {
     std::unique_ptr<UserFolder> folder;
@@ -84,9 +87,6 @@ bool openResources(const Options& options) {
     try {
         Runtime::open(assets, options.overlayFolder, state().folder->path());
         Tolvan::FontLibrary::use(Runtime::resources(), &Runtime::atlas());
-        GameServices::setPreferences(&Runtime::preferences());
-        GameServices::setResources(&Runtime::resources());
-        GameServices::setWallClock(&Runtime::clock());
     } catch (const std::exception& failure) {
         complain(std::string("the game's resources are missing: ") + failure.what());
         return false;
@@ -109,11 +109,33 @@ bool setClock(const Options& options) {
     return true;
 }
 
+// At a scene change, once the objects of the scene before are gone, the atlas pages that nothing holds any
+// more are let go before the next scene loads its own: memory follows the scene shown, not every scene seen.
+void releaseUnusedPages() {
+    if (int released = Runtime::atlas().releaseUnused(); released > 0)
+        log::info("{} atlas pages let go at the scene change", released);
+}
+
+// A few frames after a scene change the new pages are with the driver and their decoded copies are freed;
+// the allocator keeps such big freed blocks for itself unless asked to give them back.
+void trimAfterSceneChange() {
+    static std::string seen;
+    static int framesSince = 0;
+    if (Scenes::current() != seen) {
+        seen = Scenes::current();
+        framesSince = 0;
+    }
+    if (framesSince++ != kFramesBeforeTrim) return;
+    Runtime::atlas().settle();
+    ::malloc_trim(0);
+}
+
 // The game's own parts of each frame, in the engine's phases.
 void installSystems() {
     using Phase = Lifecycle::Phase;
     Lifecycle::addSystem(Phase::Input, "app.runtime", [] { Runtime::step(Time::unscaledDelta()); });
     Lifecycle::addSystem(Phase::EndOfFrame, "app.preferences", [] { Runtime::preferences().flush(); });
+    Lifecycle::addSystem(Phase::EndOfFrame, "app.memory", trimAfterSceneChange);
 }
 
 }  // namespace
@@ -134,6 +156,8 @@ bool start(const Options& options) {
     Time::reset();
     Engine::start();
     installSystems();
+    Scenes::setBetweenScenes(releaseUnusedPages);
+    PagePrefetch::install();
     registerScenes();
     Scenes::load(kFirstScene);
     s.closing = false;

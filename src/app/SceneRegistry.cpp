@@ -5,6 +5,7 @@
 #include "scenes/frame/FrameScenes.h"
 #include "scenes/missions/MissionMapScene.h"
 #include "scenes/shell/ShellScenes.h"
+#include "scenes/store/StoreScenes.h"
 #include "scenes/town/TownScenes.h"
 
 namespace qm::app {
@@ -16,6 +17,7 @@ void registerScenes() {
     scenes::farm::registerFarmScenes();
     scenes::factory::registerFactoryScenes();
     scenes::town::registerTownScenes();
+    scenes::store::registerStoreScenes();
     scenes::frame::registerFrameScenes();
 }
 

@@ -74,8 +74,46 @@ void Atlas::readIndex() {
     }
 }
 
+void Atlas::prefetch(const std::vector<std::string>& folders) {
+    std::lock_guard lock(mutex_);
+    for (std::size_t index = 0; index < pageFiles_.size(); ++index) {
+        const std::string& file = pageFiles_[index];
+        const bool wanted = std::any_of(folders.begin(), folders.end(), [&](const std::string& folder) {
+            return file.size() > folder.size() && file.compare(0, folder.size(), folder) == 0 &&
+                   file[folder.size()] == '-';
+        });
+        const int key = static_cast<int>(index);
+        if (!wanted || pageFailed_[index] || prefetched_.count(key)) continue;
+        if (pages_[index]) {
+            // Held, so that the change of scene does not let it go only to read it again.
+            std::promise<std::shared_ptr<Texture>> held;
+            held.set_value(pages_[index]);
+            prefetched_.emplace(key, held.get_future().share());
+            continue;
+        }
+        const std::filesystem::path path = art_ / file;
+        prefetched_.emplace(key, std::async(std::launch::async, [path]() -> std::shared_ptr<Texture> {
+                                     try {
+                                         return Texture::load(path);
+                                     } catch (const std::exception&) {
+                                         return nullptr;  // read again when asked for, which logs why
+                                     }
+                                 }).share());
+    }
+}
+
+void Atlas::settle() {
+    std::lock_guard lock(mutex_);
+    for (auto& [index, read] : prefetched_) read.wait();
+    prefetched_.clear();
+}
+
 std::shared_ptr<Texture> Atlas::page(int index) {
     if (pages_[index] || pageFailed_[index]) return pages_[index];
+    if (auto found = prefetched_.find(index); found != prefetched_.end()) {
+        pages_[index] = found->second.get();
+        if (pages_[index]) return pages_[index];
+    }
     try {
         pages_[index] = Texture::load(art_ / pageFiles_[index]);
     } catch (const std::exception& failure) {
@@ -83,6 +121,19 @@ std::shared_ptr<Texture> Atlas::page(int index) {
         log::error("{}", failure.what());
     }
     return pages_[index];
+}
+
+int Atlas::releaseUnused() {
+    std::lock_guard lock(mutex_);
+    std::erase_if(sprites_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    int released = 0;
+    for (auto& page : pages_) {
+        if (page && page.use_count() == 1) {
+            page.reset();
+            ++released;
+        }
+    }
+    return released;
 }
 
 SpritePtr Atlas::missing(std::string_view path, std::string_view cause) {

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -40,6 +41,16 @@ class Atlas {
     // Null, logged, when it cannot be read.
     std::shared_ptr<Texture> texture(std::string_view path);
 
+    // Starts reading, on worker threads, the pages of sprites under these top-level folders ("Farm"), so that
+    // a scene built a few frames later finds them read; pages already read are held until `settle`.
+    void prefetch(const std::vector<std::string>& folders);
+    // Lets go of what `prefetch` read or held that nobody has asked for since.
+    void settle();
+
+    // Forgets the sprites and pages that nothing outside the atlas holds any more, so that a scene's pages
+    // leave memory with the scene; a later ask loads them again. Returns the number of pages let go.
+    int releaseUnused();
+
     // A sprite cut at run time from `rect` (x, y from the top, w, h; px) of a texture.
     static SpritePtr cut(std::shared_ptr<Texture> texture, const glm::vec4& rect, const glm::vec2& pivot,
                          float pixelsPerUnit, std::string path = {});
@@ -64,6 +75,7 @@ class Atlas {
     std::vector<std::string> pageFiles_;
     std::vector<std::shared_ptr<Texture>> pages_;
     std::vector<bool> pageFailed_;
+    std::map<int, std::shared_future<std::shared_ptr<Texture>>> prefetched_;  // by page
     std::map<std::string, Entry, std::less<>> entries_;
     std::map<std::string, SpritePtr, std::less<>> sprites_;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;

@@ -15,6 +15,7 @@ constexpr float kPreparedShare = 0.9f;
 struct State {
     std::map<std::string, Scenes::Builder, std::less<>> builders;
     Scenes::Preparer preparer;
+    std::function<void()> between;
     std::string current;
     std::string requested;
     std::vector<std::shared_ptr<SceneLoad>> loads;
@@ -37,6 +38,10 @@ bool Scenes::has(std::string_view name) {
 
 void Scenes::setPreparer(Preparer preparer) {
     state().preparer = std::move(preparer);
+}
+
+void Scenes::setBetweenScenes(std::function<void()> between) {
+    state().between = std::move(between);
 }
 
 void Scenes::load(std::string name) {
@@ -95,6 +100,7 @@ void Scenes::build(const std::string& name) {
         if (Object* object = root.get(); object && !object->kept()) object->destroy();
     Lifecycle::flushDestroyed();
     State& s = state();
+    if (s.between) s.between();
     s.current = name;
     log::info("Scene \"{}\"", name);
     Lifecycle::BuildScope scope;

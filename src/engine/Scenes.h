@@ -38,6 +38,9 @@ class Scenes {
     static void add(std::string name, Builder builder);
     static bool has(std::string_view name);
     static void setPreparer(Preparer preparer);
+    // Runs at every scene change after the objects of the scene before are gone and before the next is
+    // built: where what only the old scene used can be let go before the new one takes its own.
+    static void setBetweenScenes(std::function<void()> between);
 
     // Builds `name` at the end of this frame. An unknown name is logged and changes nothing.
     static void load(std::string name);

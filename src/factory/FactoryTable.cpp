@@ -4,10 +4,10 @@
 
 #include <charconv>
 
-#include "shell/GameServices.h"
+#include "engine/Runtime.h"
 
 qm::Xml FactoryTable::load(std::string_view resource) {
-    return qm::Xml::load(GameServices::resources(), resource);
+    return qm::Xml::load(qm::Runtime::resources(), resource);
 }
 
 void FactoryTable::fail(const qm::Xml::Node& row, const std::string& cause) {

@@ -3,7 +3,6 @@
 #include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
-#include "frame/FrameNeighbours.h"
 #include "frame/IconWeatherController.h"
 #include "frame/StorageController.h"
 #include "frame/WarningTextView.h"
@@ -11,6 +10,7 @@
 #include "missions/MissionPowerUp.h"
 #include "shell/AudioControl.h"
 #include "shell/VariableSystem.h"
+#include "store/ShopCenterScript.h"
 #include "town/PanelHouseController.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -161,8 +161,7 @@ qm::Handle<qm::Label> CommonObjectScript::label(int index) const {
 
 void CommonObjectScript::CheckItemPowerUp() {
     if (MissionPowerUp::MoreMoney) AddDollar(dollar / 2);
-    if (MissionPowerUp::CustomerIncrease)
-        FrameNeighbours::tell(FrameNeighbours::setBonusCustomer, getMaxCustomer(0) / 2);
+    if (MissionPowerUp::CustomerIncrease) ShopCenterScript::bonusCustomer = getMaxCustomer(0) / 2;
     if (MissionPowerUp::FillRateMeter) AddStar(static_cast<int>(targetStar * 0.4));
     if (!isGuide) return;
     switch (VariableSystem::mission) {

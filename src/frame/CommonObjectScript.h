@@ -104,6 +104,9 @@ class CommonObjectScript : public qm::Component {
     // Opens the dollar exchange for a purchase short of `coinNedd` dollars.
     void ChangeDolar(int coinNedd);
     static void CompleteGuide();
+    // Every action the farm tutorial counts as a step done (cell taps, the task and storage buttons, closing
+    // the storage panel and the checklist) reports here, the tutorial's one door in.
+    static void tellFarmGuide();
     void CallNewItem();
     void CheckItemPowerUp();
     void Storage_Active();

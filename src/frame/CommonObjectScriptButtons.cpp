@@ -7,9 +7,10 @@
 #include "farm/PlantControlScript.h"
 #include "frame/CommonObjectScript.h"
 #include "frame/CreatAndControlPanelHelp.h"
-#include "frame/FrameNeighbours.h"
+#include "frame/GuideFarmScript.h"
 #include "frame/PanelNewItemScript.h"
 #include "frame/StorageController.h"
+#include "missions/DialogTask.h"
 #include "missions/MissionData.h"
 #include "shell/AudioControl.h"
 #include "shell/LoadingScene.h"
@@ -75,9 +76,9 @@ void CommonObjectScript::City_Click() {
 
 void CommonObjectScript::Task_Click() {
     click();
-    FrameNeighbours::tell(FrameNeighbours::showTask);
+    if (auto checklist = DialogTask::instance()) checklist->Show();
     closeFarmPanel();
-    if (isGuide && inScene("Farm")) FrameNeighbours::tell(FrameNeighbours::farmTutorialTap);
+    if (isGuide && inScene("Farm")) tellFarmGuide();
 }
 
 void CommonObjectScript::Storage_Click() {
@@ -86,7 +87,7 @@ void CommonObjectScript::Storage_Click() {
     // Only an opening counts for the tutorial: the storage closing counts next.
     const bool opened = !isOpenStorage;
     isOpenStorage = true;
-    if (isGuide && opened) FrameNeighbours::tell(FrameNeighbours::farmTutorialTap);
+    if (isGuide && opened) tellFarmGuide();
 }
 
 void CommonObjectScript::Result_Click() {
@@ -171,4 +172,8 @@ void CommonObjectScript::onApplicationResume() {
     }
     if (LotteryController::isSpinning || isEndGame || inScene("VilageResearch")) return;
     Pause_Click();
+}
+
+void CommonObjectScript::tellFarmGuide() {
+    GuideFarmScript::hudAction();
 }

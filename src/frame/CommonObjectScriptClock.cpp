@@ -6,9 +6,9 @@
 #include "engine/Time.h"
 #include "farm/FarmCenterScript.h"
 #include "frame/CommonObjectScript.h"
-#include "frame/FrameNeighbours.h"
 #include "frame/IconWeatherController.h"
 #include "missions/DialogAchievement.h"
+#include "missions/DialogResult.h"
 #include "shell/AudioControl.h"
 #include "shell/VariableSystem.h"
 #include "town/LotteryController.h"
@@ -94,10 +94,7 @@ void CommonObjectScript::Nextday() {
     } else {
         if (daysLabel) daysLabel->setText(VariableSystem::isVietnamese() ? "Hết giờ" : "Time out");
         setActiveButton(false, false, false, false, false, false, false, false);
-        if (FrameNeighbours::showResult)
-            FrameNeighbours::showResult();
-        else
-            isEndGame = true;
+        DialogResult::ShowResult();
     }
     idDay += 1;
     auto weekday = label(0);

@@ -6,8 +6,8 @@
 #include "engine/Object.h"
 #include "engine/Time.h"
 #include "frame/CommonObjectScript.h"
-#include "frame/FrameNeighbours.h"
 #include "frame/PanelHelpController.h"
+#include "missions/DialogResult.h"
 #include "missions/data/TargetCommon.h"
 
 namespace {
@@ -28,10 +28,6 @@ bool listed(int mission) {
 }
 
 }  // namespace
-
-void GuideFarmScript::awake() {
-    FrameNeighbours::farmTutorialTap = &GuideFarmScript::hudAction;
-}
 
 qm::Handle<GuideFarmScript> GuideFarmScript::find() {
     auto holder = qm::Object::find(kName);
@@ -89,7 +85,7 @@ bool GuideFarmScript::leave(int old) {
                     for (const auto& kid : markers->children())
                         if (kid) kid->destroy();
                 CommonObjectScript::CompleteGuide();
-                FrameNeighbours::tell(FrameNeighbours::showResult);
+                DialogResult::ShowResult();
                 return true;
             }
             return false;

@@ -19,8 +19,6 @@ class GuideFarmScript : public GuideScript {
     // the farm guide.
     static void hudAction();
 
-    void awake() override;
-
   protected:
     std::string scriptPath(int mission) const override;
     bool runsHere() const override;

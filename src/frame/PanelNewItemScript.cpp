@@ -3,6 +3,7 @@
 #include "engine/Atlas.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
+#include "factory/FactoryPictures.h"
 #include "frame/CommonObjectScript.h"
 #include "shell/AudioControl.h"
 #include "shell/DialogMotion.h"
@@ -17,6 +18,12 @@ using Assets::Scripts::Common::NewItem;
 namespace {
 
 constexpr int kNone = 9999;
+constexpr const char* kFarmGrounds = "Farm/Ground/";
+// Seat sizes that keep the pictures' own proportions.
+constexpr glm::ivec2 kGroundSize{130, 97};
+constexpr glm::ivec2 kBarnSize{140, 112};
+constexpr glm::ivec2 kMachineSize{124, 130};
+constexpr int kMachineKinds = 4;
 // Seat places by the number of items shown; kNone marks a seat that is off.
 constexpr glm::ivec2 kLayouts[6][6] = {
     {{0, -60}, {kNone, 0}, {kNone, 0}, {kNone, 0}, {kNone, 0}, {kNone, 0}},
@@ -76,26 +83,23 @@ void PanelNewItemScript::setSize(int index, int width, int height) {
 
 void PanelNewItemScript::fillSeat(int seat, const NewItem& item) {
     qm::SpritePtr picture;
+    qm::SpritePtr over;
     glm::ivec2 size{120, 120};
-    bool sprite = false;
     const std::string level = std::to_string(item.level);
     if (item.type == NewItem::kField) {
-        if (item.id == 2) {
-            picture = find("Common/Images/chuong" + level);
-            size = {180, 90};
-        } else {
-            picture = find((item.id == 1 ? "Common/Images/dat" : "Common/Images/chuongca") + level);
-            size = item.id == 1 ? glm::ivec2{150, 80} : glm::ivec2{120, 120};
-            sprite = true;
-        }
+        // The farm's own ground pictures: a field, a pond, or a barn's floor with its back fence over it.
+        const std::string stem = item.id == 1 ? "dat" : item.id == 2 ? "chuong" : "chuongca";
+        picture = find(kFarmGrounds + stem + level + (item.id == 2 ? "-0" : ""));
+        size = item.id == 2 ? kBarnSize : kGroundSize;
+        if (item.id == 2) over = find(kFarmGrounds + stem + level + "-1");
     } else if (item.type == NewItem::kBreed) {
         picture = find(fmt::format("Farm/Icon/{}.{}", item.id, breedName(item.id)));
         // The breeds are the farm's goods, so their material picture stands in until the farm has its icons.
         if (!picture)
             picture = find(fmt::format("Factory/Button/Images/Material/{}.{}", item.id, breedName(item.id)));
     } else if (item.type == NewItem::kMachine) {
-        picture = find(fmt::format("Factory/Button/Images/Machine/{}-lv{}", item.id, item.level));
-        size = {150, 150};
+        if (item.id >= 1 && item.id <= kMachineKinds) picture = FactoryPictures::machine(item.id, item.level);
+        size = kMachineSize;
     } else if (item.type == NewItem::kStaff) {
         if (item.id >= 1 && item.id <= 4)
             picture = find("Town/fullavatarStaff/" + staffNames[item.id - 1] + level);
@@ -117,13 +121,13 @@ void PanelNewItemScript::fillSeat(int seat, const NewItem& item) {
         if (index < methods.size()) picture = methods[index];
         size = {128, 91};
     }
-    spriteChosen_[seat] = sprite;
-    if (sprite && listSprites[seat]) listSprites[seat]->setSprite(picture);
-    if (!sprite && listTextures[seat]) {
+    // The texture shows the picture; the sprite, drawn over it, shows a second layer when there is one.
+    spriteChosen_[seat] = over != nullptr;
+    if (listTextures[seat]) {
         listTextures[seat]->setSprite(picture);
         listTextures[seat]->object().setActive(picture != nullptr);
     }
-    if (sprite && listTextures[seat]) listTextures[seat]->object().setActive(false);
+    if (over && listSprites[seat]) listSprites[seat]->setSprite(over);
     setSize(seat, size.x, size.y);
 }
 

@@ -7,7 +7,6 @@
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "frame/CommonObjectScript.h"
-#include "frame/FrameNeighbours.h"
 #include "shell/AudioControl.h"
 #include "shell/DialogMotion.h"
 #include "ui/Label.h"
@@ -153,5 +152,5 @@ void StorageController::Close_Click() {
 void StorageController::DeActive() {
     object().setActive(false);
     if (common) common->isOpenStorage = false;
-    if (CommonObjectScript::isGuide) FrameNeighbours::tell(FrameNeighbours::farmTutorialTap);
+    if (CommonObjectScript::isGuide) CommonObjectScript::tellFarmGuide();
 }

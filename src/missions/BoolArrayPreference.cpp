@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Preferences.h"
-#include "shell/GameServices.h"
+#include "engine/Runtime.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ std::vector<bool> BoolArrayPreference::decode(std::string_view text, Fault& faul
 }
 
 std::vector<bool> BoolArrayPreference::GetBoolArray(std::string_view key) {
-    const qm::Preferences& store = GameServices::preferences();
+    const qm::Preferences& store = qm::Runtime::preferences();
     if (!store.has(key)) return {};
     Fault fault = Fault::None;
     std::vector<bool> flags = decode(store.getText(key), fault);
@@ -97,5 +97,5 @@ std::vector<bool> BoolArrayPreference::GetBoolArray(std::string_view key) {
 }
 
 void BoolArrayPreference::SetBoolArray(std::string_view key, const std::vector<bool>& flags) {
-    GameServices::preferences().setText(key, encode(flags));
+    qm::Runtime::preferences().setText(key, encode(flags));
 }

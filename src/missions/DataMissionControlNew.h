@@ -8,6 +8,7 @@
 #include "engine/Handle.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class ItemMission;
@@ -30,6 +31,16 @@ class DataMissionControlNew : public qm::Component {
     std::int32_t currentMissionClient = 1;
 
     void start() override;
+    // Starts the friends' sync once its trigger is raised.
+    void update() override;
+
+    // The friends' sync with the score server: asks for the friends' current missions (which are read and not
+    // kept) and sends the player's own up when the server's is behind; a failure offers a retry.
+    void CheckDataMissionServer();
+    void UpdateClientToServer();
+    // Opens every mission up to the server's; nothing calls it.
+    void UpdateServerToClient();
+    void ShowRetryLoad(std::function<void()> okAction, std::function<void()> cancelAction);
 
     // The star pass: opens the saved missions' buttons and sets the star and score achievements.
     void ShowStarMission();

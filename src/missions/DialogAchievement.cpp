@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/Runtime.h"
 #include "engine/Templates.h"
 #include "engine/Xml.h"
 #include "missions/AchievementInGameControl.h"
@@ -10,7 +11,6 @@
 #include "shell/DataCache.h"
 #include "shell/DialogCaption.h"
 #include "shell/DialogMotion.h"
-#include "shell/GameServices.h"
 #include "shell/VariableSystem.h"
 
 #include "ui/Grid.h"
@@ -48,7 +48,7 @@ std::vector<Achievement> readGroup(const qm::Xml::Node& group) {
 void DialogAchievement::ReadAchievementTable() {
     arrGroupAchievement.clear();
     std::vector<std::vector<Achievement>> groups;
-    const qm::Xml xml = qm::Xml::load(GameServices::resources(), kTableResource);
+    const qm::Xml xml = qm::Xml::load(qm::Runtime::resources(), kTableResource);
     for (const qm::Xml::Node& group : xml.root().children()) groups.push_back(readGroup(group));
     arrGroupAchievement = std::move(groups);
 }

@@ -3,13 +3,13 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Preferences.h"
+#include "engine/Runtime.h"
 #include "missions/BoolArrayPreference.h"
 #include "missions/GiftDate.h"
 #include "missions/ItemDailyGift.h"
 #include "platform/WallClock.h"
 #include "shell/DialogCaption.h"
 #include "shell/DialogMotion.h"
-#include "shell/GameServices.h"
 #include "shell/LoadingStartMenu.h"
 #include "shell/TextTable.h"
 
@@ -38,8 +38,8 @@ void DialogDailyGift::findParts() {
 void DialogDailyGift::start() {
     hasGift = false;
     findParts();
-    qm::Preferences& store = GameServices::preferences();
-    const GiftDate today = GiftDate::of(GameServices::wallClock().localTime());
+    qm::Preferences& store = qm::Runtime::preferences();
+    const GiftDate today = GiftDate::of(qm::Runtime::clock().localTime());
     if (!store.has(key_start_day)) {
         store.setInt(key_start_day, today.dayOfYear());
         store.setInt(key_start_year, today.year);

@@ -13,6 +13,8 @@
 #include "missions/MissionData.h"
 #include "missions/MissionPowerUp.h"
 #include "missions/data/TargetCommon.h"
+#include "online/AnalyticsManager.h"
+#include "online/DHS.h"
 #include "online/GoogleAnalytics.h"
 #include "shell/AudioControl.h"
 #include "shell/LoadingScene.h"
@@ -77,6 +79,8 @@ void DialogMission::ShowDialogMision(std::int32_t mission) {
         if (self && self->opened_ && !self->closing_) self->Show = true;
     });
     left->SetData(mission);
+    // The ranking is asked for only when a score server is set; as shipped none is, and nothing is sent.
+    if (!DHS::hostName().empty()) left->getRank(true, mission);
     auto mid = dialogMid->get<DialogMissionMid>();
     mid->ShowDialog();
     mid->setData(mission);
@@ -112,12 +116,19 @@ void DialogMission::closed() {
 
 void DialogMission::StartButton() {
     if (!acting()) return;
+    if (AnalyticsManager::Instance)
+        AnalyticsManager::Instance->LogEventWithPropertyInt("LevelStart", "LevelNumber", level);
     AudioControl::DPlaySound(kClick);
     auto self = handleAs<DialogMission>();
     closePanels([self] {
         if (self) self->startMission();
     });
-    // The scenes make their per-mission state afresh, and the tutorials start from their first step.
+    resetSceneState();
+}
+
+void DialogMission::resetSceneState() {
+    // The scenes make their per-mission state afresh, the wheel's first spin costs again, and the tutorials
+    // start from their first step.
     FactoryScenesController::isCreat = false;
     TownScenesController::isCreat = false;
     VilageResearchController::isCreate = false;

@@ -1,6 +1,7 @@
 #pragma once
-// The briefing's left panel: the friends' ranking on the mission, three rows of name and score. Nothing in
-// the game asks the score server for it yet, so the rows stay hidden until `ShowRanking` is given a reply.
+// The briefing's left panel: the friends' ranking on the mission, three rows of name, score and picture. The
+// briefing asks the score server for it when it opens and a server is set; without one the rows stay
+// hidden.
 
 #include <cstdint>
 #include <string_view>
@@ -19,7 +20,11 @@ class DialogMissionLeft : public qm::Component {
     // "score", best first. Entries after the third are not shown; a reply that is not such an object leaves
     // the rows hidden.
     void ShowRanking(std::string_view reply);
+    // Asks the score server for the ranking of mission `level` and fills the rows from the reply; a failed
+    // or late reply asks once more when `retry` is set.
+    void getRank(bool retry, std::int32_t level);
 
   private:
     qm::Handle<qm::Object> row(int number) const;
+    void showEmpty(bool empty);
 };

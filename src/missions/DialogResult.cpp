@@ -68,7 +68,6 @@ void DialogResult::awake() {
     object().setTag(kTag);
     if (MissionDialogs::destroyedAsDuplicate(object(), kTag)) return;
     dialogTask = qm::Object::find("DialogTask");
-    MissionDialogs::offerToTheHud();
     findParts();
     bgMain->setLocalScale(glm::vec3(0.0f));
     for (auto part : {bgMain, bgBlack, star1, star2, star3, spriteBlack, particleWin})

@@ -5,9 +5,10 @@
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
+#include "missions/DialogMission.h"
+#include "missions/MissionControl.h"
 #include "platform/WallClock.h"
 #include "shell/DialogMotion.h"
-#include "shell/GameServices.h"
 #include "shell/VariableSystem.h"
 #include "ui/Label.h"
 #include "ui/UiSprite.h"
@@ -54,11 +55,11 @@ void DialogSpecialGift::findParts() {
 
 void DialogSpecialGift::start() {
     findParts();
-    const qm::Preferences& store = GameServices::preferences();
+    const qm::Preferences& store = qm::Runtime::preferences();
     const std::string stored = store.getText(kKey);
     qm::log::info("{}", stored);
     oldtimer = storedDate(store.has(kKey) ? stored : kDefaultDate);
-    timer = GameServices::wallClock().localTime();
+    timer = qm::Runtime::clock().localTime();
     const int weekday = today().weekday();
     if (weekday == GiftDate::kSaturday || weekday == GiftDate::kSunday) {
         char when[32];
@@ -66,7 +67,7 @@ void DialogSpecialGift::start() {
         qm::log::info("Weeken {}", when);
         if (!laterThan(timer, oldtimer)) return;
         isAvailable = true;
-        ShowDialog();
+        waiting_ = true;
         return;
     }
     if (showGift) return;
@@ -75,7 +76,29 @@ void DialogSpecialGift::start() {
         return;
     }
     isAvailable = false;
+    waiting_ = true;
+}
+
+void DialogSpecialGift::update() {
+    if (!waiting_ || Show || otherDialogOnScreen()) return;
+    waiting_ = false;
     ShowDialog();
+}
+
+bool DialogSpecialGift::otherDialogOnScreen() const {
+    // A briefing reopened by a try-again comes a frame after the map arrives; the gift waits for it too.
+    if (MissionControl::showDialogTryAgain) return true;
+    auto dialogs = object().parent();
+    if (!dialogs) return false;
+    for (const auto& sibling : dialogs->children()) {
+        if (sibling == object().handle() || !sibling->activeInHierarchy()) continue;
+        if (auto briefing = sibling->get<DialogMission>()) {
+            if (briefing->onScreen()) return true;
+        } else if (auto dialog = sibling->get<DialogAbs>(); dialog && dialog->Show) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void DialogSpecialGift::ShowDialog(CallBackShowDialog) {
@@ -119,7 +142,7 @@ void DialogSpecialGift::getGift() {
     collectable_ = false;
     VariableSystem::AddDiamond(diamondsOn(today()));
     VariableSystem::isNeedUpdateValueDiamond = true;
-    GameServices::preferences().setText(kKey, nextMonday(today()).text());
+    qm::Runtime::preferences().setText(kKey, nextMonday(today()).text());
     showGift = true;
     HideDialog();
 }

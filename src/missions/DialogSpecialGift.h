@@ -50,12 +50,16 @@ class DialogSpecialGift : public DialogAbs {
     void HideDialog(CallBackHideDialog callback = {}) override;
     void getGift();
 
-    // The weekend check, each time the map loads.
+    // The weekend check, each time the map loads; the gift then waits until no other dialog of the map is
+    // on the screen (the daily gift, the rate prompt, a briefing), so that one shows after the other.
     void start() override;
+    void update() override;
 
   private:
     void findParts();
+    bool otherDialogOnScreen() const;
     GiftDate today() const { return GiftDate::of(timer); }
 
     bool collectable_ = false;
+    bool waiting_ = false;
 };

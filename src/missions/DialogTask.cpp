@@ -32,7 +32,6 @@ void DialogTask::awake() {
     object().setTag(kTag);
     if (MissionDialogs::destroyedAsDuplicate(object(), kTag)) return;
     findParts();
-    MissionDialogs::offerToTheHud();
     for (auto part : {star1, star2, star3, bgColider, Spriterblack}) part->setActive(false);
     tip->object().setActive(false);
     object().keepAcrossLoads();

@@ -27,7 +27,7 @@ void openBriefing(qm::Handle<qm::Object> briefing, std::int32_t level) {
 
 bool briefingOpen(qm::Handle<qm::Object> briefing) {
     const DialogMission* dialog = briefingOf(briefing);
-    return dialog && dialog->Show;
+    return dialog && (dialog->Show || dialog->onScreen());
 }
 
 void closeBriefing(qm::Handle<qm::Object> briefing) {

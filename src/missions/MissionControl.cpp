@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Preferences.h"
+#include "engine/Runtime.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "frame/CommonObjectScript.h"
@@ -16,7 +17,7 @@
 #include "shell/DString.h"
 #include "shell/DataCache.h"
 #include "shell/DialogAbs.h"
-#include "shell/GameServices.h"
+#include "shell/DialogShare.h"
 #include "shell/LoadingScene.h"
 #include "shell/VariableSystem.h"
 #include "ui/Label.h"
@@ -112,6 +113,8 @@ void MissionControl::endLastMission() {
 
 void MissionControl::offerRate() {
     if (countShowRate < kRateAfterStarts || showDialogTryAgain) return;
+    // With no store page to send the player to, the prompt would ask for what it cannot do.
+    if (qm::Settings::get(DialogShare::kStorePageSetting).empty()) return;
     countShowRate = 0;
     if (auto prompt = object().child(kShareDialog))
         if (auto share = prompt->get<DialogAbs>()) share->ShowDialog();
@@ -155,7 +158,7 @@ void MissionControl::heartClock() {
     if (step.nextDue) {
         qm::log::info("---------------------Luu thoi gian cong tim tiep----------------------");
         AudioControl::time_add_heart = *step.nextDue;
-        GameServices::preferences().setText(AudioControl::key_time_add_heart, std::to_string(*step.nextDue));
+        qm::Runtime::preferences().setText(AudioControl::key_time_add_heart, std::to_string(*step.nextDue));
     }
 }
 

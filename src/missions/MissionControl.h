@@ -16,6 +16,7 @@
 namespace qm {
 class Label;
 }  // namespace qm
+class DialogSelectFriend;
 
 class MissionControl : public qm::Component {
   public:
@@ -102,6 +103,8 @@ class MissionControl : public qm::Component {
     // Fills the hearts at once, or says they are full. The briefing's Start calls it when no heart is left.
     void AddHeartButton();
     void ShowMessageDialogButton();
+    // The heart counter's own tap: the refill dialog (3 diamonds for full hearts, or ask friends).
+    void ShowRefillDialog();
     void ShowInviteFriends();
     void ShowHelpFriends();
     void ShowAskForFriend();
@@ -121,6 +124,8 @@ class MissionControl : public qm::Component {
 
   private:
     void findParts();
+    // Shows the backdrop and activates the friend picker, ready for one of its modes.
+    qm::Handle<DialogSelectFriend> openPicker();
     void endLastMission();
     void offerRate();
     void backKey();

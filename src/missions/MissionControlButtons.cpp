@@ -6,6 +6,7 @@
 #include "engine/Templates.h"
 #include "frame/CommonObjectScript.h"
 #include "missions/MapDialogs.h"
+#include "online/DialogSelectFriend.h"
 #include "shell/AudioControl.h"
 #include "shell/DialogAbs.h"
 #include "shell/DialogConfirm.h"
@@ -45,6 +46,11 @@ void hideDialog(const qm::Handle<qm::Object>& object) {
     if (DialogAbs* dialog = dialogOn(object)) dialog->HideDialog();
 }
 
+void closePicker(const qm::Handle<qm::Object>& object) {
+    if (auto picker = object ? object->get<DialogSelectFriend>() : qm::Handle<DialogSelectFriend>())
+        picker->CloseButton();
+}
+
 void showDialog(const qm::Handle<qm::Object>& object) {
     if (!object) return;
     object->setActive(true);
@@ -82,7 +88,7 @@ void MissionControl::closeAllDialogs() {
             if (auto setting = dialogSetting->get<DialogSetting>()) setting->HideDialogSetting();
     });
     closeGuarded("the messages", [this] { hideDialog(dialogMessage); });
-    // The friend list closes with the social layer's own close button; there is none in this build.
+    closeGuarded("the friend list", [this] { closePicker(dialogSelectFriend); });
     closeGuarded("the achievements", [this] { hideDialog(dialogAchievement); });
     closeGuarded("the login", [this] { HideLoginDialog(); });
     closeGuarded("the refill", [this] { hideDialog(dialogRefill); });
@@ -159,19 +165,28 @@ void MissionControl::ShowMessageDialogButton() {
     if (dialogMessage) showBackdrop(true);
 }
 
-// The friend list itself comes with the social layer; the backdrop waits for it only when it is there.
+void MissionControl::ShowRefillDialog() {
+    AudioControl::DPlaySound(kClick);
+    showDialog(dialogRefill);
+}
+
 void MissionControl::ShowInviteFriends() {
-    if (!dialogSelectFriend) return;
-    showBackdrop(true);
-    dialogSelectFriend->setActive(true);
+    if (auto picker = openPicker()) picker->ShowDialogInviteFriend();
 }
 
 void MissionControl::ShowHelpFriends() {
-    ShowInviteFriends();
+    if (auto picker = openPicker()) picker->ShowDialogHelpFriend();
 }
 
 void MissionControl::ShowAskForFriend() {
-    ShowInviteFriends();
+    if (auto picker = openPicker()) picker->ShowDialogAskFriend();
+}
+
+qm::Handle<DialogSelectFriend> MissionControl::openPicker() {
+    if (!dialogSelectFriend) return {};
+    showBackdrop(true);
+    dialogSelectFriend->setActive(true);
+    return dialogSelectFriend->get<DialogSelectFriend>();
 }
 
 void MissionControl::ShowLoginDialog() {
@@ -198,6 +213,7 @@ void MissionControl::HideLoadingDialog() {
         return;
     hideBackdrop();
     hideDialog(dialogMessage);
+    closePicker(dialogSelectFriend);
 }
 
 void MissionControl::LogoutButton() {

@@ -4,8 +4,8 @@
 #include "engine/Object.h"
 #include "engine/Settings.h"
 #include "farm/PlantControlScript.h"
+#include "frame/CommonObjectScript.h"
 #include "frame/CreatAndControlPanelHelp.h"
-#include "frame/FrameNeighbours.h"
 #include "missions/DialogResult.h"
 #include "missions/DialogTask.h"
 #include "town/LotteryController.h"
@@ -32,7 +32,7 @@ bool MissionDialogs::luckyWheelSpinning() {
 }
 
 void MissionDialogs::countFarmTutorialTap() {
-    FrameNeighbours::tell(FrameNeighbours::farmTutorialTap);
+    CommonObjectScript::tellFarmGuide();
 }
 
 void MissionDialogs::closeFarmPanel() {
@@ -41,11 +41,4 @@ void MissionDialogs::closeFarmPanel() {
 
 void MissionDialogs::restartTutorialStep() {
     CreatAndControlPanelHelp::countClickHelpPanel = 0;
-}
-
-void MissionDialogs::offerToTheHud() {
-    FrameNeighbours::showResult = &DialogResult::ShowResult;
-    FrameNeighbours::showTask = [] {
-        if (auto checklist = DialogTask::instance()) checklist->Show();
-    };
 }

@@ -25,6 +25,4 @@ class MissionDialogs {
     static void closeFarmPanel();
     // The tutorial step shared by the factory, town and village tutorials starts again (try again).
     static void restartTutorialStep();
-    // The HUD's Task button and day clock reach the checklist and the result through these.
-    static void offerToTheHud();
 };

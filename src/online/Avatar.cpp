@@ -1,6 +1,10 @@
 #include "online/Avatar.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "engine/Log.h"
@@ -26,6 +30,50 @@ std::optional<std::filesystem::path> Avatar::cacheFile(std::string_view id) {
     return folder / (std::string(id) + ".jpg");
 }
 
+namespace {
+
+// Pictures sit in round frames: the corners go clear, with a soft edge one pixel wide.
+void roundOff(qm::Image& picture) {
+    const float radius = picture.width / 2.0f;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const float dx = x + 0.5f - radius;
+            const float dy = y + 0.5f - radius;
+            const float cover = std::clamp(radius - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            std::uint32_t& pixel = picture.pixels[static_cast<std::size_t>(y) * picture.width + x];
+            const auto alpha = static_cast<std::uint32_t>(std::lround((pixel >> 24) * cover));
+            pixel = (pixel & 0x00FFFFFFu) | alpha << 24;
+        }
+    }
+}
+
+}  // namespace
+
+qm::Handle<qm::UiTexture> Avatar::widgetOf(qm::Object& target) {
+    if (auto own = target.get<qm::UiTexture>()) return own;
+    auto child = target.child("Avatar");
+    return child ? child->get<qm::UiTexture>() : qm::Handle<qm::UiTexture>();
+}
+
+bool Avatar::showPicture(qm::Object& target, std::string_view bytes, std::string_view what) {
+    auto widget = widgetOf(target);
+    if (!widget) return false;
+    if (bytes.size() > OnlineNet::kMaxPictureBytes) {
+        qm::log::info("avatar: {} is {} bytes, more than a picture may be; not shown", what, bytes.size());
+        return false;
+    }
+    try {
+        qm::Image picture = qm::Image::decode(bytes, what, kMaxSide).resized(kSize, kSize);
+        roundOff(picture);
+        picture.premultiply();
+        widget->setPicture(std::make_shared<qm::Texture>(std::move(picture)));
+    } catch (const std::exception& cause) {
+        qm::log::info("avatar: {}", cause.what());
+        return false;
+    }
+    return true;
+}
+
 bool Avatar::showCached(qm::Object& target, std::string_view id) {
     const auto file = cacheFile(id);
     if (!file) return false;
@@ -36,15 +84,13 @@ bool Avatar::showCached(qm::Object& target, std::string_view id) {
         qm::log::info("avatar: {} is too large or unreadable, not shown", file->string());
         return false;
     }
-    auto widget = target.get<qm::UiTexture>();
-    if (!widget) return false;
-    try {
-        widget->setPicture(std::make_shared<qm::Texture>(qm::Image::load(*file)));
-    } catch (const std::exception& cause) {
-        qm::log::info("avatar: {}", cause.what());
+    std::ifstream in(*file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) {
+        qm::log::info("avatar: {} could not be read", file->string());
         return false;
     }
-    return true;
+    return showPicture(target, bytes, file->string());
 }
 
 void Avatar::SetData(qm::Component* runner, const std::string& mUserId) {

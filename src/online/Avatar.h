@@ -1,7 +1,8 @@
 #pragma once
-// A friend's picture: shows the cached picture of a user id on the picture widget of the same object. The
-// cache is the folder "cacheavatar" in the player's data folder, one "<id>.jpg" a user; the game only reads
-// it. An id from the server is used in a path only when it is a plain name (letters, digits, "-", "_").
+// A friend's picture: shows the cached picture of a user id on the picture widget of the same object (or of
+// its child "Avatar"). The cache is the folder "cacheavatar" in the player's data folder, one "<id>.jpg" a
+// user; the game only reads it. An id from the server is used in a path only when it is a plain name
+// (letters, digits, "-", "_"), and a picture is shown only within the size limits.
 
 #include <filesystem>
 #include <optional>
@@ -10,10 +11,16 @@
 
 #include "engine/Component.h"
 
+namespace qm {
+class UiTexture;
+}
+
 class Avatar : public qm::Component {
   public:
     static constexpr std::size_t kMaxIdLength = 64;
     static constexpr int kSize = 128;
+    // A friend's picture larger than this a side is refused before it is decoded.
+    static constexpr int kMaxSide = 1024;
 
     std::string UserId;
 
@@ -24,4 +31,9 @@ class Avatar : public qm::Component {
     static std::optional<std::filesystem::path> cacheFile(std::string_view id);
     // Puts the cached picture of `id` on the picture widget of `target`; false when there is none.
     static bool showCached(qm::Object& target, std::string_view id);
+    // Decodes a PNG or JPEG (within the size limits) at 128 x 128 onto the picture widget of `target`;
+    // a picture that cannot be shown is logged with `what` and leaves the widget as it was.
+    static bool showPicture(qm::Object& target, std::string_view bytes, std::string_view what);
+    // The picture widget: the one on `target`, else the one on its child "Avatar".
+    static qm::Handle<qm::UiTexture> widgetOf(qm::Object& target);
 };

@@ -114,7 +114,9 @@ void DialogEventFriend::ButtonBuy(int milestone) {
 }
 
 void DialogEventFriend::AddDiamond(int amount, qm::Handle<qm::Object> line) {
-    auto effect = qm::Templates::instantiate(DiamondEffect, objectHandle());
+    auto effect = qm::Templates::has(DiamondEffect)
+                      ? qm::Templates::instantiate(DiamondEffect, objectHandle())
+                      : qm::Handle<qm::Object>();
     if (effect) {
         if (line) effect->setPosition(line->position());
         effect->setLocalScale(glm::vec3(1.0f));

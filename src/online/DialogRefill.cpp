@@ -27,6 +27,7 @@ void DialogRefill::ShowDialog(CallBackShowDialog) {
     if (dialogMain) dialogMain->setActive(true);
     OnlineText::set(dialogMain, "AskFriend/Label", "Ask_friends");
     OnlineText::set(dialogMain, "Refill/Label", "Refill");
+    OnlineText::set(dialogMain, "Content", "refill_heart");
     DialogMotion::open(dialogMain, {}, kOpenSeconds);
 }
 

@@ -59,6 +59,7 @@ void DialogSelectFriend::update() {
     }
     setUsable(buttonSendLife, anyTicked);
     setUsable(buttonSendInvite, anyTicked);
+    OnlineText::show(objectHandle(), "StateFriends", !anyTicked && !anyUnticked);
 }
 
 void DialogSelectFriend::SelectAllButton() {
@@ -110,6 +111,7 @@ void DialogSelectFriend::open(Mode mode) {
         mode == Mode::Invite ? "Invite_friend_detail" : (ask ? "Ask_friend_detail" : "Help_friend_detail"));
     OnlineText::set(self, "ForeGround/Logo/name", ask ? "Ask_friend" : "Friend_list");
     OnlineText::set(self, "SelectAll/Label", "Select_all");
+    OnlineText::set(self, "StateFriends", "No_friend");
     const char* shown = mode == Mode::Invite ? "SendInvite" : (ask ? "SendAskLife" : "SendLife");
     OnlineText::set(self, std::string(shown) + "/Label", "Send");
     if (ask) {

@@ -6,6 +6,7 @@
 #include "online/DFB.h"
 #include "online/OnlineText.h"
 #include "online/ReplyJson.h"
+#include "platform/Http.h"
 #include "ui/Toggle.h"
 
 void ItemSelectFriend::SetDataAPI(const nlohmann::json& record, qm::Component* runner, bool isAppUser) {
@@ -25,10 +26,15 @@ void ItemSelectFriend::SetDataAPI(const nlohmann::json& record, qm::Component* r
         if (picture.contains("data")) url = ReplyJson::text(picture["data"], "url").value_or("");
     }
     if (url.empty()) return;
-    startRoutine(DFB::LoadPictureEnumerator(url, [](const qm::HttpRequest* picture) {
+    const auto face = avatar;
+    startRoutine(DFB::LoadPictureEnumerator(url, [face, url](const qm::HttpRequest* picture) {
         qm::log::info("MyPictureCallback");
-        // Decoding a downloaded picture needs a decoder of bytes in memory; the row keeps its silhouette.
-        (void)picture;
+        if (!picture || !picture->ok()) {
+            qm::log::error("the friend's picture did not arrive: {}", url);
+            return;
+        }
+        if (face && !Avatar::showPicture(*face, picture->body(), url))
+            qm::log::error("the friend's picture could not be shown: {}", url);
     }));
 }
 

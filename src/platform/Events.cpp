@@ -77,9 +77,12 @@ void translateWindow(const SDL_WindowEvent& window, std::vector<PlatformEvent>& 
             event.kind = Kind::Close;
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:  // unmapped without a window manager to minimise it: as much out of sight
+            if (state.minimised) return;
             state.minimised = true;
             event.kind = Kind::Minimised;
             break;
+        case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
             // Restored also follows un-maximising; only a return from the background is a resume.
             if (!state.minimised) return;

@@ -10,7 +10,6 @@
 #include "frame/CommonObjectScript.h"
 #include "shell/DString.h"
 #include "shell/DataCache.h"
-#include "shell/GameServices.h"
 #include "shell/SavedText.h"
 #include "shell/VariableSystem.h"
 
@@ -61,7 +60,7 @@ void AudioControl::awake() {
 }
 
 void AudioControl::loadHeartClock() {
-    const std::string stored = GameServices::preferences().describe(key_time_add_heart).value_or("0");
+    const std::string stored = qm::Runtime::preferences().describe(key_time_add_heart).value_or("0");
     const std::optional<std::int64_t> due = SavedText::number<std::int64_t>(stored);
     SavedText::Damage damage;
     if (!due) damage.add(1);
@@ -197,7 +196,7 @@ void AudioControl::switchAll(const Kind& kind, bool on) {
             source->stop();
         }
     }
-    GameServices::preferences().setInt(kind.music ? kMusicEnableKey : kSoundEnableKey, on ? 1 : 0);
+    qm::Runtime::preferences().setInt(kind.music ? kMusicEnableKey : kSoundEnableKey, on ? 1 : 0);
     (kind.music ? musicEnable : soundEnable) = on;
 }
 
@@ -217,7 +216,7 @@ void AudioControl::ResumeAllMusic() {
 void AudioControl::AddHeart(std::int32_t heart) {
     constexpr std::int32_t kFirstBelowFull = kMostHearts - 1;
     VariableSystem::heart += heart;
-    qm::Preferences& store = GameServices::preferences();
+    qm::Preferences& store = qm::Runtime::preferences();
     if (heart < 0 && VariableSystem::heart == kFirstBelowFull) {
         qm::log::info("{}", kHeartClockStarted);
         time_add_heart = DString::GetTimeNow() + max_time_receive_heat;

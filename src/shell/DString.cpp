@@ -1,7 +1,7 @@
 #include "shell/DString.h"
 
+#include "engine/Runtime.h"
 #include "platform/WallClock.h"
-#include "shell/GameServices.h"
 
 #include <fmt/format.h>
 
@@ -40,5 +40,5 @@ std::string DString::ConvertSecondsToMinute(float seconds) {
 }
 
 std::int64_t DString::GetTimeNow() {
-    return std::llround(GameServices::wallClock().now());
+    return std::llround(qm::Runtime::clock().now());
 }

@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Preferences.h"
-#include "shell/GameServices.h"
+#include "engine/Runtime.h"
 #include "shell/VariableSystem.h"
 
 #include <fmt/format.h>
@@ -14,7 +14,7 @@ namespace {
 
 // The stored text under `key`, writing `fallback` there first when the key is missing.
 std::string storedOrDefault(const char* key, const std::string& fallback) {
-    qm::Preferences& store = GameServices::preferences();
+    qm::Preferences& store = qm::Runtime::preferences();
     if (!store.has(key)) store.setText(key, fallback);
     return store.describe(key).value_or("");
 }
@@ -51,7 +51,7 @@ void DataCache::SaveMissionDataCache(bool submitToServer) {
     if (dataMissionCache.empty()) return logNotLoaded("the missions");
     const std::string text = missionText(dataMissionCache);
     qm::log::info("Data save {}", text);
-    GameServices::preferences().setText(Mission_data_key, text);
+    qm::Runtime::preferences().setText(Mission_data_key, text);
     if (!submitToServer) return;
     std::string open;
     for (const MissionDataSave& record : dataMissionCache) {
@@ -72,13 +72,12 @@ void DataCache::GetCurrentMission() {
 
 void DataCache::SaveCurrentMission(std::string_view data) {
     if (!data.empty()) {
-        GameServices::preferences().setText(Current_mission_data_key, data);
+        qm::Runtime::preferences().setText(Current_mission_data_key, data);
         GetCurrentMission();
         return;
     }
     if (dataCurrentMissionCache.empty()) return logNotLoaded("the reached missions");
-    GameServices::preferences().setText(Current_mission_data_key,
-                                        currentMissionText(dataCurrentMissionCache));
+    qm::Runtime::preferences().setText(Current_mission_data_key, currentMissionText(dataCurrentMissionCache));
 }
 
 void DataCache::SetMeCurrentMission(std::int32_t mission) {
@@ -116,14 +115,14 @@ void DataCache::SaveAchievementCache(bool /*sendServer*/) {
     qm::log::info("-------------------SaveAchievementCache-----------------");
     if (dataAchievementCache.empty()) return;
     try {
-        GameServices::preferences().setText(Achievement_data_key, achievementText(dataAchievementCache));
+        qm::Runtime::preferences().setText(Achievement_data_key, achievementText(dataAchievementCache));
     } catch (const std::exception& e) {
         qm::log::error("------------ERROR ---------------{}", e.what());
     }
 }
 
 void DataCache::DeleteUserData() {
-    qm::Preferences& store = GameServices::preferences();
+    qm::Preferences& store = qm::Runtime::preferences();
     for (const char* key : {FB_ID, Mission_data_key, Current_mission_data_key, Achievement_data_key,
                             VariableSystem::kDiamondKey, kUpdateMissionKey}) {
         store.remove(key);
@@ -136,7 +135,7 @@ void DataCache::RestoreUserData(std::int32_t diamond, std::string_view achieveme
     // A text of achievements has 22 entries; a few pieces are no such text.
     constexpr std::size_t kFewestPieces = 5;
     qm::log::info("Restore user data");
-    qm::Preferences& store = GameServices::preferences();
+    qm::Preferences& store = qm::Runtime::preferences();
     VariableSystem::diamond = diamond;
     VariableSystem::heart = store.getInt(VariableSystem::kHeartKey, VariableSystem::kFirstHearts);
     if (SavedText::split(achievement, ',').size() > kFewestPieces) {

@@ -3,13 +3,13 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Preferences.h"
+#include "engine/Runtime.h"
 #include "factory/FactoryScenesController.h"
 #include "missions/MissionControl.h"
 #include "shell/AudioControl.h"
 #include "shell/DialogCaption.h"
 #include "shell/DialogLoading.h"
 #include "shell/DialogMotion.h"
-#include "shell/GameServices.h"
 #include "shell/VariableSystem.h"
 #include "ui/Label.h"
 #include "ui/Toggle.h"
@@ -20,7 +20,7 @@ namespace {
 
 // A stored switch is on unless it holds something other than 1; absent counts as on.
 bool storedSwitch(const char* key) {
-    return GameServices::preferences().getInt(key, 1) == 1;
+    return qm::Runtime::preferences().getInt(key, 1) == 1;
 }
 
 }  // namespace

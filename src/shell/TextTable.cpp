@@ -1,13 +1,13 @@
 #include "shell/TextTable.h"
 
+#include "engine/Runtime.h"
 #include "engine/Xml.h"
-#include "shell/GameServices.h"
 #include "shell/VariableSystem.h"
 
 #include <fmt/format.h>
 
 void TextTable::read(std::string_view resource) {
-    const qm::Xml xml = qm::Xml::load(GameServices::resources(), resource);
+    const qm::Xml xml = qm::Xml::load(qm::Runtime::resources(), resource);
     for (const qm::Xml::Node& entry : xml.root().children()) {
         add(std::string(entry.name()), std::string(entry.content()));
     }

@@ -2,8 +2,8 @@
 
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/Runtime.h"
 #include "missions/DialogAchievement.h"
-#include "shell/GameServices.h"
 
 #include <limits>
 
@@ -18,7 +18,7 @@ void logNotStored(std::string_view what) {
 }  // namespace
 
 void VariableSystem::Start() {
-    qm::Preferences& store = GameServices::preferences();
+    qm::Preferences& store = qm::Runtime::preferences();
     language = store.getText(kLanguageKey, kEnglish);
     heart = store.getInt(kHeartKey, kFirstHearts);
     diamond = store.getInt(kDiamondKey, kFirstDiamonds);
@@ -44,12 +44,12 @@ void VariableSystem::AddDiamond(std::int32_t value) {
         DialogAchievement::AddDataAchievement(kSpentDiamondsGroup, -value);
     }
     if (!loaded_) return logNotStored("a diamond change");
-    GameServices::preferences().setInt(kDiamondKey, diamond);
+    qm::Runtime::preferences().setInt(kDiamondKey, diamond);
 }
 
 void VariableSystem::SaveData() {
     if (!loaded_) return logNotStored("saving");
-    qm::Preferences& store = GameServices::preferences();
+    qm::Preferences& store = qm::Runtime::preferences();
     store.setText(kLanguageKey, language);
     store.setInt(kHeartKey, heart);
     store.setInt(kDiamondKey, diamond);
@@ -57,7 +57,7 @@ void VariableSystem::SaveData() {
 
 void VariableSystem::SaveGuide() {
     if (!loaded_) return logNotStored("saving the tutorials");
-    GameServices::preferences().setText(kGuidedLevelsKey, guidedText(guidedLevels));
+    qm::Runtime::preferences().setText(kGuidedLevelsKey, guidedText(guidedLevels));
 }
 
 std::string VariableSystem::guidedText(const std::vector<bool>& flags) {

@@ -7,6 +7,8 @@
 #include "engine/Time.h"
 #include "frame/AddValueScript.h"
 #include "frame/CommonObjectScript.h"
+#include "frame/HarvestPlantScript.h"
+#include "online/GoogleAnalytics.h"
 #include "shell/AudioControl.h"
 #include "store/ShopCenterScript.h"
 #include "store/StoreFigure.h"
@@ -17,7 +19,12 @@ constexpr float kFullStars = 16.0f;
 constexpr float kStarStep = 4.0f;
 constexpr int kTalkDraw = 1250;
 constexpr int kTalkAbove = 50;
-constexpr const char* kAddValue = "Farm/AddValue";
+constexpr const char* kAddValue = "Frame/AddValue";
+constexpr const char* kFlyingIcon = "Frame/FlyingIcon";
+constexpr int kCoinsFlying = 5;
+constexpr int kFlyingSize = 50;
+// Payments float up over the counter, beside the head customer.
+constexpr glm::vec3 kValueOffset{120.0f, 150.0f, 0.0f};
 }  // namespace
 
 std::int32_t CustomerScript::starFor(float timeWait) {
@@ -44,10 +51,11 @@ void CustomerScript::setDepth(qm::Handle<qm::Object> figure, int row, int place)
     // Nearer rows and places (lower on the screen) are drawn in front.
     if (auto body = figure->child("Body"))
         if (auto sprite = body->get<qm::UiSprite>())
-            sprite->setDepth(kDepthFigures + kRowDepth * row + place);
+            sprite->setDepth(kDepthFigures + kRowDepth * row + kCustomerDepth + kPlaces - 1 - place);
 }
 
 void CustomerScript::start() {
+    GoogleAnalytics::instance->LogScreen("Shop Screen");
     shopcenter = ShopCenterScript::find();
     if (auto hud = qm::Object::find("CommonObject"))
         if (auto common = hud->get<CommonObjectScript>())
@@ -104,6 +112,27 @@ void CustomerScript::UpdatedRow(int row, std::int32_t star, std::int32_t money, 
     CreateAnimationAddValue(row, "gold", "+" + std::to_string(money));
     CreateAnimationAddValue(row, "star", "+" + std::to_string(star));
     if (isBonus) CreateAnimationAddValue(row, "bonus", "+" + std::to_string(money / 2));
+    CreateAnimationHarvest(row, "gold", kCoinsFlying);
+    CreateAnimationHarvest(row, "star", star);
+}
+
+void CustomerScript::CreateAnimationHarvest(int row, const std::string& name, int count) {
+    if (!qm::Templates::has(kFlyingIcon)) return;
+    const auto& head = cusObjects[static_cast<std::size_t>(row * kPlaces)];
+    const glm::vec3 from = head ? head->localPosition() + kValueOffset : glm::vec3(0.0f);
+    for (int icon = 0; icon < count; ++icon) {
+        auto made = qm::Templates::instantiate(kFlyingIcon, objectHandle());
+        made->setName(name);
+        made->setLocalScale(glm::vec3(1.0f));
+        made->setLocalPosition(from + glm::vec3(static_cast<float>(qm::Random::range(-40, 40)),
+                                                static_cast<float>(qm::Random::range(-20, 20)), 0.0f));
+        if (auto flight = made->get<HarvestPlantScript>()) {
+            if (name == "gold")
+                flight->setValue("Frame/Effects/vang", HarvestPlantScript::kDollarIcon, kFlyingSize);
+            else
+                flight->setValue("Frame/Effects/sao", HarvestPlantScript::kStarIcon, kFlyingSize);
+        }
+    }
 }
 
 void CustomerScript::CreateAnimationAddValue(int row, const std::string& name, const std::string& text) {
@@ -111,8 +140,9 @@ void CustomerScript::CreateAnimationAddValue(int row, const std::string& name, c
     auto value = qm::Templates::instantiate(kAddValue, objectHandle());
     value->setName(name);
     const auto& head = cusObjects[static_cast<std::size_t>(row * kPlaces)];
-    glm::vec3 at = head ? head->localPosition() + glm::vec3(0.0f, 240.0f, 0.0f) : glm::vec3(0.0f);
-    if (name == "bonus") at += glm::vec3(140.0f, -50.0f, 0.0f);
+    glm::vec3 at = head ? head->localPosition() + kValueOffset : glm::vec3(0.0f);
+    if (name == "star") at += glm::vec3(0.0f, -40.0f, 0.0f);
+    if (name == "bonus") at += glm::vec3(0.0f, -80.0f, 0.0f);
     value->setLocalPosition(at);
     if (auto script = value->get<AddValueScript>()) {
         if (name == "bonus")

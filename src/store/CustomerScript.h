@@ -25,8 +25,11 @@ class CustomerScript : public qm::Component {
     static constexpr int kStars = 4;
     static constexpr float kAngryBelow = 10.0f;
     static constexpr float kTalkEvery = 10.0f;
+    // Drawing order: a row's member, then its counter, then its customers, the head in front; the rows
+    // nearer the front above the ones behind.
     static constexpr int kDepthFigures = 20;
-    static constexpr int kRowDepth = 6;
+    static constexpr int kRowDepth = 12;
+    static constexpr int kCustomerDepth = 7;
     static constexpr std::array<const char*, 10> kLooks{"oanh", "bubu",  "monkey", "anna",  "james",
                                                         "haru", "panda", "adam",   "tippi", "kevin"};
 
@@ -48,6 +51,8 @@ class CustomerScript : public qm::Component {
     void UpdatedRow(int row, std::int32_t star, std::int32_t money, bool isBonus);
     void deleteColum(int indexRowDelete);
     void CreateAnimationAddValue(int row, const std::string& name, const std::string& text);
+    // `count` coins or stars fly from the row's head to the HUD's money or rating.
+    void CreateAnimationHarvest(int row, const std::string& name, int count);
 
     void start() override;
     void lateUpdate() override;

@@ -15,6 +15,8 @@ struct Gate {
     int step;
 };
 constexpr Gate kStaffGates[] = {{4, 1, 3}, {6, 0, 2}, {6, 1, 3}, {6, 2, 4}};
+constexpr Gate kFireGate{4, -1, 4};
+constexpr Gate kFireAnswerGate{4, -1, 5};
 constexpr Gate kGiftBoxGate{9, -1, 5};
 constexpr Gate kGiftGate{9, -1, 6};
 constexpr const char* kTutorialGift = "Kem";
@@ -36,6 +38,17 @@ bool EmployeeScript::guideTakesStaff(int slot) {
     for (const Gate& gate : kStaffGates)
         if (gate.slot == slot && at(gate, guideShop)) return take(guideShop);
     return false;
+}
+
+bool EmployeeScript::guideTakesFire() {
+    if (CommonObjectScript::isGuide && at(kFireGate, guideShop)) take(guideShop);
+    return true;
+}
+
+bool EmployeeScript::guideTakesFireAnswer(bool ok) {
+    if (!CommonObjectScript::isGuide || !at(kFireAnswerGate, guideShop)) return true;
+    // At this step the confirmation stays open until the member is fired.
+    return ok && take(guideShop);
 }
 
 bool EmployeeScript::guideTakesGiftBox() {

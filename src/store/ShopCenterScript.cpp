@@ -6,7 +6,6 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "frame/CommonObjectScript.h"
-#include "frame/FrameNeighbours.h"
 #include "missions/DialogAchievement.h"
 #include "missions/DialogShop.h"
 #include "missions/MissionData.h"
@@ -57,12 +56,6 @@ void ShopCenterScript::awake() {
         return;
     }
     object().keepAcrossLoads();
-    FrameNeighbours::setBonusCustomer = [](int owed) { bonusCustomer = owed; };
-}
-
-void ShopCenterScript::onDestroy() {
-    if (duplicate_) return;
-    FrameNeighbours::setBonusCustomer = nullptr;
 }
 
 void ShopCenterScript::onEnable() {
@@ -136,9 +129,11 @@ void ShopCenterScript::start() {
             CommonObjectScript::arrayProducts[product->idProduct - kFirstProduct] = product->startNumber;
         }
     }
-    if (!shop_ || shop_->listProducts.empty()) {
+    if (!shop_) {
+        // A mission without a store record (a scene tried on its own) simply has no store.
+        qm::log::info("store: the mission has no store record; no customer will come");
+    } else if (shop_->listProducts.empty()) {
         qm::log::error("store: the mission lists no product; no customer will come");
-        loggedNoProduct_ = true;
     }
     if (VariableSystem::mission == kSickTutorialMission && CommonObjectScript::isGuide) {
         staffDatas[0].statement = "sick";

@@ -112,7 +112,6 @@ class ShopCenterScript : public qm::Component {
     void onEnable() override;
     void start() override;
     void update() override;
-    void onDestroy() override;
 
   private:
     void setUp();
@@ -130,6 +129,5 @@ class ShopCenterScript : public qm::Component {
     std::shared_ptr<Assets::Scripts::Store::ShopDataMission> shop_;
     bool duplicate_ = false;
     bool setUp_ = false;
-    bool loggedNoProduct_ = false;
     bool loggedNoStats_ = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "missions/ReadXML.h"
+#include "store/Staff.h"
 
 using Assets::Scripts::Common::ReadXML;
 
@@ -44,6 +45,20 @@ bool StaffTable::select(std::int32_t kind) {
 
 std::string StaffTable::name() const {
     return data_ ? std::string(data_->text("name", "")) : std::string();
+}
+
+std::string StaffTable::nameOf(std::int32_t kind) const {
+    std::optional<qm::Xml::Node> node;
+    if (table_) {
+        try {
+            node = table_->getDataByValue("id", std::to_string(kind));
+        } catch (const qm::Xml::Error&) {
+        }
+    }
+    if (node) return std::string(node->text("name", ""));
+    std::string key = Staff::nameOf(kind);
+    if (!key.empty()) key[0] = static_cast<char>(key[0] - 'a' + 'A');
+    return key;
 }
 
 std::int32_t StaffTable::draw(std::string_view value) {

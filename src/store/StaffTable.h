@@ -31,6 +31,8 @@ class StaffTable {
     std::optional<qm::Xml::Node> selected() const { return data_; }
     // The selected kind's `name`, empty when none is selected.
     std::string name() const;
+    // The display name of `kind` without changing the selection; the kind's key when the table lacks it.
+    std::string nameOf(std::int32_t kind) const;
 
     // The value of `attribute` at `level` by the rules above; 0 when nothing is selected or the table lacks
     // it.

@@ -1,6 +1,7 @@
 #pragma once
 // A cut-out figure of the store (a customer or a staff member): it shows the picture of its present state and
-// keeps moving, breathing while calm and stamping while angry, so that nobody in the store stands still.
+// moves as that state does (breathing while calm, stamping while angry, bobbing while selling, swaying while
+// idle, deep slow breaths while asleep, shivering while sick), so that nobody in the store stands still.
 
 #include <string>
 
@@ -15,8 +16,6 @@ class StoreFigure : public qm::Component {
   public:
     static constexpr float kBreathSeconds = 1.6f;
     static constexpr float kBreathDepth = 0.025f;
-    static constexpr float kStampSeconds = 0.35f;
-    static constexpr float kStampHeight = 6.0f;
 
     // Picture of a state: `pictures` + state ("Store/Staff/sakura0/" + "sleep"); `idle` names the calm one.
     std::string pictures;
@@ -31,7 +30,19 @@ class StoreFigure : public qm::Component {
     void update() override;
 
   private:
+    // How a state moves: its period, breathing depth, hop height, shake and tilt (px and degrees).
+    struct Motion {
+        float seconds;
+        float breath;
+        float hop;
+        float shake;
+        float tilt;
+        bool stamp;
+    };
+    static Motion motionOf(const std::string& state);
+
     std::string state_ = "idle";
+    float baseX_ = 0.0f;
     float clock_ = 0.0f;
     float baseY_ = 0.0f;
 };

@@ -6,13 +6,17 @@
 #include "frame/StorageController.h"
 #include "town/CoinEfectController.h"
 #include "town/MaketController.h"
+#include "town/ProductEfectController.h"
 #include "town/TownPopups.h"
 
 void ContainerItemProductController::onEnable() {
-    // Labels cut short by closing the popup do not come back at the next opening.
+    // Labels and icons cut short by closing the popup do not come back at the next opening.
     if (auto parent = object().parent())
         for (auto child : parent->children())
             if (child && child->name() == "coin") child->destroy();
+    if (maket && maket->panelFrame)
+        for (auto child : maket->panelFrame->children())
+            if (child && child->name() == "product") child->destroy();
 }
 
 void ContainerItemProductController::OnClick() {
@@ -30,8 +34,21 @@ void ContainerItemProductController::OnClick() {
     auto effect = label->get<CoinEfectController>();
     effect->costProduct = costProduct;
     effect->timeDelay = kLabelDelay;
+    const bool flies = flyToStorage();
     StorageController::checknewProduct(IDProduct - CommonObjectScript::kFirstProduct);
     ++CommonObjectScript::product(IDProduct);
     hud->AddDollar(-costProduct);
-    if (hud) hud->Storage_Active();
+    // Without a flying icon to land on it, the storage button pulses at once.
+    if (!flies) hud->Storage_Active();
+}
+
+bool ContainerItemProductController::flyToStorage() {
+    if (!maket || !maket->panelFrame || !qm::Templates::has(ProductEfectController::kTemplate)) return false;
+    auto icon = qm::Templates::instantiate(ProductEfectController::kTemplate, maket->panelFrame);
+    const glm::vec3 at = maket->panelFrame->worldToLocal() * glm::vec4(object().position(), 1.0f);
+    icon->setLocalPosition({at.x, at.y, icon->localPosition().z});
+    icon->setLocalScale(glm::vec3(1.0f));
+    icon->setName("product");
+    icon->get<ProductEfectController>()->IDProduct = IDProduct;
+    return true;
 }

@@ -23,4 +23,8 @@ class ContainerItemProductController : public qm::Component {
 
     void onEnable() override;
     void OnClick();
+
+  private:
+    // The flying icon of a bought unit; false when the popup has no frame for it.
+    bool flyToStorage();
 };

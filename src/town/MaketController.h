@@ -14,7 +14,8 @@ class ContainerItemProductController;
 class ProductInfomation;
 namespace qm {
 class Label;
-}
+class Object;
+}  // namespace qm
 
 class MaketController : public TownPopup {
   public:
@@ -25,6 +26,7 @@ class MaketController : public TownPopup {
 
     std::vector<qm::Handle<ContainerItemProductController>> listContainerItemProduct;
     qm::Handle<qm::Label> labelTop;
+    qm::Handle<qm::Object> panelFrame;  // where bought products fly from their tile to the storage button
     std::vector<std::shared_ptr<ProductInfomation>> listProductInformation;
     int count = 0;
 

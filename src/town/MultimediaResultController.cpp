@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
+#include "store/ShopCenterScript.h"
 #include "town/TownScenesController.h"
 #include "ui/Label.h"
 
@@ -20,7 +21,7 @@ void MultimediaResultController::Draw() {
     if (getBonueResearch)
         getBonueResearch(result);
     else
-        qm::log::info("advertising: no store to take {}% more customers", result);
+        ShopCenterScript::getBonueResearch(result);
     resultString = TownScenesController::text("MutilmediaResultOne") + std::to_string(result) +
                    TownScenesController::text("MutilmediaResultTow");
 }

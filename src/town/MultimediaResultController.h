@@ -20,8 +20,8 @@ class MultimediaResultController : public TownResultPopup {
     static constexpr int kAboveForRange = 30;
     static constexpr int kScale = 1000;
 
-    // The store's share of the result: its owed bonus customers grow by percent x its most customers / 100.
-    // Filled by the store when it starts.
+    // Who takes the result in place of the store (whose owed bonus customers grow by percent x its most
+    // customers / 100); empty in the game, so that the store takes it.
     static inline std::function<void(int percent)> getBonueResearch;
 
     int minRation = 0;

@@ -2,10 +2,10 @@
 
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/Runtime.h"
 #include "engine/Xml.h"
 #include "frame/CommonObjectScript.h"
 #include "missions/DialogShop.h"
-#include "shell/GameServices.h"
 #include "shell/VariableSystem.h"
 #include "town/LotteryController.h"
 #include "town/TownPopups.h"

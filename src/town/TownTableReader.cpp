@@ -1,7 +1,7 @@
 #include "town/TownTableReader.h"
 
 #include "engine/Log.h"
-#include "shell/GameServices.h"
+#include "engine/Runtime.h"
 
 #include <charconv>
 #include <stdexcept>
@@ -36,7 +36,7 @@ std::int16_t TownTableReader::Row::shortNumber(std::string_view value, std::size
 
 std::optional<qm::Xml::Node> TownTableReader::root(std::string_view resource) {
     try {
-        return qm::Xml::load(GameServices::resources(), resource).root();
+        return qm::Xml::load(qm::Runtime::resources(), resource).root();
     } catch (const std::exception& problem) {
         qm::log::error("{}: cannot be read: {}", resource, problem.what());
         return std::nullopt;

@@ -15,7 +15,6 @@
 #include "factory/MachineController.h"
 #include "frame/CommonObjectScript.h"
 #include "frame/CreatAndControlPanelHelp.h"
-#include "frame/FrameNeighbours.h"
 #include "frame/StorageController.h"
 #include "frame/WarningTextView.h"
 #include "missions/DialogShop.h"
@@ -65,7 +64,6 @@ void FactoryFixture::SetUp() {
     MissionData::reset();
     DialogShop::ResetBoughtItem();
     MissionPowerUp::Reset();
-    FrameNeighbours::reset();
     CreatAndControlPanelHelp::countClickHelpPanel = 0;
     WarningTextView::clearQueue();
     StorageController::memoryProduct.fill(-1);
@@ -92,7 +90,6 @@ void FactoryFixture::TearDown() {
     MissionData::reset();
     DialogShop::ResetBoughtItem();
     MissionPowerUp::Reset();
-    FrameNeighbours::reset();
     WarningTextView::clearQueue();
     qm::Scenes::clear();
     if (!overlay_.empty()) std::filesystem::remove_all(overlay_);

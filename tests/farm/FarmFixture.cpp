@@ -8,7 +8,6 @@
 #include "engine/Time.h"
 #include "farm/FarmCenterScript.h"
 #include "frame/CommonObjectScript.h"
-#include "frame/FrameNeighbours.h"
 #include "frame/StorageController.h"
 #include "frame/WarningTextView.h"
 #include "missions/DialogShop.h"
@@ -33,7 +32,6 @@ void FarmFixture::SetUp() {
     MissionData::reset();
     DialogShop::ResetBoughtItem();
     MissionPowerUp::Reset();
-    FrameNeighbours::reset();
     WarningTextView::clearQueue();
     StorageController::memoryMaterial.fill(-1);
     CommonObjectScript::arrayMaterials = {};
@@ -55,7 +53,6 @@ void FarmFixture::TearDown() {
     MissionData::reset();
     DialogShop::ResetBoughtItem();
     MissionPowerUp::Reset();
-    FrameNeighbours::reset();
     qm::Scenes::clear();
     if (!overlay_.empty()) std::filesystem::remove_all(overlay_);
     RuntimeTest::TearDown();

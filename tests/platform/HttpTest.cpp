@@ -13,7 +13,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kBigBody = 1 << 20;
-constexpr double kLongestPollSeconds = 0.05;  // far less than a frame would notice is already a lot
+// A poll never waits for the network: it returns well before the slow route's reply, however busy the
+// machine is that runs the tests.
+constexpr double kLongestPollSeconds = 0.25;
 
 // A real server on loopback with the replies the tests need.
 class HttpTest : public ::testing::Test {

@@ -1,6 +1,7 @@
 // A relaunch is a real second process on the same user folder: it must see hearts, diamonds, language,
 // tutorials and mission and achievement progress exactly as the first left them. The test runs its own
 // program again with a filter that picks the second half, which is skipped when run on its own.
+#include "engine/Runtime.h"
 #include "platform/UserFolder.h"
 #include "shell/StateTest.h"
 
@@ -19,6 +20,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kFolderVariable = "QM_RELAUNCH_FOLDER";
 constexpr const char* kReportVariable = "QM_RELAUNCH_REPORT";
+const fs::path kAssets = fs::path(QM_TEST_BIN_DIR) / "assets";
 
 const char* const kKeys[] = {"language",
                              "heart",
@@ -97,15 +99,14 @@ TEST(Relaunch, ASecondProcessSeesTheStateAsTheFirstLeftIt) {
     {
         UserFolder user;
         ASSERT_EQ(user.open(folder), UserFolder::Status::Ready) << user.error();
-        Preferences store(folder);
-        store.load();
-        GameServices::setPreferences(&store);
+        Runtime::open(kAssets, {}, folder);
+        Preferences& store = Runtime::preferences();
         resetGameState();
         loadAsAtLaunch();
         playFirstLaunch();
         ASSERT_TRUE(store.flush());  // the frame's end
         first = report(store);
-        GameServices::setPreferences(nullptr);
+        Runtime::close();
         resetGameState();
     }
     EXPECT_EQ(readAll(folder / Preferences::kFileName).empty(), false);
@@ -130,14 +131,13 @@ TEST(Relaunch, SecondProcessReports) {
     if (folder == nullptr || reportFile == nullptr) GTEST_SKIP() << "only run by the relaunch test";
     UserFolder user;
     ASSERT_EQ(user.open(folder), UserFolder::Status::Ready) << user.error();
-    Preferences store(folder);
-    store.load();
-    GameServices::setPreferences(&store);
+    Runtime::open(kAssets, {}, folder);
+    Preferences& store = Runtime::preferences();
     resetGameState();
     loadAsAtLaunch();
     EXPECT_FALSE(store.changed());  // a launch with everything stored writes nothing back
     std::ofstream(reportFile, std::ios::binary | std::ios::trunc) << report(store);
-    GameServices::setPreferences(nullptr);
+    Runtime::close();
 }
 
 }  // namespace

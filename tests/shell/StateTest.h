@@ -1,11 +1,13 @@
 #pragma once
-// A fixture for the game's lasting state: a fresh preference store in a scratch user folder, the shipped data
-// (with an optional overlay folder for broken copies), a fixed wall clock, every static field as in a fresh
-// process, and a watch on the log that fails the test on any error it did not expect.
+// A fixture for the game's lasting state: the game's services opened on a scratch user folder with a fresh
+// preference store, the shipped data (with an optional overlay folder for broken copies), a fixed wall clock,
+// every static field as in a fresh process, and a watch on the log that fails the test on any error it did
+// not expect.
 
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/ResourcePaths.h"
+#include "engine/Runtime.h"
 #include "factory/FactoryScenesController.h"
 #include "missions/AchievementInGameControl.h"
 #include "missions/DialogAchievement.h"
@@ -13,7 +15,6 @@
 #include "platform/Scratch.h"
 #include "platform/WallClock.h"
 #include "shell/DataCache.h"
-#include "shell/GameServices.h"
 #include "shell/VariableSystem.h"
 #include "town/TownScenesController.h"
 
@@ -43,14 +44,7 @@ inline void resetGameState() {
 class StateTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::filesystem::create_directories(overlay_.path());
-        resources_ =
-            std::make_unique<ResourcePaths>(std::filesystem::path(QM_SOURCE_DIR) / "assets", overlay_.path());
-        store_.load();
         clock_.set(kStartTime);
-        GameServices::setPreferences(&store_);
-        GameServices::setResources(resources_.get());
-        GameServices::setWallClock(&clock_);
         resetGameState();
         log::setWatcher([this](log::Level level, std::string_view text) {
             (level == log::Level::Error ? errors_ : infos_).emplace_back(text);
@@ -60,9 +54,6 @@ class StateTest : public ::testing::Test {
     void TearDown() override {
         log::setWatcher({});
         resetGameState();
-        GameServices::setPreferences(nullptr);
-        GameServices::setResources(nullptr);
-        GameServices::setWallClock(nullptr);
         for (const std::string& error : errors_) {
             const bool expected =
                 std::any_of(expected_.begin(), expected_.end(),
@@ -92,9 +83,23 @@ class StateTest : public ::testing::Test {
 
     ScratchFolder folder_;
     ScratchFolder overlay_;
-    Preferences store_{folder_.path()};
-    std::unique_ptr<ResourcePaths> resources_;
-    WallClock clock_;
+
+  private:
+    // The game's services opened on the scratch folders, for the members below and the game's own code.
+    bool openRuntime() {
+        std::filesystem::create_directories(overlay_.path());
+        Runtime::open(std::filesystem::path(QM_TEST_BIN_DIR) / "assets", overlay_.path(), folder_.path());
+        return true;
+    }
+    struct Closer {
+        ~Closer() { Runtime::close(); }
+    };
+    bool opened_ = openRuntime();
+    Closer closer_;
+
+  protected:
+    Preferences& store_ = Runtime::preferences();
+    WallClock& clock_ = Runtime::clock();
 
   private:
     std::vector<std::string> errors_, infos_, expected_;

@@ -4,7 +4,6 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "frame/CommonObjectScript.h"
-#include "frame/FrameNeighbours.h"
 #include "frame/WarningTextView.h"
 #include "missions/DialogShop.h"
 #include "missions/MissionData.h"
@@ -31,7 +30,6 @@ void StoreFixture::SetUp() {
     MissionData::reset();
     DialogShop::ResetBoughtItem();
     MissionPowerUp::Reset();
-    FrameNeighbours::reset();
     WarningTextView::clearQueue();
     CommonObjectScript::arrayProducts = {};
     CommonObjectScript::isGuide = false;
@@ -54,7 +52,6 @@ void StoreFixture::TearDown() {
     MissionData::reset();
     DialogShop::ResetBoughtItem();
     MissionPowerUp::Reset();
-    FrameNeighbours::reset();
     qm::Scenes::clear();
     RuntimeTest::TearDown();
 }

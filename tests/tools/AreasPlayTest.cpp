@@ -45,9 +45,10 @@ std::string openEverything() {
            "tap \"UI Root/Mission/Dialog/DialogDailyGift/Main/Close\"\nwait 2\n";
 }
 
-// From the map, the briefing of `mission` and its Start.
+// From the map, the briefing of `mission` and its Start. The map's second page begins at mission 16.
 std::string start(int mission) {
-    return "tap \"UI Root/Scroll View/Map/Background1/MissionItem/" + std::to_string(mission) +
+    const char* page = mission < 16 ? "Background1" : "Background2";
+    return "tap \"UI Root/Scroll View/Map/" + std::string(page) + "/MissionItem/" + std::to_string(mission) +
            "/Button\"\nwait 2\ntap \"UI Root/Mission/Dialog/DialogMission/DialogMid/Start\"\nwait 8\n";
 }
 
@@ -135,6 +136,31 @@ TEST_F(AreasPlay, WheatFromTheFarmBecomesBreadWhileThePlayerIsElsewhere) {
                             "text \"CommonObject/PanelStorage/Main/List/Item0/Count\"\n");
     expectClean(run);
     EXPECT_EQ(run.out, "2\n1\n") << "four wheat harvested, two baked into the one bread";
+}
+
+// Mission 20 lets the bakery reach level 2. The upgrade is paid in the town and ends a game day and more
+// later; a bakery placed after it has the seven queue places of level 2.
+TEST_F(AreasPlay, TechnologyRaisesTheLevelOfMachinesPlacedAfterIt) {
+    const std::string buyBakery =
+        "tap \"ButtonBG/4\"\nwait 1.5\ntap \"ButtonBG/4/buttonView/Back0/Button\"\nwait 2\n";
+    const Played run = play("drag 900 400 200 400\nwait 1\n" + start(20) +
+                            "tap \"CommonObject/NewItemsPopup/Main/Close\"\nwait 1.5\n"
+                            "tap \"CommonObject/Btn_Factory\"\nwait 6\n" +
+                            buyBakery +
+                            "tap \"CommonObject/Btn_City\"\nwait 6\n"
+                            "tap \"BGTowns/Towns/Technology\"\nwait 1\n"
+                            "tap \"UI Root/PopupTown/PopupTechnogy/Body/Icon1\"\nwait 0.5\n"
+                            "tap \"UI Root/PopupTown/PopupTechnogy/Body/PanelInfor/Upgrade\"\nwait 50\n"
+                            "key back\nwait 1\n"
+                            "tap \"CommonObject/Btn_Factory\"\nwait 6\n"
+                            "tap \"Machine1\"\nwait 1.5\n"
+                            "tap \"Machine1/buttonView/Sell\"\nwait 1\n"
+                            "tap \"UI Root/PanelComfirm/Main/Ok\"\nwait 1.5\n" +
+                            buyBakery +
+                            "tap \"Machine1\"\nwait 1.5\n"
+                            "text \"Machine1/ProductQueue/Panel/Free6\"\n");
+    expectClean(run);
+    EXPECT_EQ(run.out, "Empty\n");
 }
 
 // A mission whose targets are all on the farm, played to its result.

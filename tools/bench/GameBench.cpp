@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 
 #include "app/Game.h"
 #include "common/EverythingOpen.h"
 #include "common/GameLink.h"
 #include "engine/Object.h"
+#include "engine/Preferences.h"
 #include "engine/Scenes.h"
 #include "factory/FactoryScenesController.h"
 #include "factory/MachineController.h"
@@ -56,10 +58,16 @@ int typeFor(int slot) {
 
 }  // namespace
 
-bool GameBench::start(const std::filesystem::path& scratch) {
+bool GameBench::start(const std::filesystem::path& scratch, const std::string& language) {
     const auto folder = scratch / "user";
     std::filesystem::create_directories(folder);
     if (!tools::EverythingOpen::prepare(folder, kSeed)) return false;
+    if (!language.empty()) {
+        Preferences store(folder);
+        store.load();
+        store.setText(VariableSystem::kLanguageKey, language);
+        if (!store.flush()) return false;
+    }
     app::Options options;
     options.saveFolder = folder;
     options.seed = kSeed;

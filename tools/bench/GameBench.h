@@ -16,8 +16,9 @@ class GameBench {
     // The mission whose records the mission scenes are shown with: one that uses every area.
     static constexpr int kBusyMission = 50;
 
-    // Starts the game on a fresh folder under `scratch`; false when it cannot start (the log says why).
-    bool start(const std::filesystem::path& scratch);
+    // Starts the game on a fresh folder under `scratch`, in English unless `language` says otherwise
+    // ("English" or "Vietnamese"); false when it cannot start (the log says why).
+    bool start(const std::filesystem::path& scratch, const std::string& language = {});
     void close();
 
     // Reads `mission` when above 0, asks the overlay for `scene` and runs frames until it is shown. Returns

@@ -125,6 +125,7 @@ bool runGameCases(const GameRunOptions& options, const std::vector<std::string>&
             }
         }
         series.print(scene);
+        std::fprintf(stderr, "%s rss_mib=%.1f\n", scene.c_str(), statusMib("VmRSS"));
     }
     floorSeries.print("floor_beside_game");
     std::printf("scene_change longest_frame_ms=%.3f scene=%s start_up_longest_frame_ms=%.3f\n", longestChange,

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -51,9 +52,15 @@ int Launch::probe(std::string_view kind, const std::filesystem::path& scratch) {
         display.present();
         return 0;
     }
+    const auto begun = std::chrono::steady_clock::now();
     GameBench game;
     if (!game.start(scratch)) return 1;
+    const auto started = std::chrono::steady_clock::now();
     game.frame();
+    using Ms = std::chrono::duration<double, std::milli>;
+    // Where the game's own part of the launch goes: its start-up, then its first frame.
+    std::fprintf(stderr, "launch start_ms=%.1f first_frame_ms=%.1f\n", Ms(started - begun).count(),
+                 Ms(std::chrono::steady_clock::now() - started).count());
     // The first frame is on the screen: the launch is over, and how the game ends is not part of it.
     ::_exit(0);
 }

@@ -11,7 +11,7 @@
 #include "missions/ReadXML.h"
 #include "online/ReplyJson.h"
 #include "shell/DataCache.h"
-#include "shell/GameServices.h"
+#include "engine/Runtime.h"
 #include "shell/TextTable.h"
 #include "shell/VariableSystem.h"
 #include "store/StaffTable.h"
@@ -122,7 +122,7 @@ std::vector<FileReader> missionReaders() {
     std::vector<FileReader> readers;
     for (int level : {1, 2, 3, 10, 25, 50}) {
         readers.push_back({MissionData::resourceOf(level),
-                           [level] { (void)MissionData::read(GameServices::resources(), level); }});
+                           [level] { (void)MissionData::read(qm::Runtime::resources(), level); }});
     }
     return readers;
 }
@@ -158,7 +158,7 @@ std::vector<FileReader> tableReaders() {
              }
          }},
         {DialogAchievement::kTableResource, DialogAchievement::ReadAchievementTable},
-        {"Settings", [] { qm::Settings::load(GameServices::resources()); }},
+        {"Settings", [] { qm::Settings::load(qm::Runtime::resources()); }},
         xml("Farm/XMLFile/ElementFarm"),
         xml("Farm/XMLFile/FrameItem"),
         texts("Mission/Language/EN"),

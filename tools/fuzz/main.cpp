@@ -26,7 +26,6 @@
 #include "Targets.h"
 #include "engine/ResourcePaths.h"
 #include "engine/Runtime.h"
-#include "shell/GameServices.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -145,9 +144,6 @@ int main(int argc, char** argv) {
     fs::create_directories(scratch / "user");
     const fs::path assets = qm::ResourcePaths::besideExecutable();
     qm::Runtime::open(assets, scratch / "overlay", scratch / "user");
-    GameServices::setPreferences(&qm::Runtime::preferences());
-    GameServices::setResources(&qm::Runtime::resources());
-    GameServices::setWallClock(&qm::Runtime::clock());
     spdlog::set_level(spdlog::level::off);
 
     int unknown = 0;

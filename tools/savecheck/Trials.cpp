@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kFaultsKept = 10;
-constexpr int kLongestKillWaitUs = 60000;  // a writer's start-up and some dozens of saves
+constexpr int kLongestKillWaitUs = 20000;  // some saves' worth
 constexpr std::int64_t kFramesBefore = 30;
 
 std::string readFile(const fs::path& file) {
@@ -89,12 +89,17 @@ std::int64_t Trials::killWriter(const fs::path& folder, int microseconds) {
         ::_exit(127);
     }
     ::close(out[1]);
+    // Once the writer's first save of this run has come back, it is killed at a random moment of the saves
+    // that follow, so that every kill lands while it saves rather than while it starts.
+    std::string reported;
+    char buffer[4096];
+    for (ssize_t n;
+         reported.find('\n') == std::string::npos && (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        reported.append(buffer, std::size_t(n));
     ::usleep(static_cast<useconds_t>(microseconds));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
-    std::string reported;
-    char buffer[4096];
     for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) reported.append(buffer, std::size_t(n));
     ::close(out[0]);
     if (WIFEXITED(status))
@@ -114,9 +119,6 @@ Outcome Trials::kills(int rounds) {
     for (int round = 1; round <= rounds; ++round) {
         const std::int64_t reported = killWriter(folder, wait(random_));
         ++outcome.rounds;
-        if (reported == 0 && known == 0 && !fs::exists(folder / qm::Preferences::kFileName)) {
-            continue;  // killed before its first save: the relaunch starts afresh, as it should
-        }
         const std::int64_t found = relaunch(folder, outcome, "kill " + std::to_string(round));
         if (found < 0) continue;
         const std::int64_t taken = std::max(known, reported);

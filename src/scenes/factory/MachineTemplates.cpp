@@ -98,6 +98,9 @@ void buildMachine(Object& root, int type, const ControllerPtr& states) {
     clouds(self, "Steam", "Factory/Machine/Steam");
     clouds(self, "Smoke", "Factory/Machine/Smoke");
     sprite(self, "Lamp", "Factory/Machine/Spark", {-0.52f, 0.95f}, "Default", 1);
+    // An empty renderer on the machine itself carries the machine's sorting layer: a press on the machine
+    // then reaches it rather than the slot under it, also when the slot was built after it (a later visit).
+    root.add<SpriteRenderer>();
     root.add<BoxCollider>(kTapArea, kTapCentre);
     root.add<Animator>(states);
     root.add<MachineController>();

@@ -7,6 +7,7 @@
 #include "frame/CreatAndControlPanelHelp.h"
 #include "scenes/missions/AchievementTemplates.h"
 #include "scenes/missions/ResultTemplates.h"
+#include "scenes/store/StoreScenes.h"
 #include "shell/TextTable.h"
 
 namespace qm::scenes::frame {
@@ -28,6 +29,8 @@ SceneCameras buildMissionFrame(const std::string& sceneName) {
     registerFrameTemplates();
     SceneCameras cameras = makeCameras();
     if (!Object::findWithTag(CommonObjectScript::kTag)) Templates::instantiate(kHudTemplate);
+    // The store runs from the mission's first scene, whatever it is; a later copy gives way to it.
+    store::makeStoreSimulation();
     missions::registerResultTemplates();
     missions::registerAchievementTemplates();
     missions::placeRunDialogs();

@@ -22,6 +22,8 @@ inline constexpr const char* kHandTapHelpTemplate = "Help/HandTapHelp";
 // Registers the frame's templates (once) and its stand-in scenes "Farm", "Factory", "Store", "Town" and
 // "VilageResearch".
 void registerFrameScenes();
+// Puts the stand-ins back in place of the area scenes (tests that played the real ones).
+void restoreStandInScenes();
 // Registers the templates only, for the area scenes that replace the stand-ins.
 void registerFrameTemplates();
 

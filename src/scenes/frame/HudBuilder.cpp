@@ -25,7 +25,13 @@ constexpr int kHudDepth = 100;
 constexpr float kColumnX = -585.0f;
 constexpr glm::vec2 kTile{72.0f, 72.0f};
 constexpr float kPlaceIcon = 54.0f;
-constexpr float kWeatherScale = 0.45f;
+// The sky card with the clock bar under it sits in the top bar's band, clear of the farm's ponds and the
+// factory's first slot below it; the weather's walk is shrunk to fit the card.
+constexpr float kWeatherScale = 0.36f;
+constexpr glm::vec2 kSkyCard{124.0f, 84.0f};
+constexpr glm::vec2 kSkyAt{-262.0f, 312.0f};
+constexpr glm::vec2 kClockAt{-262.0f, 261.0f};
+constexpr glm::vec2 kWeatherAt{-258.0f, 308.0f};
 
 // The badge of a scene button: hidden in "Nomal", bobbing in "Active".
 ControllerPtr badgeMotion() {
@@ -70,8 +76,8 @@ void days(Handle<Object> frame) {
     look::label(pill->objectHandle(), "Weekday", Text::Body, "", {78, 40}, {-100, 1});
     look::picture(pill->objectHandle(), "Dot", "Common/Ui/DotOff", {9, 9}, {-56, 1}, look::kDepthText);
     look::label(pill->objectHandle(), "DaysLeft", Text::Body, "", {196, 40}, {44, 1});
-    look::picture(group, "Sky", "Frame/Hud/SkyCard", {140, 110}, {-262, 295}, look::kDepthPanel);
-    auto frameBar = look::picture(group, "ClockFrame", "Common/Ui/ProgressFrame", {124, 18}, {-262, 229},
+    look::picture(group, "Sky", "Frame/Hud/SkyCard", kSkyCard, kSkyAt, look::kDepthPanel);
+    auto frameBar = look::picture(group, "ClockFrame", "Common/Ui/ProgressFrame", {124, 18}, kClockAt,
                                   look::kDepthContent);
     auto fill = look::picture(frameBar->objectHandle(), "Fill", "Common/Ui/ProgressFillGold", {108, 10},
                               {0, 0}, look::kDepthContent + 1);
@@ -83,7 +89,7 @@ void days(Handle<Object> frame) {
 
 // The weather icon walks its legs in the parent's space; the parent is shrunk so that the walk fits the card.
 void weather(Handle<Object> frame) {
-    auto group = look::node(frame, "Fr_weather", {-256, 290});
+    auto group = look::node(frame, "Fr_weather", kWeatherAt);
     group->setLocalScale(glm::vec3(kWeatherScale));
     auto icon =
         look::picture(group, "icon_weather", "Frame/Weather/may", {76, 76}, {-75, -50}, look::kDepthText);

@@ -43,4 +43,8 @@ void registerFrameScenes() {
         if (!Scenes::has(stand.scene)) Scenes::add(stand.scene, [&stand] { buildStand(stand); });
 }
 
+void restoreStandInScenes() {
+    for (const Stand& stand : kStands) Scenes::add(stand.scene, [&stand] { buildStand(stand); });
+}
+
 }  // namespace qm::scenes::frame

@@ -24,7 +24,7 @@ void buildNewItems(Object& root) {
     auto main = look::node(root.handle(), "Main");
     main->setLocalScale(glm::vec3(0.0f));
     auto self = root.add<PanelNewItemScript>();
-    look::panel(main, "Panel", {700, 520}, {0, -30});
+    look::panel(main, "Panel", {700, 560}, {0, -45});
     self->listLabels[6] = look::ribbon(main, "Ribbon", "CONGRATULATIONS!", 520, {0, 220});
     self->listLabels[7] =
         look::label(main, "Subtitle", Text::Heading, "You have unlocked:", {560, 44}, {0, 120});
@@ -40,7 +40,7 @@ void buildNewItems(Object& root) {
         self->listLabels[i]->setFontSize(22.0f);
         self->listItems[i] = seat;
     }
-    auto close = look::button(main, "Close", look::ButtonKind::Go, {220, 80}, {0, -250}, "Close");
+    auto close = look::button(main, "Close", look::ButtonKind::Go, {220, 80}, {0, -268}, "Close");
     self->listLabels[8] = close->object().child("Label")->get<Label>();
     close->onClick.add([self] { self->OK_Click(); });
 }

@@ -7,8 +7,10 @@
 #include "missions/DialogMissionRight.h"
 #include "missions/ItemPowerUp.h"
 #include "missions/MissionPowerUp.h"
+#include "online/Avatar.h"
 #include "scenes/common/Look.h"
 #include "scenes/missions/BriefingParts.h"
+#include "scenes/online/OnlineLook.h"
 #include "ui/Button.h"
 #include "ui/Grid.h"
 #include "ui/Label.h"
@@ -44,7 +46,8 @@ void rankRow(Handle<Object> panel, int number) {
     auto row = look::picture(panel, "ItemRank" + std::to_string(number), "Common/Ui/Row",
                              {kSideSize.x - 50, 72}, {0, y}, 12)
                    ->objectHandle();
-    look::picture(row, "Avatar", "Briefing/Avatar", {56, 56}, {-100, 0});
+    online::avatar(row, {-100, 0}, 60.0f);
+    row->add<Avatar>();
     auto name = look::label(row, "Name", Text::Small, "", {170, 28}, {30, 14});
     name->setAlign(Label::Align::Left);
     auto money = look::label(row, "Money", Text::Body, "", {170, 28}, {30, -14});

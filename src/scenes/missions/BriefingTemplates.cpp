@@ -2,6 +2,7 @@
 
 #include "engine/BoxCollider.h"
 #include "engine/Object.h"
+#include "engine/Runtime.h"
 #include "engine/Templates.h"
 #include "missions/DialogMission.h"
 #include "missions/DialogShop.h"
@@ -45,7 +46,12 @@ void buildMarker(Object& root) {
 
 // A booster of the shop's grid: its picture, its price and its marks.
 void buildBoosterCell(Object& root) {
-    auto body = look::picture(root.handle(), "Tile", "Common/Ui/ButtonTile", glm::vec2(kTileSize));
+    // The tile's picture sits on the object that takes the press, so that the press finds it drawn above the
+    // shop's backdrop.
+    const SpritePtr tile = Runtime::sprite("Common/Ui/ButtonTile");
+    auto body = root.add<UiSprite>(tile, tile->sliced() ? UiSprite::Type::Sliced : UiSprite::Type::Simple);
+    body->setSize(glm::vec2(kTileSize));
+    body->setDepth(look::kDepthContent);
     look::picture(root.handle(), "Icon", ItemShop::pictureOf(1), glm::vec2(kTileSize * 0.72f), {0, 8}, 22);
     auto cost = look::picture(root.handle(), "Cost", "Common/Ui/Pill", {70, 34}, {0, -40}, 24);
     look::picture(cost->objectHandle(), "Diamond", kDiamondIcon, {24, 24}, {-17, 0}, 25);
@@ -66,8 +72,10 @@ void buildBoosterCell(Object& root) {
 
 Handle<Button> tile(Handle<Object> parent, std::string name, const std::string& icon, float size,
                     glm::vec2 at) {
-    auto root = look::node(parent, std::move(name), at);
-    auto body = look::picture(root, "Tile", "Common/Ui/ButtonTile", glm::vec2(size));
+    // The tile's own picture is on the object that takes the press, so that the press finds it drawn above
+    // the backdrop.
+    auto body = look::picture(parent, std::move(name), "Common/Ui/ButtonTile", glm::vec2(size), at);
+    auto root = body->objectHandle();
     look::picture(root, "Icon", icon, glm::vec2(size * kTileIcon), {0, 3}, 22);
     auto select = look::picture(root, "Select", kSelectFrame, glm::vec2(size * kFrameGrow), {0, 0}, 26);
     select->object().setActive(false);

@@ -5,6 +5,7 @@
 #include "engine/Scenes.h"
 #include "engine/Tween.h"
 #include "missions/MissionControl.h"
+#include "online/InterstitialCtrl.h"
 #include "scenes/common/Cameras.h"
 #include "scenes/common/Look.h"
 #include "scenes/missions/AchievementTemplates.h"
@@ -12,6 +13,7 @@
 #include "scenes/missions/GiftTemplates.h"
 #include "scenes/missions/MissionMapPages.h"
 #include "scenes/missions/ResultTemplates.h"
+#include "scenes/online/OnlineDialogs.h"
 #include "scenes/shell/ShellDialogs.h"
 #include "shell/DialogLoading.h"
 #include "ui/Button.h"
@@ -56,6 +58,9 @@ Handle<Button> roundButton(Handle<Object> parent, const char* name, const std::s
 // The heart counter: the heart with the count on it, the countdown to the next heart, and "+" to refill.
 void buildLife(Handle<Object> buttons, Handle<MissionControl> control) {
     auto life = look::picture(buttons, "Life", "Common/Ui/Pill", kLifePill, kLifeAt)->objectHandle();
+    // The counter itself offers the heart refill.
+    life->add<BoxCollider>(kLifePill);
+    bind(life->add<Button>(), control, [](MissionControl& map) { map.ShowRefillDialog(); });
     auto heart = look::picture(life, "Icon", "Common/Icon/Heart", glm::vec2(76.0f),
                                {-kLifePill.x / 2 + 14, 2}, look::kDepthContent + 2);
     Tween::scale(heart->objectHandle(), glm::vec3(1.08f, 1.08f, 1.0f), 0.6f).ease(Ease::InOutSine).pingPong();
@@ -78,21 +83,26 @@ void buildDiamond(Handle<Object> buttons, Handle<MissionControl> control) {
     look::setUsable(*gems, MissionControl::freeGemsOffered());
 }
 
-// The social layer's buttons: kept in the layout under their names, hidden until that layer comes.
+// The friends' buttons: the inbox with its unread badge, inviting and sending hearts in the lower left, the
+// friend milestones with their badge in the lower right, and the connect prompt between them.
 void buildSocialButtons(Handle<Object> buttons, Handle<MissionControl> control) {
-    auto message = roundButton(buttons, "ButtonShowMessage", "Common/Icon/Info", {-590, -300}, kCornerButton,
+    auto message = roundButton(buttons, "ButtonShowMessage", "Online/Icon/Mail", {-590, -300}, kCornerButton,
                                control, [](MissionControl& map) { map.ShowMessageDialogButton(); });
     auto texture = look::node(message->objectHandle(), "Texture", {28, 28});
     look::label(texture, "CountMessage", Text::Counter, "0", {40, 36});
+    texture->setActive(false);
     auto login = look::button(buttons, "ButtonLogin", look::ButtonKind::Go, {220, 76}, {0, -300}, "");
     bind(login, control, [](MissionControl& map) { map.ShowLoginDialog(); });
-    auto invite = roundButton(buttons, "ButtonInviteFriend", "Common/Icon/Plus", {-495, -300}, kCornerButton,
-                              control, [](MissionControl& map) { map.ShowInviteFriends(); });
-    auto help = roundButton(buttons, "ButtonHelpFriend", "Common/Icon/Heart", {-400, -300}, kCornerButton,
-                            control, [](MissionControl& map) { map.ShowHelpFriends(); });
-    auto event = roundButton(buttons, "ButtonEvent", "Common/Icon/Star", {590, -300}, kCornerButton, control,
-                             [](MissionControl& map) { map.ButtonEvent(); });
-    for (auto* hidden : {&message, &login, &invite, &help, &event}) (*hidden)->object().setActive(false);
+    roundButton(buttons, "ButtonInviteFriend", "Online/Icon/Invite", {-500, -300}, kCornerButton, control,
+                [](MissionControl& map) { map.ShowInviteFriends(); });
+    roundButton(buttons, "ButtonHelpFriend", "Online/Icon/SendHeart", {-410, -300}, kCornerButton, control,
+                [](MissionControl& map) { map.ShowHelpFriends(); });
+    auto event = roundButton(buttons, "ButtonEvent", "Online/Icon/Friends", {590, -300}, kCornerButton,
+                             control, [](MissionControl& map) { map.ButtonEvent(); });
+    // The milestones dialog shows this badge while a reached milestone is unclaimed.
+    auto badge = look::picture(event->objectHandle(), "Count", "Common/Icon/Star", glm::vec2(34.0f), {26, 26},
+                               look::kDepthText + 1);
+    badge->object().setActive(false);
 }
 
 void buildButtons(Handle<Object> mission, Handle<MissionControl> control) {
@@ -130,6 +140,7 @@ void buildDialogs(Handle<Object> mission) {
     addBriefing(dialogs);
     placeAchievementDialog(dialogs);
     placeGiftDialogs(dialogs);
+    online::placeOnlineDialogs(dialogs);
 }
 
 }  // namespace
@@ -139,6 +150,7 @@ void buildMissionMap() {
     buildMapView(cameras.uiRoot);
     auto mission = look::node(cameras.uiRoot, "Mission");
     auto control = mission->add<MissionControl>();
+    mission->add<InterstitialCtrl>();
     buildButtons(mission, control);
     buildDialogs(mission);
     placeRunDialogs();

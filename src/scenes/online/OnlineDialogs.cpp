@@ -4,6 +4,7 @@
 #include "engine/Camera.h"
 #include "engine/Object.h"
 #include "engine/Templates.h"
+#include "missions/MissionControl.h"
 #include "online/DialogEventFriend.h"
 #include "online/DialogLoadingFB.h"
 #include "online/DialogLogin.h"
@@ -49,7 +50,16 @@ void buildLogin(Handle<Object> holder) {
     look::button(root, "Login", ButtonKind::Go, kButton, {130, -120});
     look::button(root, "Nothank", ButtonKind::Back, kButton, {-130, -120});
     auto self = root->add<DialogLogin>();
-    root->child("Nothank")->get<Button>()->onClick.add([self] { self->HideDialog(); });
+    // There is no social login: both buttons close the prompt, through the map when it opened it, so that
+    // its backdrop goes too.
+    for (const char* name : {"Login", "Nothank"})
+        root->child(name)->get<Button>()->onClick.add([self] {
+            if (!self) return;
+            if (auto map = self->object().getInParent<MissionControl>())
+                map->HideLoginDialog();
+            else
+                self->HideDialog();
+        });
     root->setLocalScale(glm::vec3(0.0f));
 }
 
@@ -65,26 +75,56 @@ void buildRefill(Handle<Object> holder) {
     auto root = dialogRoot(holder, "DialogRefill");
     auto black = look::backdrop(root, "BgBlack");
     black->setActive(false);
-    auto main = look::panel(root, "Main", {620, 400})->objectHandle();
+    auto main = look::panel(root, "Main", {620, 420})->objectHandle();
     auto bg = look::node(look::node(main, "Bg1"), "Texture");
-    logo(bg, 420, 190);
-    bg->child("Logo")->setName("Title");
-    if (auto title = bg->child("Title/name")) title->setName("Title");
-    look::picture(main, "Heart", "Common/Icon/Heart", {110, 100}, {0, 50});
-    look::label(main, "Full", Text::Heading, "5", {80, 50}, {0, 50});
-    look::button(main, "Refill", ButtonKind::Go, kButton, {130, -110});
-    look::button(main, "AskFriend", ButtonKind::Back, kButton, {-130, -110});
+    // The dialog names its title "Bg1/Texture/Title": the ribbon's label moves up beside the ribbon.
+    auto title = look::ribbon(bg, "Ribbon", "", 420, {0, 200});
+    title->object().setParent(bg, true);
+    look::picture(main, "Heart", "Common/Icon/Heart", {110, 100}, {0, 80});
+    look::label(main, "Full", Text::Heading, "5", {80, 50}, {0, 80});
+    look::label(main, "Content", Text::Body, "", {540, 70}, {0, -10});
+    auto refill = look::button(main, "Refill", ButtonKind::Go, kButton, {130, -120});
+    if (auto caption = refill->object().child("Label")) {
+        caption->setLocalPosition({-22, 3, 0});
+        caption->get<Label>()->setSize({140, 50});
+    }
+    look::picture(refill->objectHandle(), "Diamond", "Common/Icon/Diamond", {36, 36}, {68, 2},
+                  look::kDepthText + 1);
+    look::label(refill->objectHandle(), "Price", Text::Caption, std::to_string(DialogRefill::kPrice),
+                {30, 40}, {94, 3});
+    look::button(main, "AskFriend", ButtonKind::Back, kButton, {-130, -120});
     auto self = root->add<DialogRefill>();
     main->child("Refill")->get<Button>()->onClick.add([self] { self->ButtonRefill(); });
     main->child("AskFriend")->get<Button>()->onClick.add([self] { self->ButtonAskFriends(); });
-    closeButton(main, {285, 175}, [self] { self->HideDialog(); });
+    closeButton(main, {285, 185}, [self] { self->HideDialog(); });
     main->setLocalScale(glm::vec3(0.0f));
 }
 
-void milestoneRow(Handle<Object> main, DialogEventFriend* self, int k, float y) {
-    auto row = look::picture(main, "Button" + std::to_string(k), "Common/Ui/Card", {600, 64}, {0, y});
+constexpr float kMilestoneTop = 140.0f;
+constexpr float kMilestoneStep = 80.0f;
+
+float milestoneY(int k) {
+    return kMilestoneTop - (k - 1) * kMilestoneStep;
+}
+
+// A milestone still ahead: its slot, dimmed, with the reward and a lock where the claim button comes.
+void milestoneSlot(Handle<Object> slots, int k) {
+    auto slot =
+        look::picture(slots, "Slot" + std::to_string(k), "Common/Ui/Card", {600, 64}, {0, milestoneY(k)});
+    slot->setColor({0.86f, 0.82f, 0.74f, 1.0f});
+    auto line = slot->objectHandle();
+    look::picture(line, "Diamond", "Common/Icon/Diamond", {40, 40}, {-260, 0}, look::kDepthContent + 1)
+        ->setColor({0.7f, 0.7f, 0.7f, 1.0f});
+    look::label(line, "Reward", Text::Body, std::to_string(DialogEventFriend::kRewards[k - 1]), {70, 40},
+                {-200, 0});
+    look::picture(line, "Lock", "Common/Icon/Lock", {44, 44}, {210, 0}, look::kDepthContent + 1);
+}
+
+void milestoneRow(Handle<Object> main, DialogEventFriend* self, int k) {
+    auto row = look::picture(main, "Button" + std::to_string(k), "Common/Ui/Card", {600, 64},
+                             {0, milestoneY(k)}, look::kDepthContent + 2);
     auto line = row->objectHandle();
-    look::picture(line, "Diamond", "Common/Icon/Diamond", {40, 40}, {-260, 0}, look::kDepthContent + 1);
+    look::picture(line, "Diamond", "Common/Icon/Diamond", {40, 40}, {-260, 0}, look::kDepthContent + 3);
     look::label(line, "Reward", Text::Body, std::to_string(DialogEventFriend::kRewards[k - 1]), {70, 40},
                 {-200, 0});
     auto get = look::button(line, "Get", ButtonKind::Go, {150, 56}, {210, 0}, "Get");
@@ -97,26 +137,33 @@ void milestoneRow(Handle<Object> main, DialogEventFriend* self, int k, float y) 
     line->setActive(false);
 }
 
+// The milestone lines in both languages; the dialog shows the one of the player's language.
+void milestoneTexts(Handle<Object> main, const char* language) {
+    const bool vietnamese = std::string(language) == "Vi";
+    auto texts = look::node(main, language);
+    look::label(
+        texts, "Intro", Text::Body,
+        vietnamese ? "Mời bạn bè cùng chơi để nhận kim cương!" : "Invite friends to play and win diamonds!",
+        {600, 44}, {0, 210});
+    for (int k = 1; k <= DialogEventFriend::kMilestones; ++k) {
+        const int friends = DialogEventFriend::kThresholds[k - 1] + 1;
+        const std::string line = std::to_string(friends) + (vietnamese ? " bạn bè" : " friends");
+        look::label(texts, "Text" + std::to_string(k), Text::Body, line, {260, 40}, {-20, milestoneY(k)});
+    }
+}
+
 void buildEventFriend(Handle<Object> holder) {
     auto root = dialogRoot(holder, "DialogEventFriend");
     auto black = look::backdrop(root, "BgBlack");
     black->setActive(false);
-    auto main = look::panel(root, "Main", {720, 560})->objectHandle();
-    logo(main, 460, 270);
+    auto main = look::panel(root, "Main", {720, 580})->objectHandle();
+    logo(main, 460, 280);
     auto self = root->add<DialogEventFriend>();
-    for (const char* language : {"En", "Vi"}) {
-        auto texts = look::node(main, language);
-        for (int k = 1; k <= DialogEventFriend::kMilestones; ++k) {
-            const int friends = DialogEventFriend::kThresholds[k - 1] + 1;
-            const std::string line = std::string(language) == "Vi" ? std::to_string(friends) + " bạn bè"
-                                                                   : std::to_string(friends) + " friends";
-            look::label(texts, "Text" + std::to_string(k), Text::Body, line, {260, 40},
-                        {-20, 170 - k * 72.0f});
-        }
-    }
-    for (int k = 1; k <= DialogEventFriend::kMilestones; ++k)
-        milestoneRow(main, self.get(), k, 170 - k * 72.0f);
-    closeButton(main, {330, 250}, [self] { self->HideDialog(); });
+    auto slots = look::node(main, "Slots");
+    for (int k = 1; k <= DialogEventFriend::kMilestones; ++k) milestoneSlot(slots, k);
+    for (int k = 1; k <= DialogEventFriend::kMilestones; ++k) milestoneRow(main, self.get(), k);
+    for (const char* language : {"En", "Vi"}) milestoneTexts(main, language);
+    closeButton(main, {330, 260}, [self] { self->HideDialog(); });
     main->setActive(false);
 }
 
@@ -132,7 +179,7 @@ void buildSelectFriend(Handle<Object> holder) {
     auto fore = look::node(root, "ForeGround");
     logo(fore, 460, 290);
     look::label(fore, "Title", Text::Body, "", {600, 44}, {0, 215});
-    auto all = look::node(root, "SelectAll", {-180, -215});
+    auto all = look::node(root, "SelectAll", {-165, -215});
     look::label(all, "Label", Text::Body, "", {200, 44}, {40, 0})->setAlign(Label::Align::Left);
     auto box = look::picture(all, "CheckboxSelectAll", "Common/Ui/ButtonTile", {60, 60}, {-110, 0});
     box->object().add<BoxCollider>(glm::vec2(64.0f));
@@ -141,6 +188,7 @@ void buildSelectFriend(Handle<Object> holder) {
     auto toggle = box->object().add<Toggle>();
     toggle->setCheckmark(mark);
     listWindow(root, {0, 20});
+    look::label(root, "StateFriends", Text::Heading, "", {520, 60}, {0, 20});
     for (const char* send : {"SendInvite", "SendLife", "SendAskLife"})
         look::button(root, send, ButtonKind::Go, kButton, {170, -215});
     // Made last: the picker finds its parts as it wakes.

@@ -16,6 +16,9 @@ inline constexpr glm::vec2 kListSize{580.0f, 300.0f};
 inline constexpr int kOnlineDepth = 500;
 
 void registerRowTemplates();
+// A friend's picture in its round frame, `size` across: the silhouette shows until a picture replaces it on
+// the picture widget of the child "Avatar".
+void avatar(Handle<Object> row, glm::vec2 at, float size = 84.0f);
 // The ribbon whose title label is named "name", under "Logo", as the dialogs look it up.
 void logo(Handle<Object> body, float width, float y);
 // A list window: a clipped, vertically scrolling "ScrollView" with grids named as given.

@@ -17,12 +17,14 @@ namespace qm::scenes::online {
 using look::ButtonKind;
 using look::Text;
 
-// The friend's picture in its round frame; the silhouette shows until a cached picture replaces it.
-void avatar(Handle<Object> row, glm::vec2 at) {
-    look::picture(row, "KhungAvatar", "Online/AvatarFrame", {84, 84}, at, look::kDepthContent + 3);
-    auto face =
-        look::picture(row, "Avatar", "Online/AvatarSilhouette", {72, 72}, at, look::kDepthContent + 2);
-    face->object().add<UiTexture>();
+void avatar(Handle<Object> row, glm::vec2 at, float size) {
+    constexpr float kFace = 72.0f / 84.0f;
+    look::picture(row, "KhungAvatar", "Online/AvatarFrame", glm::vec2(size), at, look::kDepthContent + 3);
+    auto face = look::picture(row, "Avatar", "Online/AvatarSilhouette", glm::vec2(size * kFace), at,
+                              look::kDepthContent + 2);
+    auto picture = face->object().add<UiTexture>();
+    picture->setSize(glm::vec2(size * kFace));
+    picture->setDepth(look::kDepthContent + 2);
 }
 
 void buildFriendRow(Object& root) {

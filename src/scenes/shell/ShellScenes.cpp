@@ -4,6 +4,7 @@
 #include "engine/Scenes.h"
 #include "engine/Templates.h"
 #include "scenes/common/Cameras.h"
+#include "scenes/online/OnlineServices.h"
 #include "scenes/shell/MenuScene.h"
 #include "scenes/shell/ShellDialogs.h"
 #include "scenes/shell/ShellTemplates.h"
@@ -18,11 +19,12 @@ void buildStart() {
     Object::create("StartScene")->add<StartScene>();
 }
 
-// The start-up scene: the sound manager (which carries the loading overlay for the whole run) and the
-// controller that loads the player's state and asks for the title.
+// The start-up scene: the sound manager (which carries the loading overlay for the whole run), the online
+// services, and the controller that loads the player's state and asks for the title.
 void buildLoadingScene() {
     makeCameras();
     Templates::instantiate(kAudioControlTemplate);
+    online::placeOnlineServices();
     Object::create("LoadingStartMenu")->add<LoadingStartMenu>();
 }
 

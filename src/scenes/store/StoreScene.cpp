@@ -1,7 +1,9 @@
-// The scene "Store": a shop floor seen from above at an angle, the shelf of goods on the left, three counters
-// on a diagonal with their members behind them, each counter's queue of five places running down to the
-// left, a wish bubble over each row's head customer, the weather gift box, and the hint to hire in town.
+// The scene "Store": a shop seen at an angle, the wall with its windows and the door at the back, the shelf
+// of goods on the left, three counters with their members on the right, each counter's queue of five places
+// running back towards the door, a wish bubble over each row's head customer, the weather gift box, and the
+// hint to hire in town.
 
+#include <array>
 #include <string>
 
 #include "engine/BoxCollider.h"
@@ -11,13 +13,12 @@
 #include "scenes/frame/FrameScenes.h"
 #include "scenes/frame/GuideBuilder.h"
 #include "scenes/store/StoreScenes.h"
-#include "shell/VariableSystem.h"
 #include "store/CustomerScript.h"
 #include "store/EmployeeScript.h"
 #include "store/ShowItemScript.h"
-#include "store/StoreFigure.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
+#include "ui/Panel.h"
 #include "ui/UiSprite.h"
 
 namespace qm::scenes::store {
@@ -25,67 +26,66 @@ namespace {
 
 constexpr int kRows = CustomerScript::kRows;
 constexpr int kPlaces = CustomerScript::kPlaces;
-constexpr glm::vec2 kCounterSize{200.0f, 145.0f};
-constexpr glm::vec2 kStaffSize{112.0f, 158.0f};
-constexpr glm::vec2 kBubbleSize{124.0f, 87.0f};
-constexpr glm::vec2 kShelfAt{-430.0f, 10.0f};
-constexpr float kShelfSide = 360.0f;
-constexpr float kCell = kShelfSide / 4.2f;
-constexpr int kDepthFigures = look::kDepthContent;
-constexpr int kDepthBubbles = look::kDepthText;
+constexpr glm::vec2 kShelfAt{-352.0f, 40.0f};
+constexpr glm::vec2 kShelfSize{290.0f, 330.0f};
+constexpr glm::vec2 kCell{66.0f, 75.0f};
+constexpr int kDepthBubbles = 64;
+constexpr int kPopupDepth = 72;
+constexpr std::array<const char*, 3> kGiftWeather{"nang", "mua", "tuyet"};
 
-glm::vec2 counterAt(int row) {
-    return {470.0f - 70.0f * row, 150.0f - 165.0f * row};
+std::string productPicture(int index) {
+    return std::string("Factory/Button/Images/Product/") + (index < 10 ? "0" : "") + std::to_string(index);
 }
-// Feet of the customer at `place` of `row`.
-glm::vec2 placeAt(int row, int place) {
-    return counterAt(row) + glm::vec2(-150.0f - 105.0f * place, -10.0f - 28.0f * place);
+
+// Where good `good` of `goods` lies in its place, and its size: a stack of rows, the last row in front.
+glm::vec3 goodAt(int good, int goods) {
+    if (goods == 1) return {0.0f, 6.0f, 50.0f};
+    const int across = 3;
+    const float side = goods >= 9 ? 24.0f : 28.0f;
+    const int rows = (goods + across - 1) / across;
+    const int row = good / across;
+    const float x = (static_cast<float>(good % across) - 1.0f) * side * 0.78f;
+    const float y = 6.0f + (static_cast<float>(rows - 1) * 0.5f - static_cast<float>(row)) * side * 0.62f;
+    return {x, y, side};
 }
 
 void shelf(Handle<Object> parent) {
     auto group = look::node(parent, "Shelf", kShelfAt);
-    look::picture(group, "Board", "Store/Shelf", {kShelfSide, kShelfSide}, {0, 0}, look::kDepthBackdrop + 2);
+    look::picture(group, "Board", "Store/Shelf", kShelfSize, {0, 0}, look::kDepthBackdrop + 2);
     auto shown = group->add<ShowItemScript>();
     for (int index = 0; index < ShowItemScript::kProducts; ++index) {
-        const int row = index / 4;
-        const int column = index % 4;
-        const glm::vec2 at{(column - 1.5f) * kShelfSide / 4.1f, (1.5f - row) * kShelfSide / 4.1f};
+        const glm::vec2 at{(static_cast<float>(index % 4) - 1.5f) * kCell.x,
+                           (1.5f - static_cast<float>(index / 4)) * kCell.y - 4.0f};
         auto place = look::node(group, "Cake" + std::to_string(index), at);
         shown->cakes[index] = place;
-        const std::string picture =
-            std::string("Factory/Button/Images/Product/") + (index < 10 ? "0" : "") + std::to_string(index);
         const int goods = ShowItemScript::counterImg[index];
         for (int good = 0; good < goods; ++good) {
-            // A full place holds its goods in a small stack, the last drawn in front.
-            const int across = goods >= 9 ? 3 : goods >= 6 ? 3 : 1;
-            const float side = goods == 1 ? kCell * 0.8f : kCell * 0.42f;
-            const glm::vec2 offset = goods == 1 ? glm::vec2(0.0f, 4.0f)
-                                                : glm::vec2((good % across - 1) * side * 0.62f,
-                                                            16.0f - (good / across) * side * 0.45f);
-            shown->imgs[index][good] = look::picture(place, "Img" + std::to_string(good), picture,
-                                                     {side, side}, offset, look::kDepthBackdrop + 4 + good);
+            const glm::vec3 lie = goodAt(good, goods);
+            shown->imgs[index][good] =
+                look::picture(place, "Img" + std::to_string(good), productPicture(index), {lie.z, lie.z},
+                              {lie.x, lie.y}, look::kDepthBackdrop + 4 + good / 3);
         }
-        auto count = look::label(place, "Count", look::Text::Counter, "", {80, 30}, {22, -30});
-        count->setDepth(look::kDepthBackdrop + 15);
-        count->setFontSize(22.0f);
+        auto count = look::label(place, "Count", look::Text::Counter, "", {50, 26}, {18, -26});
+        count->setFontSize(20.0f);
+        count->setDepth(look::kDepthBackdrop + 8);
         shown->couters[index] = count;
     }
 }
 
 void bubble(Handle<Object> parent, CustomerScript& view, int row) {
-    const glm::vec2 at = placeAt(row, 0) + glm::vec2(46.0f, 196.0f);
+    const int depth = kDepthBubbles + row * 3;
     auto pop = look::picture(parent, "PopupService" + std::to_string(row), "Store/Bubble/Bubble", kBubbleSize,
-                             at, kDepthBubbles + row * 3);
+                             bubbleAt(row), depth);
     view.popupServices[row] = pop->objectHandle();
-    view.productIcons[row] = look::picture(pop->objectHandle(), "Product", "Factory/Button/Images/Product/00",
-                                           {50, 50}, {0, 14}, kDepthBubbles + row * 3 + 1);
-    // The bubble's own first star, then stars 5 down to 2 drawn lit from the right.
-    look::picture(pop->objectHandle(), "Star1", "Store/Bubble/StarOn", {20, 20}, {-44, -22},
-                  kDepthBubbles + row * 3 + 1);
+    view.productIcons[row] =
+        look::picture(pop->objectHandle(), "Product", productPicture(0), {42, 42}, {0, 11}, depth + 1);
+    // The bubble's own first star on the left, then stars 2 to 5; they go out from the right as patience
+    // runs down.
+    look::picture(pop->objectHandle(), "Star1", "Store/Bubble/StarOn", {17, 17}, {-38, -19}, depth + 1);
     for (int star = 0; star < CustomerScript::kStars; ++star)
         view.stars[row][star] =
             look::picture(pop->objectHandle(), "Star" + std::to_string(5 - star), "Store/Bubble/StarOn",
-                          {20, 20}, {-22.0f + 22.0f * star, -22.0f}, kDepthBubbles + row * 3 + 1);
+                          {17, 17}, {38.0f - 19.0f * static_cast<float>(star), -19.0f}, depth + 1);
 }
 
 void queues(Handle<Object> parent) {
@@ -101,79 +101,67 @@ void queues(Handle<Object> parent) {
     }
 }
 
-void staffAndCounters(Handle<Object> parent, EmployeeScript& staff) {
-    for (int slot = 0; slot < EmployeeScript::kSlots; ++slot) {
-        auto group = look::node(parent, "StaffSlot" + std::to_string(slot), counterAt(slot));
-        auto member = look::node(group, "Member", {44, 18});
-        auto body = look::picture(member, "Body", "Store/Staff/sakura0/idle", kStaffSize,
-                                  {0, kStaffSize.y / 2}, kDepthFigures + slot * 6 - 3);
-        auto motion = member->add<StoreFigure>();
-        motion->body = body;
-        staff.figures[slot] = motion;
-        body->object().add<BoxCollider>(kStaffSize);
-        auto tap = body->object().add<Button>();
-        tap->setTarget(body);
-        auto panel = staff.objectHandle();
-        tap->onClick.add([panel, slot] {
-            if (panel)
-                if (auto script = panel->get<EmployeeScript>()) script->Staff_Click(slot);
-        });
-        look::picture(group, "Counter", "Store/Counter", kCounterSize, {0, 0}, kDepthFigures + slot * 6 - 2);
-        staff.itemStaff[slot] =
-            look::picture(member, "ItemStaff", "Store/Badge/sleep", {56, 56}, {52, 150}, kDepthBubbles - 1);
+template <class Action>
+void bind(Handle<Button> button, Handle<EmployeeScript> staff, Action action) {
+    button->onClick.add([staff, action] {
+        if (staff) action(*staff);
+    });
+}
+
+void giftBox(Handle<Object> parent, Handle<EmployeeScript> staff) {
+    auto box = look::iconButton(parent, "GiftBox", "Store/ItemWeather/Hop_", {-425, -290}, 96.0f);
+    staff->giftBox = box->object().child("Icon")->get<UiSprite>();
+    staff->giftButton = box->objectHandle();
+    bind(box, staff, [](EmployeeScript& script) { script.GiftBox_Click(); });
+    auto popup = look::node(parent, "GiftPopup", {-300, -190});
+    popup->add<Panel>()->setDepth(kPopupDepth);
+    look::picture(popup, "Paper", "Common/Ui/Bubble", {380, 130}, {0, 0}, look::kDepthPanel);
+    staff->giftPopup = popup;
+    for (std::size_t index = 0; index < EmployeeScript::kGifts.size(); ++index) {
+        const std::string gift = EmployeeScript::kGifts[index];
+        auto item = look::iconButton(popup, gift, "Store/ItemWeather/" + gift,
+                                     {-115.0f + 115.0f * static_cast<float>(index), 6.0f}, 92.0f);
+        bind(item, staff, [gift](EmployeeScript& script) { script.ItemWeather_Click(gift); });
+        // The weather on which the gift earns its bonus, under it.
+        look::picture(item->objectHandle(), "Weather", std::string("Frame/Weather/") + kGiftWeather[index],
+                      {40, 40}, {30, -32}, look::kDepthContent + 3);
     }
 }
 
-void giftBox(Handle<Object> parent, EmployeeScript& staff) {
-    auto box = look::iconButton(parent, "GiftBox", "Store/ItemWeather/Hop_", {-440, -290}, 92.0f);
-    staff.giftBox =
-        box->object().child("Icon") ? box->object().child("Icon")->get<UiSprite>() : Handle<UiSprite>();
-    auto panel = staff.objectHandle();
-    box->onClick.add([panel] {
-        if (panel)
-            if (auto script = panel->get<EmployeeScript>()) script->GiftBox_Click();
-    });
-    auto popup =
-        look::picture(parent, "GiftPopup", "Common/Ui/Bubble", {360, 130}, {-380, -170}, kDepthBubbles + 10);
-    staff.giftPopup = popup->objectHandle();
-    const char* gifts[] = {"Kem", "O", "Gangtay"};
-    for (int index = 0; index < 3; ++index) {
-        const std::string gift = gifts[index];
-        auto item = look::iconButton(popup->objectHandle(), gift, "Store/ItemWeather/" + gift,
-                                     {-110.0f + 110.0f * index, 6.0f}, 90.0f);
-        item->onClick.add([panel, gift] {
-            if (panel)
-                if (auto script = panel->get<EmployeeScript>()) script->ItemWeather_Click(gift);
-        });
-    }
+void hint(Handle<Object> parent, EmployeeScript& staff) {
+    auto group = look::node(parent, "TxtNotify", {110, 120});
+    group->add<Panel>()->setDepth(kPopupDepth);
+    look::picture(group, "Paper", "Common/Ui/Bubble", {600, 90}, {0, 0}, look::kDepthPanel);
+    staff.txtWarning = group;
+    staff.txtWarningLabel = look::label(group, "Label", look::Text::Body, "", {470, 60}, {-45, 4});
+    auto town = look::button(group, "Town", look::ButtonKind::Round, {66, 66}, {245, 4});
+    look::picture(town->objectHandle(), "Icon", "Frame/Places/Town", {44, 44}, {0, 2},
+                  look::kDepthContent + 1);
+    Handle<EmployeeScript> self = staff.handleAs<EmployeeScript>();
+    bind(town, self, [](EmployeeScript& script) { script.NavigateCity(); });
 }
 
 }  // namespace
 
 void buildStore() {
     SceneCameras cameras = frame::buildMissionFrame("Store");
-    makeStoreSimulation();
     auto root = cameras.uiRoot;
-    look::picture(root, "Floor", "Store/Floor", {1280, 720}, {0, 0}, look::kDepthBackdrop);
-    shelf(root);
+    auto floor = look::picture(root, "Floor", "Store/Floor", {1280, 720}, {0, 0}, look::kDepthBackdrop);
+    floor->object().add<BoxCollider>(glm::vec2(1280, 720));
     auto staffPanel = look::node(root, "PanelStaff");
     auto staff = staffPanel->add<EmployeeScript>();
-    staffAndCounters(staffPanel, *staff);
+    bind(floor->object().add<Button>(), staff, [](EmployeeScript& script) { script.BG_Click(); });
+    shelf(root);
+    buildStaff(staffPanel, root, *staff);
     queues(root);
-    giftBox(root, *staff);
-    const bool vietnamese = VariableSystem::language == "Vietnamese";
-    auto hint =
-        look::picture(root, "TxtNotify", "Common/Ui/Bubble", {520, 80}, {250, 250}, kDepthBubbles + 5);
-    look::label(hint->objectHandle(), "Label", look::Text::Body,
-                vietnamese ? "Vào thành phố để thuê nhân viên" : "Go to the town to hire staff", {480, 56},
-                {0, 4})
-        ->setDepth(kDepthBubbles + 6);
-    staff->txtWarning = hint->objectHandle();
+    giftBox(root, staff);
+    hint(root, *staff);
     staff->guideShop = frame::buildShopGuide(root);
 }
 
 void registerStoreScenes() {
     registerStoreTemplates();
+    registerStaffHouseTemplates();
     Scenes::add("Store", [] { buildStore(); });
 }
 

@@ -11,7 +11,7 @@
 
 namespace qm::scenes::store {
 namespace {
-constexpr glm::vec2 kFigureSize{108.0f, 153.0f};
+constexpr glm::vec2 kFigureSize = kCustomerSize;
 }
 
 Handle<Object> makeStoreSimulation() {

@@ -44,6 +44,8 @@ Handle<Object> buildSupermarket(Handle<Object> parent) {
     auto self = root->add<MaketController>();
     PopupFrame frame = frameOf(root, self, {860, 560}, "Invisible");
     self->labelTop = frame.title;
+    // The popup's root is in the screen's pixel space, where the storage button lies at (-570, -300).
+    self->panelFrame = root;
     for (int tile = 0; tile < kShopTiles; ++tile) {
         const glm::vec2 at{-300.0f + 200.0f * (tile % kShopColumns), 150.0f - 140.0f * (tile / kShopColumns)};
         auto card = look::picture(frame.body, "Item" + std::to_string(tile), "Common/Ui/Card", {176, 128}, at,

@@ -10,6 +10,7 @@
 #include "town/CoinEfectController.h"
 #include "town/MaketResearchResultController.h"
 #include "town/MultimediaResultController.h"
+#include "town/ProductEfectController.h"
 #include "town/TechnogyResultController.h"
 #include "town/TimerController.h"
 #include "town/TownScenesController.h"
@@ -131,6 +132,11 @@ void registerTownTemplates() {
     Templates::add(TownScenesController::kTemplate, [](Object& root) { root.add<TownScenesController>(); });
     Templates::add(TimerController::kTemplate, timer);
     Templates::add(CoinEfectController::kTemplate, coinLabel);
+    Templates::add(ProductEfectController::kTemplate, [](Object& root) {
+        auto self = root.add<ProductEfectController>();
+        self->picture = look::picture(root.handle(), "Picture", "Factory/Button/Images/Product/00", {72, 72},
+                                      {0, 0}, look::kDepthText + 8);
+    });
     Templates::add(TimerController::kMultimediaResult, multimediaResult);
     Templates::add(TimerController::kMaketResearchResult, researchResult);
     Templates::add(TimerController::kTechnogyResult, technogyResult);

@@ -141,6 +141,11 @@ TEST_F(FactoryPlay, EveryRingCardAndPopupLiesWhollyOnScreenAtEverySlot) {
         auto ring = Object::find(at + "/buttonView");
         ASSERT_TRUE(ring);
         expectOnScreen(*ring);
+        for (int k = 0; k < 4; ++k) {
+            auto button = ring->child("Back" + std::to_string(k) + "/Button");
+            ASSERT_TRUE(button);
+            EXPECT_EQ(Input::pressTarget(pressPoint(*button)), button) << button->path() << " is covered";
+        }
         // A hold on the dairy button shows its card, five products, until the release.
         auto dairy = Object::find(at + "/buttonView/Back3/Button");
         ASSERT_TRUE(dairy);
@@ -165,6 +170,11 @@ TEST_F(FactoryPlay, EveryRingCardAndPopupLiesWhollyOnScreenAtEverySlot) {
             auto popup = machine->child(part);
             ASSERT_TRUE(popup) << part;
             expectOnScreen(*popup);
+        }
+        for (int k = 0; k < 5; ++k) {
+            auto button = Object::find("Machine1/buttonView/Back" + std::to_string(k) + "/Button");
+            ASSERT_TRUE(button);
+            EXPECT_EQ(Input::pressTarget(pressPoint(*button)), button) << button->path() << " is covered";
         }
         auto product = Object::find("Machine1/buttonView/Back4/Button");
         const glm::vec2 held = pressPoint(*product);
@@ -203,6 +213,13 @@ TEST_F(FactoryPlay, APaidFinishCompletesThePaidMachineAfterItsPopupClosed) {
     EXPECT_TRUE(Object::find("Machine4")->get<MachineController>()->IDProductQueue.empty());
     EXPECT_TRUE(Object::find("Machine1")->get<MachineController>()->IDProductQueue.empty());
     EXPECT_EQ(VariableSystem::diamond, diamonds);
+
+    // Back from another scene, whose visit built the slots anew, a tap on a machine still opens it.
+    goTo("Farm");
+    goTo("Factory");
+    press("Machine4");
+    seconds(1.5f);
+    EXPECT_TRUE(Object::find("Machine4/ProductQueue"));
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "shell/GameRuntimeTest.h"
 #include "shell/VariableSystem.h"
 #include "ui/Label.h"
+#include "ui/UiSprite.h"
 
 namespace qm::test {
 namespace {
@@ -161,6 +162,28 @@ TEST_F(FarmScene, ACropPlantedBeforeAVisitToTheStoreIsRipeOnReturn) {
     EXPECT_GT(CommonObjectScript::arrayMaterials[0], 0);
 }
 
+TEST_F(FarmScene, APlantedCellsMenuIsTheShovelThatDigsUpForAThirdOfThePrice) {
+    tapCell(2);
+    tapEntry(1);
+    const int price = farm().listDatas[2].price;
+    ASSERT_GT(price, 0);
+    tapCell(2);
+    ASSERT_EQ(screen().indexPopup, 2);
+    settle(0.5f);
+    auto shovel = screen().frameItem->child("Body/Item0");
+    ASSERT_TRUE(shovel);
+    EXPECT_TRUE(shovel->activeInHierarchy());
+    EXPECT_FALSE(screen().frameItem->child("Body/Item1")->activeSelf()) << "the shovel is the only entry";
+    auto picture = shovel->children().front()->get<UiSprite>();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->sprite(), Runtime::sprite(PlantControlScript::kShovel));
+    EXPECT_FALSE(shovel->child("Price")->activeSelf());
+    const int before = CommonObjectScript::dollar;
+    tapEntry(0);
+    EXPECT_TRUE(farm().listDatas[2].isEmpty());
+    EXPECT_EQ(CommonObjectScript::dollar, before + price * 30 / 100);
+}
+
 TEST_F(FarmScene, UnlockingChargesOneDiamondOncePerOpening) {
     auto& record = *MissionData::farmDataMission->fieldFarms[0];
     const int open = record.currentNumber;
@@ -245,9 +268,6 @@ TEST_F(FarmScene, ABreedTableWithoutTheBreedPlantsAndChargesNothing) {
         << R"(<ElementFarm><Breed id="2" yield="4-5" timeGrowup="40" price="55"/></ElementFarm>)";
     Runtime::close();
     Runtime::open(assets(), overlay, userFolder());
-    GameServices::setPreferences(&Runtime::preferences());
-    GameServices::setResources(&Runtime::resources());
-    GameServices::setWallClock(&Runtime::clock());
     // A new mission's farm reads the table again.
     FarmCenterScript::find()->object().destroy();
     frames(1);

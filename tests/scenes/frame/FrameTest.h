@@ -11,7 +11,6 @@
 #include "factory/FactoryScenesController.h"
 #include "frame/CommonObjectScript.h"
 #include "frame/CreatAndControlPanelHelp.h"
-#include "frame/FrameNeighbours.h"
 #include "frame/StorageController.h"
 #include "frame/WarningTextView.h"
 #include "missions/MissionControl.h"
@@ -43,7 +42,6 @@ class FrameTest : public GameRuntimeTest {
   protected:
     void SetUp() override {
         GameRuntimeTest::SetUp();
-        FrameNeighbours::reset();
         MissionPowerUp::Reset();
         CreatAndControlPanelHelp::countClickHelpPanel = 0;
         WarningTextView::clearQueue();
@@ -60,7 +58,6 @@ class FrameTest : public GameRuntimeTest {
     }
     void TearDown() override {
         Time::setScale(1.0f);
-        FrameNeighbours::reset();
         Assets::Scripts::Common::MissionData::reset();
         GameRuntimeTest::TearDown();
     }

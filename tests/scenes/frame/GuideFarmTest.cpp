@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "farm/FarmCenterScript.h"
+#include "missions/data/FactoryDataMission.h"
+#include "missions/data/FarmDataMission.h"
+#include "missions/data/ShopDataMission.h"
 #include "scenes/frame/GuideFixture.h"
 #include "ui/Button.h"
 
@@ -133,6 +136,41 @@ TEST_F(GuideFarm, StorageOpenedAgainSkipsNoStep) {
     seconds(1.0f);
     EXPECT_EQ(farmStep(), 20);
     playUntil([this] { return tutorialDone() && CommonObjectScript::isEndGame; });
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// The whole first tutorial: farm, the factory's own tutorial, which loads the farm again, farm to the result.
+// Its actions alone meet every target of the mission.
+TEST_P(FirstMission, WholeChainMeetsEveryTarget) {
+    startMission(1, GetParam());
+    playUntil([] { return Scenes::current() == "Factory"; });
+    playUntil([] { return Scenes::current() == "Farm"; });
+    EXPECT_EQ(farmStep(), 17);
+    playUntil([&] { return tutorialDone() && CommonObjectScript::isEndGame; });
+    using Assets::Scripts::Common::ItemAbstract;
+    std::vector<std::shared_ptr<ItemAbstract>> targets;
+    for (auto& record : MissionData::farmDataMission->breedsFarm) targets.push_back(record);
+    for (auto& record : MissionData::factoryDataMission->machinedatas) targets.push_back(record);
+    for (auto& record : MissionData::shopDataMission->listProducts) targets.push_back(record);
+    for (auto& record : targets)
+        if (record->getTarget() > 0) EXPECT_TRUE(record->isMet()) << "target of kind " << record->getType();
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+TEST_F(GuideFarm, WholeFirstMissionWithStrayTapsBackKeyAndResume) {
+    startMission(1);
+    const Mischief all{.strayTaps = true, .backKey = true, .resume = true};
+    playUntil([this] { return tutorialDone() && CommonObjectScript::isEndGame; }, all, 600);
 }
 
 }  // namespace

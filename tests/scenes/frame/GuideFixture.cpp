@@ -1,8 +1,10 @@
 #include "scenes/frame/GuideFixture.h"
 
+#include "bitmaptext/FontLibrary.h"
 #include "engine/BoxCollider.h"
 #include "engine/Collider.h"
 #include "engine/Object.h"
+#include "engine/Runtime.h"
 #include "engine/Templates.h"
 #include "factory/FactoryScenesController.h"
 
@@ -33,15 +35,20 @@ void GuideFixture::SetUp() {
     scenes::factory::registerFactoryScenes();
     scenes::town::registerTownScenes();
     DialogShop::BoughtItem = {};
+    // The tap-and-hold hint's bitmap label, as the game sets it up.
+    Tolvan::FontLibrary::use(Runtime::resources(), &Runtime::atlas());
     // The player state as a launch loads it, so that a finished tutorial is saved.
     VariableSystem::Start();
     VariableSystem::diamond = 10;
 }
 
 void GuideFixture::TearDown() {
+    Tolvan::FontLibrary::reset();
     TownScenesController::reset();
     FactoryScenesController::ListMachineHaved.clear();
     FrameTest::TearDown();
+    // The real area scenes give way to the frame's stand-ins again for the tests that follow.
+    scenes::frame::restoreStandInScenes();
 }
 
 void GuideFixture::startMission(int mission, const std::string& language) {

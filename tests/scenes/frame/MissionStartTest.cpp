@@ -1,8 +1,10 @@
 #include "scenes/frame/FrameTest.h"
 
+#include "missions/DialogResult.h"
 #include "missions/MissionPowerUp.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
+#include "ui/UiSprite.h"
 
 namespace qm::test {
 namespace {
@@ -68,13 +70,10 @@ TEST_F(MissionStart, MovingBetweenScenesKeepsOneHudAndItsState) {
 }
 
 TEST_F(MissionStart, TwentyFourSecondsMakeADayAndTheResultOpensWhenDaysRunOut) {
-    int results = 0;
     startMission({.days = 2});
-    // Counted in place of the result dialog, which the mission scene brings.
-    FrameNeighbours::showResult = [&results] {
-        ++results;
-        CommonObjectScript::isEndGame = true;
-    };
+    auto result = Object::find("DialogResult");
+    ASSERT_TRUE(result);
+    auto bgMain = result->get<DialogResult>()->bgMain;
     EXPECT_EQ(labelText("CommonObject/FrameObject/Fr_days/Pill/Weekday"), "Mon");
     EXPECT_EQ(labelText("CommonObject/FrameObject/Fr_days/Pill/DaysLeft"), "2 Days to go!");
     seconds(23.5f);
@@ -83,14 +82,18 @@ TEST_F(MissionStart, TwentyFourSecondsMakeADayAndTheResultOpensWhenDaysRunOut) {
     EXPECT_EQ(CommonObjectScript::idDay, 2);
     EXPECT_EQ(labelText("CommonObject/FrameObject/Fr_days/Pill/Weekday"), "Tue");
     EXPECT_EQ(labelText("CommonObject/FrameObject/Fr_days/Pill/DaysLeft"), "1 Day to go!");
-    EXPECT_EQ(results, 0);
+    EXPECT_FALSE(CommonObjectScript::isEndGame);
+    EXPECT_FALSE(bgMain->activeSelf());
     seconds(24.0f);
-    EXPECT_EQ(results, 1);
+    EXPECT_TRUE(CommonObjectScript::isEndGame);
+    EXPECT_TRUE(bgMain->activeSelf()) << "the result opens when the days run out";
     EXPECT_EQ(CommonObjectScript::maxTimeOfMission, 0);
     EXPECT_EQ(labelText("CommonObject/FrameObject/Fr_days/Pill/DaysLeft"), "Time out");
     for (const auto& button : hud().buttonsCommon) EXPECT_FALSE(button->interactable());
+    const int day = CommonObjectScript::idDay;
     seconds(30.0f);
-    EXPECT_EQ(results, 1) << "the clock stops for good at 0 days";
+    EXPECT_EQ(CommonObjectScript::idDay, day) << "the clock stops for good at 0 days";
+    EXPECT_EQ(CommonObjectScript::maxTimeOfMission, 0);
 }
 
 TEST_F(MissionStart, TheWeekdayRollsOverSundayAndTheClockHoldsWhileNewItemsShow) {
@@ -110,6 +113,29 @@ TEST_F(MissionStart, TheWeekdayRollsOverSundayAndTheClockHoldsWhileNewItemsShow)
     EXPECT_FALSE(Object::find("CommonObject/NewItemsPopup"));
     seconds(24.0f);
     EXPECT_EQ(CommonObjectScript::maxTimeOfMission, 8);
+}
+
+TEST_F(MissionStart, EveryNewFieldAndMachineSeatShowsItsOwnPicture) {
+    using Assets::Scripts::Common::NewItem;
+    const std::vector<NewItem> items = {
+        {"field", 1, 2}, {"field", 2, 1}, {"field", 3, 1}, {"machine", 1, 1}, {"machine", 4, 2}};
+    const std::vector<std::vector<std::string>> pictures = {
+        {"Farm/Ground/dat2"},
+        {"Farm/Ground/chuong1-0", "Farm/Ground/chuong1-1"},
+        {"Farm/Ground/chuongca1"},
+        {"Factory/Machine/Type1/Level1"},
+        {"Factory/Machine/Type4/Level2"}};
+    startMission({.days = 9, .newItems = items});
+    frames(2);
+    for (size_t seat = 0; seat < items.size(); ++seat) {
+        const std::string at = "CommonObject/NewItemsPopup/Main/Item" + std::to_string(seat) + "/";
+        std::vector<std::string> shown;
+        for (const char* layer : {"Texture", "Sprite"})
+            if (auto picture = Object::find(at + layer))
+                if (picture->activeInHierarchy() && picture->get<UiSprite>()->sprite())
+                    shown.push_back(picture->get<UiSprite>()->sprite()->path);
+        EXPECT_EQ(shown, pictures[seat]) << "seat " << seat;
+    }
 }
 
 }  // namespace

@@ -1,13 +1,24 @@
 // The briefing and the booster shop as the player meets them on the map: the requirement lines and the
 // checklist rows they make, the power-up and booster prices, and Start, which spends exactly one heart.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "BriefingFixture.h"
+#include "factory/FactoryScenesController.h"
+#include "frame/CreatAndControlPanelHelp.h"
 #include "missions/DialogMissionRight.h"
 #include "missions/DialogTask.h"
 #include "missions/MissionPowerUp.h"
+#include "online/AnalyticsManager.h"
+#include "online/SdkLogHook.h"
+#include "platform/SdkLog.h"
 #include "shell/LoadingScene.h"
+#include "town/LotteryController.h"
+#include "town/TownScenesController.h"
+#include "town/VilageResearchController.h"
 #include "ui/Button.h"
 #include "ui/Grid.h"
 #include "ui/Label.h"
@@ -146,6 +157,29 @@ TEST_F(BriefingTest, StartSpendsOneHeartEvenWhenTappedAgainWhileItCloses) {
     EXPECT_TRUE(MissionPowerUp::FillRateMeter);
     EXPECT_FALSE(MissionPowerUp::MoreMoney);
     EXPECT_FALSE(briefing().Show);
+}
+
+TEST_F(BriefingTest, StartMakesTheAreasAfreshAndReportsTheMissionStarted) {
+    auto analytics = Object::create("Analytics");
+    analytics->add<AnalyticsManager>();
+    std::vector<std::string> events;
+    setSdkLogWriter([&events](std::string_view line) { events.emplace_back(line); });
+    FactoryScenesController::isCreat = TownScenesController::isCreat = true;
+    VilageResearchController::isCreate = true;
+    LotteryController::countSpin = 0;
+    CreatAndControlPanelHelp::countClickHelpPanel = 4;
+    VariableSystem::heart = 0;  // made afresh whether or not a heart is left
+    openBriefing();
+    tap(mid(), "Start");
+    seconds(0.5f);
+    SdkLogHook::install();
+    EXPECT_FALSE(FactoryScenesController::isCreat);
+    EXPECT_FALSE(TownScenesController::isCreat);
+    EXPECT_FALSE(VilageResearchController::isCreate);
+    EXPECT_EQ(LotteryController::countSpin, 1);
+    EXPECT_EQ(CreatAndControlPanelHelp::countClickHelpPanel, 0);
+    EXPECT_THAT(events, testing::Contains(
+                            fmt::format("analytics: event LevelStart LevelNumber={}", briefing().level)));
 }
 
 TEST_F(BriefingTest, WithNoHeartStartHandsOverToTheHeartButtonAndLoadsNothing) {

@@ -72,6 +72,18 @@ TEST_F(GiftDialogTest, TheFirstMapVisitStartsTheCalendarAndOpensItOncePerRun) {
     EXPECT_TRUE(DialogDailyGift::hasGift);
 }
 
+TEST_F(GiftDialogTest, OnAFirstWeekendArrivalTheWeekendGiftWaitsForTheDailyOne) {
+    setLocal("2021-01-30T11:00:00");  // a Saturday, and the first visit of the run
+    LoadingStartMenu::showGift = true;
+    arrive();
+    EXPECT_TRUE(daily().Show);
+    EXPECT_FALSE(weekend().Show) << "one gift at a time";
+    daily().HideDialog();
+    frames(kSettle);
+    EXPECT_FALSE(daily().Show);
+    EXPECT_TRUE(weekend().Show) << "the weekend gift follows once the daily one has closed";
+}
+
 TEST_F(GiftDialogTest, EachOpenedDayPaysOnceWithItsReward) {
     setLocal("2024-03-10T09:00:00");
     preferences().setInt(DialogDailyGift::key_start_day, 65);

@@ -14,14 +14,11 @@
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
-#include "engine/ResourcePaths.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "frame/CommonObjectScript.h"
-#include "frame/FrameNeighbours.h"
 #include "missions/DialogAchievement.h"
 #include "missions/MissionControl.h"
-#include "platform/Scratch.h"
 #include "scenes/common/Cameras.h"
 #include "scenes/missions/AchievementTemplates.h"
 #include "scenes/missions/GiftTemplates.h"
@@ -29,7 +26,6 @@
 #include "scenes/shell/ShellTemplates.h"
 #include "shell/DataCache.h"
 #include "shell/GameRuntimeTest.h"
-#include "shell/GameServices.h"
 #include "shell/VariableSystem.h"
 #include "ui/Label.h"
 
@@ -57,7 +53,6 @@ class MapDialogsFixture : public GameRuntimeTest {
     }
 
     void TearDown() override {
-        FrameNeighbours::reset();
         CommonObjectScript::isViewPoppup = false;
         GameRuntimeTest::TearDown();
     }
@@ -74,11 +69,7 @@ class MapDialogsFixture : public GameRuntimeTest {
                     group, level, target);
             table += "</group>";
         }
-        const auto file = overlay_.path() / "Mission" / "Language" / "Achievement.xml";
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << table << "</Achievements>";
-        resources_ = std::make_unique<ResourcePaths>(assets(), overlay_.path());
-        GameServices::setResources(resources_.get());
+        writeOverlay("Mission/Language/Achievement", table + "</Achievements>");
     }
 
     Handle<Object> placeAchievements() { return scenes::missions::placeAchievementDialog(holder_); }
@@ -96,8 +87,6 @@ class MapDialogsFixture : public GameRuntimeTest {
         frames(1);
     }
 
-    ScratchFolder overlay_;
-    std::unique_ptr<ResourcePaths> resources_;
     scenes::SceneCameras cameras_;
     Handle<Object> map_;
     Handle<Object> holder_;

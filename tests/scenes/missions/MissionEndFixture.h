@@ -15,7 +15,6 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "frame/CommonObjectScript.h"
-#include "frame/FrameNeighbours.h"
 #include "missions/DialogAskResult.h"
 #include "missions/DialogResult.h"
 #include "missions/DialogTask.h"
@@ -89,7 +88,6 @@ class MissionEndFixture : public GameRuntimeTest {
             CommonObjectScript::isViewComplete = false;
         DialogTask::complete = false;
         Assets::Scripts::Common::MissionData::reset();
-        FrameNeighbours::reset();
         GameRuntimeTest::TearDown();
     }
 

@@ -9,6 +9,7 @@
 #include "engine/Object.h"
 #include "engine/Preferences.h"
 #include "engine/Scenes.h"
+#include "engine/Settings.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "frame/CommonObjectScript.h"
@@ -26,6 +27,7 @@
 #include "shell/DataCache.h"
 #include "shell/DialogAbs.h"
 #include "shell/DialogConfirm.h"
+#include "shell/DialogShare.h"
 #include "shell/GameRuntimeTest.h"
 #include "shell/LoadingScene.h"
 #include "shell/VariableSystem.h"
@@ -271,6 +273,31 @@ TEST_F(MissionMapTest, BackKeyClosesTheShopThenTheBriefingThenGoesToTheTitle) {
     EXPECT_TRUE(overlay().scene.empty());
     back();
     EXPECT_EQ(overlay().scene, "Menu");
+}
+
+TEST_F(MissionMapTest, BackKeyWhileTheBriefingOpensClosesItAndStaysOnTheMap) {
+    openMap();
+    tapButtonOf(1);
+    frames(3);  // the panels are still growing
+    ASSERT_FALSE(dialog("DialogMission").Show);
+    back();
+    frames(kSettle);
+    EXPECT_FALSE(dialog("DialogMission").object().activeSelf());
+    EXPECT_TRUE(overlay().scene.empty()) << "the map stays";
+}
+
+TEST_F(MissionMapTest, TheRatePromptComesAfterSevenStartsOnlyWithAStorePageToSendTo) {
+    MissionControl::countShowRate = MissionControl::kRateAfterStarts;
+    openMap();
+    EXPECT_FALSE(dialog("DialogShare").Show) << "no store page: nothing to rate on";
+    EXPECT_EQ(MissionControl::countShowRate, MissionControl::kRateAfterStarts);
+
+    Settings::set(DialogShare::kStorePageSetting, "https://example.org/quillmoor");
+    Scenes::load(scenes::missions::kMissionScene);
+    frames(2);
+    EXPECT_TRUE(dialog("DialogShare").Show);
+    EXPECT_EQ(MissionControl::countShowRate, 0);
+    Settings::set(DialogShare::kStorePageSetting, "");
 }
 
 TEST_F(MissionMapTest, BackKeyClosesEveryOpenDialogAtOnce) {

@@ -60,6 +60,12 @@ TEST_F(TownPlay, TheSupermarketSellsIntoTheStockOrAsksForTheShortfall) {
     const int before = CommonObjectScript::dollar;
     tap("PopupTown/PopupSupermarket/Body/Item0");
     EXPECT_EQ(CommonObjectScript::product(7), 1);
+    auto flying = popup("PopupSupermarket/product");
+    ASSERT_TRUE(flying) << "the bought unit flies to the storage button";
+    const glm::vec3 start = flying->localPosition();
+    seconds(0.9f);
+    EXPECT_FALSE(flying) << "and lands there";
+    EXPECT_GT(start.x, -570.0f);
     const int price = before - CommonObjectScript::dollar;
     EXPECT_GT(price, 0);
     hud().AddDollar(price - 1 - CommonObjectScript::dollar);

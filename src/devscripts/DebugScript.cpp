@@ -1,0 +1,5 @@
+#include "devscripts/DebugScript.h"
+
+void DebugScript::start() {}
+
+void DebugScript::update() {}

@@ -1,8 +1,0 @@
-#include "frame/FrameNeighbours.h"
-
-void FrameNeighbours::reset() {
-    showResult = {};
-    showTask = {};
-    setBonusCustomer = {};
-    farmTutorialTap = {};
-}

@@ -1,0 +1,5 @@
+#include "online/AdmobControl.h"
+
+void AdmobControl::ShowBanner() {}
+
+void AdmobControl::HideBanner() {}

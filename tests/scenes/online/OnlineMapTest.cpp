@@ -1,0 +1,150 @@
+// The online dialogs as the player reaches them: the real map scene, taps through the input path.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Camera.h"
+#include "engine/Collider.h"
+#include "engine/Input.h"
+#include "engine/Object.h"
+#include "engine/Preferences.h"
+#include "engine/PressPicker.h"
+#include "engine/Scenes.h"
+#include "engine/Templates.h"
+#include "engine/Time.h"
+#include "frame/CommonObjectScript.h"
+#include "missions/MissionControl.h"
+#include "missions/MissionData.h"
+#include "online/DialogEventFriend.h"
+#include "online/DialogSelectFriend.h"
+#include "scenes/frame/FrameScenes.h"
+#include "scenes/missions/MissionMapScene.h"
+#include "scenes/shell/ShellScenes.h"
+#include "scenes/shell/ShellTemplates.h"
+#include "shell/DataCache.h"
+#include "shell/DialogAbs.h"
+#include "shell/DialogConfirm.h"
+#include "shell/GameRuntimeTest.h"
+#include "shell/VariableSystem.h"
+
+namespace qm {
+namespace {
+
+class OnlineMapTest : public test::GameRuntimeTest {
+  protected:
+    static constexpr int kSettle = 50;
+
+    void SetUp() override {
+        GameRuntimeTest::SetUp();
+        CommonObjectScript::isViewPoppup = false;
+        Time::setScale(1.0f);
+        scenes::shell::registerAll();
+        scenes::missions::registerMissionScenes();
+        scenes::frame::registerFrameScenes();
+    }
+    void TearDown() override {
+        CommonObjectScript::isViewPoppup = false;
+        Assets::Scripts::Common::MissionData::reset();
+        GameRuntimeTest::TearDown();
+    }
+    // The map, with the day's gifts closed by the back key when they came.
+    void openMap() {
+        VariableSystem::Start();
+        DataCache::GetAchievementCacheData();
+        Templates::instantiate(scenes::shell::kAudioControlTemplate);
+        Scenes::load(scenes::missions::kMissionScene);
+        frames(kSettle);
+        if (dialog("DialogDailyGift").Show || dialog("DialogSpecialGift").Show) back();
+        frames(kSettle);
+    }
+    static Handle<Object> under(const std::string& path) {
+        return Object::find("UI Root/Mission")->child(path);
+    }
+    static DialogAbs& dialog(const char* name) {
+        return *under(std::string("Dialog/") + name)->get<DialogAbs>();
+    }
+    void tap(const std::string& path) {
+        auto target = under(path);
+        ASSERT_TRUE(target) << path;
+        const glm::vec4 rect = PressPicker::screenRect(*target->get<Collider>());
+        const glm::vec2 point{rect.x + rect.z / 2, rect.y + rect.w / 2};
+        ASSERT_EQ(Input::pressTarget(point), target) << path << " is covered";
+        Input::pointerDown(point);
+        frames(1);
+        Input::pointerUp(point);
+        frames(kSettle);
+    }
+    void back() {
+        Input::key(Input::kBack);
+        frames(1);
+    }
+};
+
+// Each dialog opens from its button at full size, and the back key closes it again.
+TEST_F(OnlineMapTest, EachFriendsDialogOpensFromItsButtonAndTheBackKeyClosesIt) {
+    openMap();
+    struct Case {
+        const char* button;
+        const char* dialog;
+        const char* body;
+    };
+    const Case cases[] = {{"Button/ButtonShowMessage", "DialogMessage", ""},
+                          {"Button/ButtonInviteFriend", "DialogSelectFriend", ""},
+                          {"Button/ButtonHelpFriend", "DialogSelectFriend", ""},
+                          {"Button/ButtonLogin", "DialogLogin", ""},
+                          {"Button/ButtonEvent", "DialogEventFriend", "/Main"},
+                          {"Button/Life", "DialogRefill", "/Main"}};
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.button);
+            tap(c.button);
+            EXPECT_TRUE(dialog(c.dialog).Show);
+            EXPECT_NEAR(under(std::string("Dialog/") + c.dialog + c.body)->localScale().x, 1.0f, 1e-3f);
+            back();
+            frames(kSettle);
+            EXPECT_FALSE(dialog(c.dialog).Show);
+            EXPECT_FALSE(under("Dialog/DialogLoading")->activeSelf()) << "the backdrop stays";
+        }
+    }
+}
+
+TEST_F(OnlineMapTest, RefillCostsThreeDiamondsAndAskingFriendsOpensThePickerInAskMode) {
+    VariableSystem::heart = 1;
+    openMap();
+    VariableSystem::heart = 1;
+    tap("Button/Life");
+    tap("Dialog/DialogRefill/Main/Refill");
+    auto box = Object::find("AudioControl")->getInChildren<DialogConfirm>();
+    ASSERT_TRUE(box);
+    const int diamonds = VariableSystem::diamond;
+    box->ButtonOk();
+    frames(kSettle);
+    EXPECT_EQ(VariableSystem::diamond, diamonds - 3);
+    EXPECT_EQ(VariableSystem::heart, 5);
+
+    tap("Button/Life");
+    tap("Dialog/DialogRefill/Main/AskFriend");
+    EXPECT_FALSE(dialog("DialogRefill").Show);
+    EXPECT_TRUE(dialog("DialogSelectFriend").Show);
+    EXPECT_TRUE(under("Dialog/DialogSelectFriend/SendAskLife")->activeSelf());
+    EXPECT_FALSE(under("Dialog/DialogSelectFriend/SendInvite")->activeSelf());
+}
+
+TEST_F(OnlineMapTest, AReachedMilestoneShowsTheBadgeUntilItIsClaimed) {
+    openMap();
+    EXPECT_FALSE(under("Button/ButtonEvent/Count")->activeSelf());
+    preferences().setInt(DialogEventFriend::key_data_total_friend, 2);
+    DialogEventFriend::hasEvent = true;
+    frames(2);
+    EXPECT_TRUE(under("Button/ButtonEvent/Count")->activeSelf());
+    tap("Button/ButtonEvent");
+    const int diamonds = VariableSystem::diamond;
+    tap("Dialog/DialogEventFriend/Main/Button1/Get");
+    frames(120);
+    EXPECT_EQ(VariableSystem::diamond, diamonds + 1);
+    EXPECT_FALSE(under("Button/ButtonEvent/Count")->activeSelf());
+    EXPECT_TRUE(under("Dialog/DialogEventFriend/Main/Button1/Complete")->activeSelf());
+}
+
+}  // namespace
+}  // namespace qm
