@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Preferences.h"
+#include "engine/Runtime.h"
 #include "engine/Templates.h"
 #include "missions/MissionControl.h"
 #include "online/DHS.h"
@@ -14,7 +15,6 @@
 #include "shell/AudioControl.h"
 #include "shell/DataCache.h"
 #include "shell/DialogConfirm.h"
-#include "engine/Runtime.h"
 #include "shell/JsonHelper.h"
 #include "shell/LoadingScene.h"
 

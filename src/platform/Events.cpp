@@ -77,7 +77,8 @@ void translateWindow(const SDL_WindowEvent& window, std::vector<PlatformEvent>& 
             event.kind = Kind::Close;
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:  // unmapped without a window manager to minimise it: as much out of sight
+        case SDL_WINDOWEVENT_HIDDEN:  // unmapped without a window manager to minimise it: as much out of
+                                      // sight
             if (state.minimised) return;
             state.minimised = true;
             event.kind = Kind::Minimised;

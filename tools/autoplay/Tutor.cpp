@@ -15,6 +15,7 @@ namespace {
 constexpr std::string_view kHolds[] = {"HandTapHelp"};
 constexpr std::string_view kHands[] = {"Circle/Hand", "HandHelp"};
 constexpr std::string_view kPanel = "PanelHelp";
+constexpr std::string_view kNewItemsClose = "NewItemsPopup/Main/Close";
 
 std::optional<Tutor::Move> at(std::string_view tail, int frames) {
     const Handle<Object> found = Sight::shown(tail);
@@ -27,6 +28,9 @@ std::optional<Tutor::Move> at(std::string_view tail, int frames) {
 }  // namespace
 
 std::optional<Tutor::Move> Tutor::next() {
+    // The new-things popup lies over everything, a tutorial's hand included: it goes first.
+    if (auto close = Sight::firstTappable({kNewItemsClose}))
+        return Move{close->middle, 1, "tap " + close->path};
     for (std::string_view hold : kHolds)
         if (auto move = at(hold, kHoldFrames)) return move;
     for (std::string_view hand : kHands)

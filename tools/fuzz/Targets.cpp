@@ -4,6 +4,7 @@
 
 #include "engine/PreferencesFile.h"
 #include "engine/ResourcePaths.h"
+#include "engine/Runtime.h"
 #include "engine/Settings.h"
 #include "factory/FactoryScenesController.h"
 #include "missions/DialogAchievement.h"
@@ -11,7 +12,6 @@
 #include "missions/ReadXML.h"
 #include "online/ReplyJson.h"
 #include "shell/DataCache.h"
-#include "engine/Runtime.h"
 #include "shell/TextTable.h"
 #include "shell/VariableSystem.h"
 #include "store/StaffTable.h"

@@ -157,8 +157,11 @@ TEST_P(FirstMission, WholeChainMeetsEveryTarget) {
     for (auto& record : MissionData::farmDataMission->breedsFarm) targets.push_back(record);
     for (auto& record : MissionData::factoryDataMission->machinedatas) targets.push_back(record);
     for (auto& record : MissionData::shopDataMission->listProducts) targets.push_back(record);
-    for (auto& record : targets)
-        if (record->getTarget() > 0) EXPECT_TRUE(record->isMet()) << "target of kind " << record->getType();
+    for (auto& record : targets) {
+        if (record->getTarget() > 0) {
+            EXPECT_TRUE(record->isMet()) << "target of kind " << record->getType();
+        }
+    }
 }
 
 }  // namespace
