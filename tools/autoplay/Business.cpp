@@ -33,11 +33,12 @@ constexpr const char* kCells = "PanelPlant/Cells/Cell";
 constexpr const char* kMenuEntry = "FrameItem/Body/Item";
 constexpr int kMostEntries = 4;
 constexpr int kFloorSlots = 6;
-constexpr int kPlantingReserve = 150;     // dollars kept back from a machine's price for seeds
-constexpr int kSecondMemberMoney = 1500;  // dollars above which a second counter is worth its wage
-constexpr int kHireTries = 2;             // presses of the hire button before the popup is left
-constexpr int kReportEvery = 40;          // moves between two lines on the business in the log
-constexpr int kFactoryLookEvery = 12;     // idle moves elsewhere between two looks at the factory
+constexpr int kPlantingReserve = 150;  // dollars kept back from a machine's price for seeds
+constexpr int kHireMoney = 600;        // dollars above which a further counter is worth its hire
+constexpr int kShelfForMoreStaff = 6;  // goods waiting on the shelf that call for a further counter
+constexpr int kHireTries = 2;          // presses of the hire button before the popup is left
+constexpr int kReportEvery = 40;       // moves between two lines on the business in the log
+constexpr int kFactoryLookEvery = 12;  // idle moves elsewhere between two looks at the factory
 
 FarmCenterScript* farmSimulation() {
     auto holder = Object::findWithTag(FarmCenterScript::kTag);
@@ -281,6 +282,18 @@ std::optional<Tutor::Move> Business::factory() {
     return buyMachine(standing);
 }
 
+// Whether a machine of `type` at level 1 makes a product that the store still wants: a machine bought for
+// goods that nobody asks for only takes the money the mission counts.
+bool makesWanted(int type) {
+    const auto& lists = FactoryScenesController::ListProductAllowedOfMachine;
+    if (size_t(type - 1) >= lists.size()) return false;
+    for (const auto& allowed : lists[size_t(type - 1)]) {
+        auto info = FactoryScenesController::product(allowed.iDType);
+        if (info && info->levelMachineUnlock <= 1 && productWanted(info->IDProduct) > 0) return true;
+    }
+    return false;
+}
+
 // Buys a machine of a kind that the mission lists and the factory lacks, when a slot is free and the price
 // leaves money to plant with.
 std::optional<Tutor::Move> Business::buyMachine(const std::vector<MachineController*>& standing) {
@@ -293,6 +306,7 @@ std::optional<Tutor::Move> Business::buyMachine(const std::vector<MachineControl
             if (machine->idMachineType + 1 == record->iDMachine) ++owned;
         if (owned >= std::max(1, record->targetNumber)) continue;
         const int type = record->iDMachine;
+        if (owned >= record->targetNumber && !makesWanted(type)) continue;
         if (size_t(type - 1) >= FactoryScenesController::listMachineInfomation.size()) continue;
         const int cost = FactoryScenesController::listMachineInfomation[size_t(type - 1)].machineCost;
         if (CommonObjectScript::dollar < cost + kPlantingReserve) continue;
@@ -334,20 +348,29 @@ StaffHouseControllScript* staffHouse() {
     return nullptr;
 }
 
-// Whether the store has a counter without a member and the town's staff house may fill it: the store
-// sells nothing without staff, so a mission that hires none at start wants one at once, and a second
-// once the first sells.
+// The first staff kind that the mission lists and the store has not hired, or 0.
+int kindToHire(const ShopCenterScript& store) {
+    for (int kind = 1; kind <= StaffHouseControllScript::kKinds; ++kind)
+        if (store.isOpenStaffs[size_t(kind - 1)] && store.slotOf(kind) < 0) return kind;
+    return 0;
+}
+
+// Whether the store has a counter without a member that the town's staff house may fill. A counter
+// without one sells nothing: a row's customers wait until they leave.
 bool wantsStaff() {
     ShopCenterScript* store = storeSimulation();
     const auto& town = MissionData::townDataMission;
     if (!store || !town) return false;
     const auto& open = town->buildingsOpen;
     if (std::find(open.begin(), open.end(), 0) == open.end()) return false;
-    bool anyKind = false;
-    for (bool kind : store->isOpenStaffs) anyKind = anyKind || kind;
-    if (!anyKind) return false;
-    const int enough = CommonObjectScript::dollar > kSecondMemberMoney ? 2 : 1;
-    return store->numberOfStaff < enough;
+    if (kindToHire(*store) == 0) return false;
+    if (store->numberOfStaff == 0) return true;
+    // A further member only when goods wait on the shelf, so the counters and not the machines hold up
+    // the sales.
+    int goods = 0;
+    for (int stock : CommonObjectScript::arrayProducts) goods += stock;
+    return store->numberOfStaff < StaffHouseControllScript::kMostStaff && goods >= kShelfForMoreStaff &&
+           CommonObjectScript::dollar >= kHireMoney;
 }
 
 std::optional<Tutor::Move> Business::store() {
@@ -363,12 +386,9 @@ std::optional<Tutor::Move> Business::town() {
         const int staffBefore = hiredSeen_;
         hiredSeen_ = store ? store->numberOfStaff : 0;
         if (wantsStaff() && hireTries_ < kHireTries && staffBefore == hiredSeen_) {
-            // The cheapest kind open: the first tile whose kind the mission lists.
-            if (house->index < 1 || (store && !store->isOpenStaffs[size_t(house->index - 1)])) {
-                for (int kind = 1; store && kind <= StaffHouseControllScript::kKinds; ++kind)
-                    if (store->isOpenStaffs[size_t(kind - 1)])
-                        if (auto tile = tapOn(fmt::format("StaffHouse/Body/Staff{}", kind))) return tile;
-            }
+            const int kind = store ? kindToHire(*store) : 0;
+            if (kind > 0 && house->index != kind)
+                if (auto tile = tapOn(fmt::format("StaffHouse/Body/Staff{}", kind))) return tile;
             if (house->cost <= CommonObjectScript::dollar) {
                 ++hireTries_;
                 return tapOn("StaffHouse/Body/BtnHire");
@@ -393,9 +413,10 @@ void Business::report() const {
         floor += fmt::format(" [kind {} queue {} fail {} time {:.0f}/{:.0f}]", machine->idMachineType + 1,
                              machine->IDProductQueue.size(), machine->isFail, machine->timeCount,
                              machine->timeProduct);
-    log::info("autoplay: business at move {}: {} $, {} goods, crops{}, {} staff, {} arrivals;{}", moves_,
-              CommonObjectScript::dollar, goods, crops, store ? store->numberOfStaff : -1,
-              store ? store->arrivals : -1, floor);
+    log::info("autoplay: business at move {}: {} $, {} goods, crops{}, {} staff, {} arrivals, {} sold;{}",
+              moves_, CommonObjectScript::dollar, goods, crops, store ? store->numberOfStaff : -1,
+              store ? store->arrivals : -1,
+              MissionData::shopDataMission ? MissionData::shopDataMission->currentNumber : -1, floor);
 }
 
 bool Business::farmHasWork() const {
