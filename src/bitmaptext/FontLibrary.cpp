@@ -71,6 +71,8 @@ std::shared_ptr<qm::Texture> FontLibrary::texture(std::string_view path) {
     std::shared_ptr<qm::Texture> loaded;
     try {
         loaded = qm::Texture::load(file);
+        // Kept for the process, so a display made later still gets the pixels.
+        loaded->keepPixels();
     } catch (const std::exception& failure) {
         qm::log::error("{}: {}", file.string(), failure.what());
     }

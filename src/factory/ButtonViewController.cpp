@@ -87,6 +87,12 @@ void ButtonViewController::CreatButtonProduct(const std::vector<ProductForMachin
     }
 }
 
+std::string ButtonViewController::ringTemplate(const char* base, size_t buttons, int slot) {
+    std::string name = base + std::to_string(buttons);
+    if (standsHigh(slot) && buttons >= static_cast<size_t>(kFlatFrom)) name += kHighSuffix;
+    return name;
+}
+
 bool ButtonViewController::hasMaterials(int productId) {
     const auto info = FactoryScenesController::product(productId);
     if (!info) return false;

@@ -10,6 +10,7 @@
 
 #include <glm/glm.hpp>
 
+#include <string>
 #include <vector>
 
 namespace qm {
@@ -26,6 +27,14 @@ class ButtonViewController : public qm::Component {
     static constexpr int kSellFromMission = 4;
 
     static inline qm::Handle<qm::Animator> animator;
+
+    // Rings of three buttons or more at these slots open flatter and to the right: at the slots' viewpoints a
+    // ring's top would lie under the HUD's weather picture.
+    static constexpr const char* kHighSuffix = "High";
+    static constexpr int kFlatFrom = 3;
+    static bool standsHigh(int slot) { return slot == 1 || slot == 4; }
+    // The ring template for `buttons` buttons at `slot`.
+    static std::string ringTemplate(const char* base, size_t buttons, int slot);
 
     std::vector<qm::Handle<qm::Object>> listButtonView;  // the ring's buttons, in ring order
     int idMachineTypeForReadProduct = 0;

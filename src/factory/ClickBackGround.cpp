@@ -120,7 +120,7 @@ void ClickBackGround::LoadBtView() {
     FactoryScenesController::IDBackGroundButton = buttonBGID;
     const size_t types =
         MissionData::factoryDataMission ? MissionData::factoryDataMission->machinedatas.size() : 0;
-    ringTemplate = kRingTemplate + std::to_string(types);
+    ringTemplate = ButtonViewController::ringTemplate(kRingTemplate, types, buttonBGID);
     FactoryScenesController::nameClick = FactoryScenesController::kSlotClick;
     if (!qm::Templates::has(ringTemplate)) return;
     auto circle = qm::Templates::instantiate(kCircleTemplate, objectHandle());

@@ -130,7 +130,7 @@ void MachineController::onPointerDown() {
     const size_t count = idMachineType >= 0 && idMachineType < static_cast<int>(lists.size())
                              ? lists[static_cast<size_t>(idMachineType)].size()
                              : 0;
-    ringTemplate = kRingTemplate + std::to_string(count);
+    ringTemplate = ButtonViewController::ringTemplate(kRingTemplate, count, idMachinePosition);
     queueTemplate = kQueueTemplate + std::to_string(levelMachine);
     machineSelect = handleAs<MachineController>();
     if (!FactoryScenesController::isHelp) DestroyPopupPre();

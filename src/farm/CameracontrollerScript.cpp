@@ -59,7 +59,9 @@ void CameracontrollerScript::update() {
         object().setLocalPosition(glm::vec3(0.0f));
         return;
     }
-    if (CommonObjectScript::isGuide || CommonObjectScript::isEndGame) return;
+    if (CommonObjectScript::isEndGame) return;
+    // A glide to a tapped cell's group also runs during a tutorial, so that its menu stays on screen; only
+    // the player's own drags wait for the tutorial's end.
     if (curStep < maxStep) {
         ++curStep;
         object().setLocalPosition(object().localPosition() + glm::vec3(step, 0.0f));
@@ -68,6 +70,7 @@ void CameracontrollerScript::update() {
         startPosition = neoPosition;
         return;
     }
+    if (CommonObjectScript::isGuide) return;
     const bool heldOff = PlantControlScript::breedSelected >= 0 || (common1 && common1->isOpenStorage) ||
                          (common1 && common1->isOpennew) || CommonObjectScript::isViewPoppup ||
                          qm::Time::scale() == 0.0f;

@@ -69,6 +69,8 @@ void GuideScript::update() {
     newItemsRule();
     // A fresh panel counts from 0 once its first frame has run; the steps line up with it after that.
     if (!hasTutorial(level) || !panelHelp || !panelHelp->started()) return;
+    // The speech panel keeps to the screen where the scene's view has moved.
+    if (PanelHelp) PanelHelp->setLocalPosition(glm::vec3(viewOffset(), 0.0f));
     lineUp(panelHelp->countClick);
     if (indexGuide != panelHelp->countClick + 1) NextGuideText(true);
     markerTime();
@@ -95,6 +97,11 @@ void GuideScript::NextGuideText(bool bytext) {
     if (leave(old)) return;
     getTextGuide();
     getControlGuide();
+}
+
+glm::vec2 GuideScript::viewOffset() const {
+    auto view = qm::Object::find(kView);
+    return view ? glm::vec2(view->localPosition()) : glm::vec2(0.0f);
 }
 
 int GuideScript::shownStep() const {
@@ -157,15 +164,19 @@ void GuideScript::getCircleAndHand(const qm::Xml::Node& step) {
         const float y = split == std::string_view::npos ? 0.0f : whole(place.substr(split + 1));
         ranger = whole(attributes[1].second);
         const float s = static_cast<float>(ranger);
+        // A marker on the HUD keeps to the screen where the scene's view has moved.
+        const glm::vec2 at =
+            glm::vec2(x, y) +
+            (attributes.size() > 2 && attributes[2].second == kOnHud ? viewOffset() : glm::vec2(0.0f));
         circle = qm::Templates::instantiate(kCircleTemplate, markers);
         circle->setName("Circle");
-        circle->setLocalPosition({x, y, 1.0f});
+        circle->setLocalPosition({at.x, at.y, 1.0f});
         circle->setLocalScale(glm::vec3(s));
         toUiLayer(*circle);
         if (marker.name() != "hand") continue;
         hander = qm::Templates::instantiate(kHandTemplate, markers);
         hander->setName("Hand");
-        hander->setLocalPosition({x, y, 1.0f});
+        hander->setLocalPosition({at.x, at.y, 1.0f});
         // A negative scale mirrors the hand left to right and keeps it upright.
         hander->setLocalScale(ranger >= 1 ? glm::vec3(2.0f * s) : 2.0f * s * glm::vec3(1.0f, -1.0f, 1.0f));
         toUiLayer(*hander);

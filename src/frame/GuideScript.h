@@ -5,6 +5,8 @@
 // tutorial locks while it runs. The two scenes' guides differ only in their script, their missions, their
 // start and resume rules and what leaving a step does.
 
+#include <glm/glm.hpp>
+
 #include <optional>
 #include <string>
 
@@ -22,6 +24,10 @@ class GuideScript : public qm::Component {
     static constexpr const char* kHandTemplate = "Help/HandHelp";
     static constexpr const char* kHolder = "Circle";
     static constexpr const char* kNoSpeech = "xxx";
+    // A marker's third attribute "hud": it points at the HUD, which keeps to the screen.
+    static constexpr const char* kOnHud = "hud";
+    // The scene's moving view (the farm's camera), when it has one.
+    static constexpr const char* kView = "UI Root/Camera";
 
     int level = 0;
     int ranger = 0;
@@ -74,6 +80,7 @@ class GuideScript : public qm::Component {
     void getControlGuide();
     void getCircleAndHand(const qm::Xml::Node& step);
     std::optional<qm::Xml::Node> stepNode(int step) const;
+    glm::vec2 viewOffset() const;
     std::string stepText(int step) const;
     qm::Handle<qm::Object> holder() const;
     void newItemsRule();

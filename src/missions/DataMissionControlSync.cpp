@@ -51,7 +51,7 @@ void DataMissionControlNew::CheckDataMissionServer() {
         DialogLoadingFB::ShowFBLoading();
         const auto self = handleAs<DataMissionControlNew>();
         auto onSuccess = [self](const qm::HttpRequest& request) {
-            qm::log::info("All current mission :{}", JsonHelper::FormatJson(request.body()));
+            qm::log::info("All current mission :{}", ReplyJson::printable(request.body()));
             if (const auto list = ReplyJson::dataList(request.body(), "the friends' missions"))
                 for (const auto& entry : *list) {
                     (void)ReplyJson::text(entry, "fb_id");

@@ -9,7 +9,7 @@
 #include "online/ReplyJson.h"
 #include "platform/Http.h"
 #include "shell/DString.h"
-#include "shell/JsonHelper.h"
+#include "shell/VariableSystem.h"
 
 #include <string>
 
@@ -55,9 +55,10 @@ void DialogMissionLeft::ShowRanking(std::string_view reply) {
 
 void DialogMissionLeft::getRank(bool retry, std::int32_t level) {
     const auto self = handleAs<DialogMissionLeft>();
-    auto onSuccess = [self](const qm::HttpRequest& request) {
-        qm::log::info("{}", JsonHelper::FormatJson(request.body()));
-        if (self) self->ShowRanking(request.body());
+    auto onSuccess = [self, level](const qm::HttpRequest& request) {
+        qm::log::info("{}", ReplyJson::printable(request.body()));
+        // A late reply for a briefing since closed and opened for another mission is not shown.
+        if (self && VariableSystem::mission == level) self->ShowRanking(request.body());
     };
     auto onError = [self, retry, level](const qm::HttpRequest&) {
         if (!retry || !self) return;

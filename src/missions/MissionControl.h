@@ -109,6 +109,9 @@ class MissionControl : public qm::Component {
     void ShowHelpFriends();
     void ShowAskForFriend();
     void ShowLoginDialog();
+    // The login prompt's "Log in": there is no social login; with a score server set, the friends' progress
+    // is synchronised with it (behind the busy overlay). The prompt closes either way.
+    void ConnectButton();
     void HideLoginDialog();
     void HideLoadingDialog();
     void LogoutButton();

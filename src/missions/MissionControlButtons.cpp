@@ -5,7 +5,9 @@
 #include "engine/Object.h"
 #include "engine/Templates.h"
 #include "frame/CommonObjectScript.h"
+#include "missions/DataMissionControlNew.h"
 #include "missions/MapDialogs.h"
+#include "online/DHS.h"
 #include "online/DialogSelectFriend.h"
 #include "shell/AudioControl.h"
 #include "shell/DialogAbs.h"
@@ -193,6 +195,12 @@ void MissionControl::ShowLoginDialog() {
     countShowDialogLogin = 0;
     showBackdrop(false);
     showDialog(dialogLogin);
+}
+
+void MissionControl::ConnectButton() {
+    AudioControl::DPlaySound(kClick);
+    HideLoginDialog();
+    if (!DHS::hostName().empty()) DataMissionControlNew::getFriendlistFinish = true;
 }
 
 void MissionControl::HideLoginDialog() {

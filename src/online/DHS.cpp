@@ -6,8 +6,8 @@
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "online/OnlineNet.h"
+#include "online/ReplyJson.h"
 #include "platform/Http.h"
-#include "shell/JsonHelper.h"
 
 std::string DHS::hostName() {
     std::string host = qm::Settings::get(kHostSetting);
@@ -101,7 +101,7 @@ qm::Routine DHS::run(std::string url, WebCallback onSuccess, WebCallback onError
     if (onSuccess) {
         onSuccess(*request);
     } else if (logSuccess) {
-        qm::log::info("{}", JsonHelper::FormatJson(request->body()));
+        qm::log::info("{}", ReplyJson::printable(request->body()));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "online/OnlineNet.h"
+#include "shell/JsonHelper.h"
 
 // Counts brackets outside strings, so that a deep reply is refused before the parser sees it.
 bool ReplyJson::shallow(std::string_view reply) {
@@ -56,4 +57,10 @@ std::optional<std::string> ReplyJson::text(const nlohmann::json& record, const c
     if (found->is_number_integer() || found->is_number_unsigned()) return found->dump();
     if (found->is_number_float()) return found->dump();
     return std::nullopt;
+}
+
+std::string ReplyJson::printable(std::string_view reply) {
+    if (reply.size() > OnlineNet::kMaxReplyBytes || !shallow(reply))
+        return "(a reply of " + std::to_string(reply.size()) + " bytes, too long or too deep to print)";
+    return JsonHelper::FormatJson(reply);
 }

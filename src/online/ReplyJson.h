@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 class ReplyJson {
@@ -16,6 +17,9 @@ class ReplyJson {
     static std::optional<nlohmann::json> dataList(std::string_view reply, std::string_view what);
     // A member of a record as text: strings as they are, numbers in decimal; anything else gives nothing.
     static std::optional<std::string> text(const nlohmann::json& record, const char* member);
+
+    // The reply re-indented for the log; one too long or too deep to print safely is described instead.
+    static std::string printable(std::string_view reply);
 
   private:
     static bool shallow(std::string_view reply);

@@ -5,6 +5,7 @@
 #include "engine/Runtime.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
+#include "engine/Tween.h"
 #include "frame/AddValueScript.h"
 #include "frame/CommonObjectScript.h"
 #include "frame/HarvestPlantScript.h"
@@ -91,6 +92,11 @@ void CustomerScript::CreateCustomer(int indexR, int indexC, std::int32_t typeCus
         if (figure) {
             figure->setName(kFigure);
             setDepth(figure, indexR, indexC);
+            // A new customer walks in from the door to the place.
+            if (isNewCus && door) {
+                figure->setLocalPosition(door->localPosition() - holder->localPosition());
+                qm::Tween::moveLocal(figure, glm::vec3(0.0f), kWalkInSeconds).ease(qm::Ease::OutQuad);
+            }
         }
     }
     if (indexC == 0) setBubble(indexR);
@@ -102,8 +108,13 @@ void CustomerScript::UpdatedRow(int row, std::int32_t star, std::int32_t money, 
     for (int place = 1; place < kPlaces; ++place) {
         auto figure = figureAt(row, place);
         if (!figure) break;
-        figure->setParent(cusObjects[static_cast<std::size_t>(row * kPlaces + place - 1)]);
-        figure->setLocalPosition(glm::vec3(0.0f));
+        const auto& from = cusObjects[static_cast<std::size_t>(row * kPlaces + place)];
+        const auto& to = cusObjects[static_cast<std::size_t>(row * kPlaces + place - 1)];
+        // Keep where it stands now (it may still be walking in) and step up to the place in front.
+        const glm::vec3 standing = figure->localPosition() + from->localPosition() - to->localPosition();
+        figure->setParent(to);
+        figure->setLocalPosition(standing);
+        qm::Tween::moveLocal(figure, glm::vec3(0.0f), kStepUpSeconds).ease(qm::Ease::OutQuad);
         setDepth(figure, row, place - 1);
     }
     setBubble(row);

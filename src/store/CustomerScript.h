@@ -25,6 +25,8 @@ class CustomerScript : public qm::Component {
     static constexpr int kStars = 4;
     static constexpr float kAngryBelow = 10.0f;
     static constexpr float kTalkEvery = 10.0f;
+    static constexpr float kWalkInSeconds = 1.2f;
+    static constexpr float kStepUpSeconds = 0.35f;
     // Drawing order: a row's member, then its counter, then its customers, the head in front; the rows
     // nearer the front above the ones behind.
     static constexpr int kDepthFigures = 20;
@@ -40,6 +42,8 @@ class CustomerScript : public qm::Component {
 
     // Place row * 5 + place; a figure is its child "Customer".
     std::array<qm::Handle<qm::Object>, kRows * kPlaces> cusObjects;
+    // The doorway, where new customers come in from; a sibling of the places.
+    qm::Handle<qm::Object> door;
     std::array<qm::Handle<qm::Object>, kRows> popupServices;
     std::array<qm::Handle<qm::UiSprite>, kRows> productIcons;
     // Per row, stars 5 down to 2.

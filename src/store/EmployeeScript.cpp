@@ -162,7 +162,7 @@ void EmployeeScript::openCard(int slot) {
 void EmployeeScript::Staff_Click(int slot) {
     if (!shopcenter || slot < 0 || slot >= kSlots || indexPopupConfirm >= 0) return;
     click();
-    if (!guideTakesStaff(slot)) return;
+    if (!guideLets("Staff_Click", slot)) return;
     Staff& member = shopcenter->staffDatas[slot];
     if (member.isEmpty()) return;
     if (indexPopupOpen == slot) {
@@ -180,7 +180,7 @@ void EmployeeScript::Staff_Click(int slot) {
 }
 
 void EmployeeScript::FireStaff() {
-    if (!guideTakesFire()) return;
+    if (!guideLets("FireStaff", -1)) return;
     if (indexPopupOpen < 0 || indexPopupOpen == kGiftPanel) {
         qm::log::info("indexPopup có vấn đề");
         return;
@@ -194,7 +194,7 @@ void EmployeeScript::FireStaff() {
 
 void EmployeeScript::Popup_Fire(const std::string& button) {
     const bool ok = button == kOk;
-    if (!guideTakesFireAnswer(ok)) return;
+    if (!guideLets(ok ? "Popup_Fire" : "Popup_Cancel", indexPopupConfirm)) return;
     if (ok && shopcenter && indexPopupConfirm >= 0) {
         shopcenter->fire(indexPopupConfirm);
     }
@@ -205,7 +205,7 @@ void EmployeeScript::Popup_Fire(const std::string& button) {
 }
 
 void EmployeeScript::GiftBox_Click() {
-    if (!guideTakesGiftBox()) return;
+    if (!guideLets("GiftBox_Click", -1)) return;
     click();
     if (indexPopupOpen == kGiftPanel) {
         closeOpen();
@@ -218,7 +218,7 @@ void EmployeeScript::GiftBox_Click() {
 }
 
 void EmployeeScript::ItemWeather_Click(const std::string& gift) {
-    if (!guideTakesGift(gift)) return;
+    if (!guideLetsGift(gift)) return;
     closeOpen();
     if (auto common = hud()) common->itemSelected = gift;
     showGift();

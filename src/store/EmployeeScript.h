@@ -69,10 +69,8 @@ class EmployeeScript : public qm::Component {
     void openCard(int slot);
     void closeOpen();
     void closeConfirm();
-    // While a tutorial runs, only the action of its current step is taken, and it is counted for the step.
-    bool guideTakesStaff(int slot);
-    bool guideTakesFire();
-    bool guideTakesFireAnswer(bool ok);
-    bool guideTakesGiftBox();
-    bool guideTakesGift(const std::string& gift);
+    // Whether the running tutorial lets this tap through: only the action of its current step is taken, and
+    // it is counted for the step.
+    bool guideLets(const char* handler, int slot) const;
+    bool guideLetsGift(const std::string& gift) const;
 };

@@ -170,6 +170,8 @@ std::shared_ptr<Texture> GlyphAtlas::texture(int bucket) {
     Page& at = page(bucket);
     if (at.dirty || !at.texture) {
         at.texture = std::make_shared<Texture>(at.pixels);
+        // The atlas lives as long as the process, through any number of displays: each needs the pixels.
+        at.texture->keepPixels();
         at.dirty = false;
     }
     return at.texture;

@@ -61,9 +61,11 @@ TEST_F(DevToolsTest, ServerPingGivesUpAfterTwoSeconds) {
     auto ping = Object::create("Ping")->add<TestServerPing>();
     expectError("LOI ROI");
     ping->startRoutine(ping->PingToServer());
-    step(static_cast<int>(TestServerPing::kTimeOut / Time::kStep) + 4);
-    ASSERT_EQ(errors().size(), 1u);
+    ASSERT_TRUE(stepUntil([this] { return !server.targets().empty(); }));
     EXPECT_NE(server.targets().at(0).find("mission=2&fb_ids="), std::string::npos);
+    EXPECT_TRUE(errors().empty()) << "gave up before two seconds";
+    step(static_cast<int>(TestServerPing::kTimeOut / Time::kStep) + 4);
+    EXPECT_EQ(errors().size(), 1u);
 }
 
 TEST_F(DevToolsTest, SortingLayerReachesInactiveDescendants) {

@@ -20,7 +20,7 @@
 namespace factorytest {
 namespace {
 
-// The characters a label object shows, read from its glyphs' names.
+// How many glyphs a label object shows.
 int glyphCount(const qm::Object& labelObject) {
     auto container = labelObject.child(Tolvan::BitmapFont::kContainerName);
     return container ? static_cast<int>(container->children().size()) : 0;

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/Preferences.h"
 #include "online/Avatar.h"
 #include "online/DFB.h"
+#include "online/ItemSelectFriend.h"
 #include "online/OnlineNet.h"
 #include "online/OnlineTest.h"
 #include "platform/Image.h"
+#include "platform/Texture.h"
 #include "ui/UiTexture.h"
 
 namespace qm::test {
@@ -74,6 +78,41 @@ TEST_F(PictureTest, PicturesComeOnlyOverWebAddressesWithinTheLimit) {
         if (!c.ok) {
             EXPECT_TRUE(body.size() <= OnlineNet::kMaxPictureBytes) << c.url;
         }
+    }
+}
+
+// A friend who does not play yet shows the picture at the record's address, round and at the avatar's size;
+// one whose address gives no picture keeps the silhouette, with the cause in the log.
+TEST_F(PictureTest, AFriendRowShowsTheDownloadedPicture) {
+    Image face;
+    face.width = face.height = 300;
+    face.pixels.assign(300 * 300, 0xFF3060C0u);
+    const auto file = std::filesystem::path(QM_TEST_BIN_DIR) / "picture-test-face.jpg";
+    face.saveJpeg(file, 85);
+    std::ifstream in(file, std::ios::binary);
+    server.reply("/face.jpg", std::string(std::istreambuf_iterator<char>(in), {}));
+    server.reply("/text", "not a picture");
+    expectError("could not be shown");
+    for (const char* path : {"face.jpg", "text"}) {
+        auto row = Object::create("Row");
+        auto widget = Object::create("Avatar", row)->add<UiTexture>();
+        auto item = row->add<ItemSelectFriend>();
+        const nlohmann::json record = {
+            {"id", 42}, {"name", "Lan"}, {"picture", {{"data", {{"url", server.base() + path}}}}}};
+        item->SetDataAPI(record, nullptr, false);
+        EXPECT_EQ(item->UserId, "42");
+        ASSERT_TRUE(stepUntil([] { return Runtime::http().pending() == 0; }));
+        step(2);
+        if (std::string(path) == "text") {
+            EXPECT_FALSE(widget->picture());
+            continue;
+        }
+        ASSERT_TRUE(widget->picture());
+        const Image& shown = widget->picture()->pixels();
+        EXPECT_EQ(widget->picture()->width(), Avatar::kSize);
+        ASSERT_FALSE(shown.pixels.empty());
+        EXPECT_EQ(shown.at(0, 0) >> 24, 0u) << "the corners are clear";
+        EXPECT_EQ(shown.at(64, 64) >> 24, 255u);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "online/OnlineTest.h"
 #include "platform/Image.h"
 #include "platform/Texture.h"
+#include "shell/VariableSystem.h"
 #include "ui/Label.h"
 #include "ui/UiTexture.h"
 
@@ -46,6 +47,7 @@ class RankingTest : public OnlineTest {
     }
     // Asks for the ranking of mission 4 and waits until `requests` have arrived and ended.
     void rank(std::size_t requests) {
+        VariableSystem::mission = 4;  // the briefing of mission 4 is open
         left_->getRank(true, 4);
         ASSERT_TRUE(stepUntil([&] { return server.targets().size() >= requests; }));
         step(3);
@@ -90,6 +92,16 @@ TEST_F(RankingTest, AReplyOfAnyOtherShapeLeavesTheRowsHidden) {
         rank(server.targets().size() + 1);
         EXPECT_EQ(shownRows(), 0);
     }
+}
+
+TEST_F(RankingTest, AReplyForAnotherMissionsBriefingIsNotShown) {
+    server.reply("/get_score_mission.php", R"({"data":[{"name":"Lan","score":1,"fb_id":"1"}]})");
+    VariableSystem::mission = 4;
+    left_->getRank(true, 4);
+    VariableSystem::mission = 5;  // closed and opened again for mission 5 before the reply came
+    ASSERT_TRUE(stepUntil([this] { return !server.targets().empty() && Runtime::http().pending() == 0; }));
+    step(3);
+    EXPECT_EQ(shownRows(), 0);
 }
 
 TEST_F(RankingTest, AFailedRequestIsAskedOnceMore) {

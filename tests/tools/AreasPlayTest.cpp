@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -90,10 +91,11 @@ class AreasPlay : public ::testing::Test {
         run.err = readAll(scratch_ / "err");
         return run;
     }
-    // The run ended well and the game logged no error on the way.
+    // The run ended well and the game logged no error on the way (the sound library may complain of a
+    // missing device in its own words).
     static void expectClean(const Played& run) {
         EXPECT_EQ(run.exit, 0) << run.err;
-        EXPECT_EQ(run.err.find(" error "), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("] error "), std::string::npos) << run.err;
     }
 
     static constexpr const char* kDrive = QM_TEST_BIN_DIR "/bin/quillmoor-drive";
@@ -123,6 +125,16 @@ TEST_F(AreasPlay, EachMissionStartedFromTheBriefingGetsItsOwnFactory) {
 // Wheat grown by taps on the farm goes into a bakery's queue; the bread is baked and stored while the player
 // is in the store.
 TEST_F(AreasPlay, WheatFromTheFarmBecomesBreadWhileThePlayerIsElsewhere) {
+    // Mission 10 as shipped, but with no bread in stock and no customer asking for it, so that the storage
+    // counts only what the bakery made.
+    std::ifstream shipped(QM_SOURCE_DIR "/assets/data/Mission/DataMission10.xml");
+    std::string xml((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    const std::string bread = R"(    <Product id="7" startNumber="3" numberRequest="5"/>
+)";
+    ASSERT_NE(xml.find(bread), std::string::npos);
+    xml.replace(xml.find(bread), bread.size(), R"(    <Product id="7" numberRequest="0"/>
+)");
+    overlay(10, xml);
     const Played run = play(start(10) + "wait 6\n" + growWheat(0) +
                             "tap \"CommonObject/Btn_Factory\"\nwait 6\n"
                             "tap \"ButtonBG/4\"\nwait 1.5\n"

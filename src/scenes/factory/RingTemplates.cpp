@@ -46,6 +46,17 @@ glm::vec2 placeOf(int i, int n) {
     return {kRadius * std::cos(angle), kArcRise + kRadius * std::sin(angle)};
 }
 
+// The same buttons for a slot that stands high: on a flat half ellipse moved to the right, so that the top
+// of the ring stays below and right of the weather picture while neighbours keep a button's width apart.
+glm::vec2 flatPlaceOf(int i, int n) {
+    constexpr float kWide = 2.7f;
+    constexpr float kTall = 1.1f;
+    constexpr float kRise = 0.1f;
+    constexpr float kRight = 0.8f;
+    const float angle = 3.14159265f * (1.0f - static_cast<float>(i) / static_cast<float>(n - 1));
+    return {kRight + kWide * std::cos(angle), kRise + kTall * std::sin(angle)};
+}
+
 ControllerPtr ringStates() {
     static ControllerPtr states = [] {
         auto open = std::make_shared<AnimationClip>();
@@ -64,14 +75,14 @@ ControllerPtr ringStates() {
     return states;
 }
 
-void buildRing(Object& root, int buttons) {
+void buildRing(Object& root, int buttons, bool flat) {
     auto self = root.handle();
     auto view = root.add<ButtonViewController>();
     const bool products = FactoryScenesController::nameClick == FactoryScenesController::kMachineClick;
     const float scale = products ? kProductScale : kMachineScale;
     for (int i = 0; i < buttons; ++i) {
-        auto back = sprite(self, "Back" + std::to_string(i), "Factory/Button/RingButton", placeOf(i, buttons),
-                           kRingLayer, 0);
+        const glm::vec2 at = flat ? flatPlaceOf(i, buttons) : placeOf(i, buttons);
+        auto back = sprite(self, "Back" + std::to_string(i), "Factory/Button/RingButton", at, kRingLayer, 0);
         auto button = sprite(back, "Button", "Factory/Button/Images/Product/00",
                              {0.0f, products ? 0.04f : -0.12f}, kRingLayer, 1);
         button->setLocalScale({scale, scale, 1.0f});
@@ -106,9 +117,14 @@ void buildMark(Object& root, const char* picture) {
 }  // namespace
 
 void registerRingTemplates() {
-    for (int n = 0; n <= kMostButtons; ++n)
+    for (int n = 0; n <= kMostButtons; ++n) {
         Templates::add(MachineController::kRingTemplate + std::to_string(n),
-                       [n](Object& root) { buildRing(root, n); });
+                       [n](Object& root) { buildRing(root, n, false); });
+        if (n >= ButtonViewController::kFlatFrom)
+            Templates::add(
+                MachineController::kRingTemplate + std::to_string(n) + ButtonViewController::kHighSuffix,
+                [n](Object& root) { buildRing(root, n, true); });
+    }
     Templates::add(ClickBackGround::kCircleTemplate, [](Object& root) { buildCircle(root, true); });
     Templates::add(MachineController::kCircleTemplate, [](Object& root) { buildCircle(root, true); });
     Templates::add(ButtonViewController::kCountTemplate, [](Object& root) {

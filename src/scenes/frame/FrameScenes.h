@@ -22,8 +22,9 @@ inline constexpr const char* kHandTapHelpTemplate = "Help/HandTapHelp";
 // Registers the frame's templates (once) and its stand-in scenes "Farm", "Factory", "Store", "Town" and
 // "VilageResearch".
 void registerFrameScenes();
-// Puts the stand-ins back in place of the area scenes (tests that played the real ones).
-void restoreStandInScenes();
+// The stand-ins in place of every mission scene, whichever builder was registered before: a scene's
+// builder outlives the run that registered it.
+void replaceWithStandIns();
 // Registers the templates only, for the area scenes that replace the stand-ins.
 void registerFrameTemplates();
 

@@ -43,7 +43,8 @@ void registerFrameScenes() {
         if (!Scenes::has(stand.scene)) Scenes::add(stand.scene, [&stand] { buildStand(stand); });
 }
 
-void restoreStandInScenes() {
+void replaceWithStandIns() {
+    registerFrameTemplates();
     for (const Stand& stand : kStands) Scenes::add(stand.scene, [&stand] { buildStand(stand); });
 }
 

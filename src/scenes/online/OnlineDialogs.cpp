@@ -4,6 +4,7 @@
 #include "engine/Camera.h"
 #include "engine/Object.h"
 #include "engine/Templates.h"
+#include "engine/Tween.h"
 #include "missions/MissionControl.h"
 #include "online/DialogEventFriend.h"
 #include "online/DialogLoadingFB.h"
@@ -30,6 +31,7 @@ namespace {
 
 constexpr glm::vec2 kButton{220.0f, 80.0f};
 constexpr glm::vec2 kClose{72.0f, 72.0f};
+constexpr float kSpinnerSeconds = 1.0f;
 
 Handle<Object> dialogRoot(Handle<Object> holder, const char* name) {
     auto root = Object::create(name, holder);
@@ -50,23 +52,29 @@ void buildLogin(Handle<Object> holder) {
     look::button(root, "Login", ButtonKind::Go, kButton, {130, -120});
     look::button(root, "Nothank", ButtonKind::Back, kButton, {-130, -120});
     auto self = root->add<DialogLogin>();
-    // There is no social login: both buttons close the prompt, through the map when it opened it, so that
-    // its backdrop goes too.
-    for (const char* name : {"Login", "Nothank"})
-        root->child(name)->get<Button>()->onClick.add([self] {
+    // There is no social login: both buttons close the prompt, through the map when the map opened it, so
+    // that its backdrop goes too; the map's "Log in" also synchronises the friends' progress.
+    for (const char* name : {"Login", "Nothank"}) {
+        const bool connect = std::string(name) == "Login";
+        root->child(name)->get<Button>()->onClick.add([self, connect] {
             if (!self) return;
-            if (auto map = self->object().getInParent<MissionControl>())
-                map->HideLoginDialog();
-            else
+            auto map = self->object().getInParent<MissionControl>();
+            if (!map)
                 self->HideDialog();
+            else if (connect)
+                map->ConnectButton();
+            else
+                map->HideLoginDialog();
         });
+    }
     root->setLocalScale(glm::vec3(0.0f));
 }
 
 void buildLoading(Handle<Object> holder) {
     auto root = dialogRoot(holder, DialogLoadingFB::kName);
     auto back = look::backdrop(root, "BackGround", 0.5f);
-    look::picture(back, "Spinner", "Common/Icon/Spinner", {96, 96}, {0, 0}, look::kDepthText);
+    auto spinner = look::picture(back, "Spinner", "Common/Icon/Spinner", {96, 96}, {0, 0}, look::kDepthText);
+    Tween::rotateZ(spinner->objectHandle(), -360.0f, kSpinnerSeconds).loops(Tween::kForever).unscaled();
     back->setActive(false);
     root->add<DialogLoadingFB>();
 }
@@ -109,22 +117,25 @@ float milestoneY(int k) {
 
 // A milestone still ahead: its slot, dimmed, with the reward and a lock where the claim button comes.
 void milestoneSlot(Handle<Object> slots, int k) {
-    auto slot =
-        look::picture(slots, "Slot" + std::to_string(k), "Common/Ui/Card", {600, 64}, {0, milestoneY(k)});
+    // Under the milestone's row, which covers it once the milestone is reached.
+    constexpr int kSlotDepth = look::kDepthPanel + 2;
+    auto slot = look::picture(slots, "Slot" + std::to_string(k), "Common/Ui/Card", {600, 64},
+                              {0, milestoneY(k)}, kSlotDepth);
     slot->setColor({0.86f, 0.82f, 0.74f, 1.0f});
     auto line = slot->objectHandle();
-    look::picture(line, "Diamond", "Common/Icon/Diamond", {40, 40}, {-260, 0}, look::kDepthContent + 1)
+    look::picture(line, "Diamond", "Common/Icon/Diamond", {40, 40}, {-260, 0}, kSlotDepth + 1)
         ->setColor({0.7f, 0.7f, 0.7f, 1.0f});
     look::label(line, "Reward", Text::Body, std::to_string(DialogEventFriend::kRewards[k - 1]), {70, 40},
-                {-200, 0});
-    look::picture(line, "Lock", "Common/Icon/Lock", {44, 44}, {210, 0}, look::kDepthContent + 1);
+                {-200, 0})
+        ->setDepth(kSlotDepth + 1);
+    look::picture(line, "Lock", "Common/Icon/Lock", {44, 44}, {210, 0}, kSlotDepth + 1);
 }
 
 void milestoneRow(Handle<Object> main, DialogEventFriend* self, int k) {
-    auto row = look::picture(main, "Button" + std::to_string(k), "Common/Ui/Card", {600, 64},
-                             {0, milestoneY(k)}, look::kDepthContent + 2);
+    auto row =
+        look::picture(main, "Button" + std::to_string(k), "Common/Ui/Card", {600, 64}, {0, milestoneY(k)});
     auto line = row->objectHandle();
-    look::picture(line, "Diamond", "Common/Icon/Diamond", {40, 40}, {-260, 0}, look::kDepthContent + 3);
+    look::picture(line, "Diamond", "Common/Icon/Diamond", {40, 40}, {-260, 0}, look::kDepthContent + 1);
     look::label(line, "Reward", Text::Body, std::to_string(DialogEventFriend::kRewards[k - 1]), {70, 40},
                 {-200, 0});
     auto get = look::button(line, "Get", ButtonKind::Go, {150, 56}, {210, 0}, "Get");

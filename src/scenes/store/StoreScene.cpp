@@ -31,6 +31,8 @@ constexpr glm::vec2 kShelfSize{290.0f, 330.0f};
 constexpr glm::vec2 kCell{66.0f, 75.0f};
 constexpr int kDepthBubbles = 64;
 constexpr int kPopupDepth = 72;
+// Just inside the door at the back of the shop.
+constexpr glm::vec2 kDoorway{-116.0f, 112.0f};
 constexpr std::array<const char*, 3> kGiftWeather{"nang", "mua", "tuyet"};
 
 std::string productPicture(int index) {
@@ -91,6 +93,7 @@ void bubble(Handle<Object> parent, CustomerScript& view, int row) {
 void queues(Handle<Object> parent) {
     auto panel = look::node(parent, CustomerScript::kName);
     auto view = panel->add<CustomerScript>();
+    view->door = look::node(panel, "Door", kDoorway);
     for (int row = 0; row < kRows; ++row) {
         for (int place = 0; place < kPlaces; ++place) {
             auto spot =

@@ -19,6 +19,7 @@
 #include "factory/MachineController.h"
 #include "scenes/factory/FactoryScenes.h"
 #include "scenes/frame/FrameTest.h"
+#include "ui/UiSprite.h"
 
 namespace qm::test {
 namespace {
@@ -99,6 +100,36 @@ class FactoryPlay : public FrameTest {
         Input::pointerUp(at);
         frames(1);
     }
+    // A picture under a closed dialog, whose body is at scale 0, shows nothing.
+    static bool squashed(const Object& object) {
+        for (const Object* at = &object; at; at = at->parent().get())
+            if (at->localScale().x == 0.0f || at->localScale().y == 0.0f) return true;
+        return false;
+    }
+    // The ring button at `path` takes the press aimed at its middle and lies clear of every HUD picture.
+    static void expectClearAndTappable(const std::string& path) {
+        auto button = Object::find(path);
+        ASSERT_TRUE(button) << path;
+        EXPECT_EQ(Input::pressTarget(pressPoint(*button)), button) << path << " is covered";
+        glm::vec4 rect{0.0f};
+        for (const auto& component : button->components())
+            if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && collider->live())
+                rect = PressPicker::screenRect(*collider);
+        auto hud = Object::find("CommonObject");
+        ASSERT_TRUE(hud);
+        const Camera* ui = nullptr;
+        for (Camera* each : Camera::all())
+            if (each->isActiveAndEnabled() && each->sees(hud->layer())) ui = each;
+        ASSERT_TRUE(ui);
+        for (const auto& picture : hud->getAllInChildren<UiSprite>()) {
+            if (!picture->object().activeInHierarchy() || !picture->sprite() || squashed(picture->object()))
+                continue;
+            const glm::vec4 other = picture->screenRect(ui->view());
+            const bool apart = rect.x >= other.x + other.z || other.x >= rect.x + rect.z ||
+                               rect.y >= other.y + other.w || other.y >= rect.y + rect.w;
+            EXPECT_TRUE(apart) << path << " lies under " << picture->object().path();
+        }
+    }
     // Every picture under `root`, each wholly inside the screen.
     static void expectOnScreen(const Object& root) {
         const Camera* camera = nullptr;
@@ -141,11 +172,8 @@ TEST_F(FactoryPlay, EveryRingCardAndPopupLiesWhollyOnScreenAtEverySlot) {
         auto ring = Object::find(at + "/buttonView");
         ASSERT_TRUE(ring);
         expectOnScreen(*ring);
-        for (int k = 0; k < 4; ++k) {
-            auto button = ring->child("Back" + std::to_string(k) + "/Button");
-            ASSERT_TRUE(button);
-            EXPECT_EQ(Input::pressTarget(pressPoint(*button)), button) << button->path() << " is covered";
-        }
+        for (int k = 0; k < 4; ++k)
+            expectClearAndTappable(at + "/buttonView/Back" + std::to_string(k) + "/Button");
         // A hold on the dairy button shows its card, five products, until the release.
         auto dairy = Object::find(at + "/buttonView/Back3/Button");
         ASSERT_TRUE(dairy);
@@ -171,11 +199,8 @@ TEST_F(FactoryPlay, EveryRingCardAndPopupLiesWhollyOnScreenAtEverySlot) {
             ASSERT_TRUE(popup) << part;
             expectOnScreen(*popup);
         }
-        for (int k = 0; k < 5; ++k) {
-            auto button = Object::find("Machine1/buttonView/Back" + std::to_string(k) + "/Button");
-            ASSERT_TRUE(button);
-            EXPECT_EQ(Input::pressTarget(pressPoint(*button)), button) << button->path() << " is covered";
-        }
+        for (int k = 0; k < 5; ++k)
+            expectClearAndTappable("Machine1/buttonView/Back" + std::to_string(k) + "/Button");
         auto product = Object::find("Machine1/buttonView/Back4/Button");
         const glm::vec2 held = pressPoint(*product);
         Input::pointerDown(held);

@@ -47,7 +47,8 @@ class FrameTest : public GameRuntimeTest {
         WarningTextView::clearQueue();
         CommonObjectScript::isEndGame = CommonObjectScript::isViewComplete = false;
         scenes::shell::registerAll();
-        scenes::frame::registerFrameScenes();
+        // The frame's own stand-ins, not the real scenes that an earlier test may have registered.
+        scenes::frame::replaceWithStandIns();
         Scenes::add("Mission", [] { scenes::makeCameras(); });
         VariableSystem::language = VariableSystem::kEnglish;
         VariableSystem::diamond = 10;

@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "farm/FarmCenterScript.h"
-#include "missions/data/FactoryDataMission.h"
-#include "missions/data/FarmDataMission.h"
-#include "missions/data/ShopDataMission.h"
 #include "scenes/frame/GuideFixture.h"
 #include "ui/Button.h"
 
@@ -152,16 +149,8 @@ TEST_P(FirstMission, WholeChainMeetsEveryTarget) {
     playUntil([] { return Scenes::current() == "Farm"; });
     EXPECT_EQ(farmStep(), 17);
     playUntil([&] { return tutorialDone() && CommonObjectScript::isEndGame; });
-    using Assets::Scripts::Common::ItemAbstract;
-    std::vector<std::shared_ptr<ItemAbstract>> targets;
-    for (auto& record : MissionData::farmDataMission->breedsFarm) targets.push_back(record);
-    for (auto& record : MissionData::factoryDataMission->machinedatas) targets.push_back(record);
-    for (auto& record : MissionData::shopDataMission->listProducts) targets.push_back(record);
-    for (auto& record : targets) {
-        if (record->getTarget() > 0) {
-            EXPECT_TRUE(record->isMet()) << "target of kind " << record->getType();
-        }
-    }
+    EXPECT_FALSE(moneyTargetAhead());
+    for (auto& record : targets()) EXPECT_TRUE(record->isMet()) << "target of kind " << record->getType();
 }
 
 }  // namespace

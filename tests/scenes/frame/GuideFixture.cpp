@@ -7,6 +7,10 @@
 #include "engine/Runtime.h"
 #include "engine/Templates.h"
 #include "factory/FactoryScenesController.h"
+#include "missions/data/FactoryDataMission.h"
+#include "missions/data/FarmDataMission.h"
+#include "missions/data/ShopDataMission.h"
+#include "missions/data/TargetCommon.h"
 
 namespace qm::test {
 namespace {
@@ -48,7 +52,7 @@ void GuideFixture::TearDown() {
     FactoryScenesController::ListMachineHaved.clear();
     FrameTest::TearDown();
     // The real area scenes give way to the frame's stand-ins again for the tests that follow.
-    scenes::frame::restoreStandInScenes();
+    scenes::frame::replaceWithStandIns();
 }
 
 void GuideFixture::startMission(int mission, const std::string& language) {
@@ -149,6 +153,27 @@ bool GuideFixture::tutorialDone() const {
     const int mission = VariableSystem::mission;
     return !CommonObjectScript::isGuide && static_cast<int>(VariableSystem::guidedLevels.size()) >= mission &&
            VariableSystem::guidedLevels[mission - 1];
+}
+
+std::vector<std::shared_ptr<Assets::Scripts::Common::ItemAbstract>> GuideFixture::targets() {
+    using Assets::Scripts::Common::MissionData;
+    std::vector<std::shared_ptr<Assets::Scripts::Common::ItemAbstract>> found;
+    auto keep = [&](const auto& records) {
+        for (const auto& record : records)
+            if (record && record->getTarget() > 0) found.push_back(record);
+    };
+    if (auto farm = MissionData::farmDataMission) {
+        keep(farm->breedsFarm);
+        keep(farm->fieldFarms);
+    }
+    if (auto factory = MissionData::factoryDataMission) keep(factory->machinedatas);
+    if (auto shop = MissionData::shopDataMission) keep(shop->listProducts);
+    return found;
+}
+
+bool GuideFixture::moneyTargetAhead() {
+    const auto& target = Assets::Scripts::Common::MissionData::targetCommon;
+    return target && CommonObjectScript::dollar < target->targetMoney;
 }
 
 void GuideFixture::mischief(const Mischief& what) {

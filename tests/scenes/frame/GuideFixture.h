@@ -51,6 +51,10 @@ class GuideFixture : public FrameTest {
     // Moves until `done` holds; fails after `most` moves.
     void playUntil(const std::function<bool()>& done, const Mischief& mischief = {}, int most = 400);
     bool tutorialDone() const;
+    // The mission's count and level targets of its farm, factory and store, and whether its money target is
+    // still ahead.
+    static std::vector<std::shared_ptr<Assets::Scripts::Common::ItemAbstract>> targets();
+    static bool moneyTargetAhead();
 
     // The screen point (px, top left, y down) of an object, through the camera that draws it.
     static glm::vec2 onScreen(const Object& object);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "scenes/frame/GuideFixture.h"
+#include "ui/Button.h"
 
 namespace qm::test {
 namespace {
@@ -71,7 +72,7 @@ TEST_P(Trouble, ClosedHalfWayAndStartedAgain) {
     finish();
 }
 
-INSTANTIATE_TEST_SUITE_P(EachMission, Trouble, ::testing::Values(1, 3, 7, 8, 38, 50, 2, 6, 9));
+INSTANTIATE_TEST_SUITE_P(EachMission, Trouble, ::testing::Values(1, 3, 7, 8, 38, 50, 2, 4, 6, 9));
 
 // Played once to its end, a tutorial is not offered again: not on the next play, not after a relaunch.
 class FinishedTutorial : public GuideFixture, public ::testing::WithParamInterface<int> {};
@@ -88,6 +89,63 @@ TEST_P(FinishedTutorial, NeverComesBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachMission, FinishedTutorial, ::testing::Values(3, 38, 6, 9));
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// The tutorials that end in the farm or the store leave targets to play for, so the one question whether to
+// finish now is not spent while the tutorial runs.
+class LeavesTargets : public GuideFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LeavesTargets, TheTutorialAloneMeetsNotEveryTarget) {
+    startMission(GetParam());
+    playUntil([this] { return tutorialDone(); });
+    bool left = moneyTargetAhead();
+    for (auto& record : targets()) left = left || !record->isMet();
+    EXPECT_TRUE(left);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMission, LeavesTargets, ::testing::Values(3, 38, 6, 9));
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// Every tutorial that goes on in another scene, played through to its end there.
+class WholeChain : public GuideFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WholeChain, EndsInTheSceneItHandsOverTo) {
+    startMission(GetParam(), GetParam() % 2 ? VariableSystem::kEnglish : VariableSystem::kVietnamese);
+    playUntil([this] { return tutorialDone(); }, {}, 600);
+    EXPECT_TRUE(hud().buttonsCommon[CommonObjectScript::kTask]->interactable()) << "the HUD is usable again";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMission, WholeChain, ::testing::Values(4, 7, 8, 15, 18, 21));
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// A mission that starts in the farm or the store and has no tutorial there is marked done at once: the day
+// clock runs and the HUD is usable from the start.
+class NoTutorialHere : public GuideFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NoTutorialHere, IsMarkedDoneOnEntering) {
+    startMission(GetParam());
+    EXPECT_FALSE(CommonObjectScript::isGuide);
+    EXPECT_TRUE(VariableSystem::guidedLevels.at(GetParam() - 1));
+    EXPECT_FALSE(speech());
+    EXPECT_TRUE(hud().buttonsCommon[CommonObjectScript::kTask]->interactable());
+}
+
+INSTANTIATE_TEST_SUITE_P(FarmAndStore, NoTutorialHere, ::testing::Values(5, 12));
 
 }  // namespace
 }  // namespace qm::test

@@ -1,7 +1,9 @@
 // The online dialogs as the player reaches them: the real map scene, taps through the input path.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "engine/Camera.h"
 #include "engine/Collider.h"
@@ -9,14 +11,19 @@
 #include "engine/Object.h"
 #include "engine/Preferences.h"
 #include "engine/PressPicker.h"
+#include "engine/Runtime.h"
 #include "engine/Scenes.h"
+#include "engine/Settings.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "frame/CommonObjectScript.h"
 #include "missions/MissionControl.h"
 #include "missions/MissionData.h"
+#include "online/DHS.h"
 #include "online/DialogEventFriend.h"
 #include "online/DialogSelectFriend.h"
+#include "online/LoopbackServer.h"
+#include "platform/Http.h"
 #include "scenes/frame/FrameScenes.h"
 #include "scenes/missions/MissionMapScene.h"
 #include "scenes/shell/ShellScenes.h"
@@ -144,6 +151,36 @@ TEST_F(OnlineMapTest, AReachedMilestoneShowsTheBadgeUntilItIsClaimed) {
     EXPECT_EQ(VariableSystem::diamond, diamonds + 1);
     EXPECT_FALSE(under("Button/ButtonEvent/Count")->activeSelf());
     EXPECT_TRUE(under("Dialog/DialogEventFriend/Main/Button1/Complete")->activeSelf());
+}
+
+// "Log in" syncs the friends' progress behind the busy overlay when a score server is set: an answer hides
+// the overlay, a failure offers to try again, and without a server nothing is asked.
+TEST_F(OnlineMapTest, LoggingInSyncsTheFriendsProgressBehindTheBusyOverlay) {
+    test::LoopbackServer server;
+    server.reply("/get_current_mission.php", R"({"data":[{"fb_id":"1","mission":"3","name":"Lan"}]})");
+    openMap();
+    auto busy = under("Dialog/DialogLoadingFB/BackGround");
+    for (const std::string& address : {std::string(), server.base(), server.base() + "missing/"}) {
+        SCOPED_TRACE(address);
+        Settings::set(DHS::kHostSetting, address);
+        const std::size_t asked = server.targets().size();
+        tap("Button/ButtonLogin");
+        tap("Dialog/DialogLogin/Login");
+        EXPECT_FALSE(dialog("DialogLogin").Show);
+        EXPECT_EQ(busy->activeSelf(), !address.empty());
+        for (int i = 0; i < 500 && Runtime::http().pending() + (busy->activeSelf() ? 1 : 0) > 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Runtime::http().poll();  // as the application's frame does
+            frames(1);
+        }
+        EXPECT_FALSE(busy->activeSelf());
+        EXPECT_EQ(server.targets().size(), asked + (address.empty() ? 0 : 1));
+        auto retry = Object::find("AudioControl")->getInChildren<DialogConfirm>();
+        EXPECT_EQ(retry && retry->Show, address.find("missing") != std::string::npos);
+        if (retry && retry->Show) retry->ButtonCancel();
+        frames(kSettle);
+    }
+    EXPECT_EQ(server.targets().at(0), "/get_current_mission.php?fb_ids=");
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ TEST_F(StoreScene, ThreeFullQueuesAreReadableWithNoBubbleOverAnotherOrOverAFace)
         ShopCenterScript& shop = store();
         for (int customer = 0; customer < 15; ++customer) ASSERT_TRUE(shop.CreateCustomer(customer % 10));
         EXPECT_FALSE(shop.CreateCustomer(0)) << "fifteen places, all taken";
+        seconds(CustomerScript::kWalkInSeconds + 0.2f);  // everybody has walked in from the door
         // Every head customer has waited a while: four stars, and nobody angry yet.
         for (auto& row : shop.cusDatas) row[0].timeWait = 14.0f;
         frames(2);

@@ -89,24 +89,34 @@ TEST_F(JobsWhileAway, TwoJobsEndingDuringADragDisturbNothingAndShowInTurn) {
     EXPECT_FALSE(CommonObjectScript::isViewPoppup);
     EXPECT_FALSE(TownScenesController::townsBusy[TownScenesController::kTechnogy]);
     EXPECT_FALSE(TownScenesController::townsBusy[TownScenesController::kMultimedia]);
+    MultimediaResultController::getBonueResearch = nullptr;
 }
 
-// Without a stand-in, the campaign's result goes to the store: its owed customers grow by the drawn share of
-// the mission's most customers.
+// The campaign's result goes to the store: its owed customers grow by the drawn share of the mission's most
+// customers (on top of those the store itself still owes).
 TEST_F(JobsWhileAway, AnAdvertisingCampaignBringsTheStoreItsCustomers) {
-    ShopCenterScript::maxCustomer = 100;
-    ShopCenterScript::bonusCustomer = 0;
     enterTown({2}, 5000);
+    // The store runs from the mission's first scene and knows the mission's most customers.
+    const int most = ShopCenterScript::maxCustomer;
+    ASSERT_GT(most, 0);
+    int drawn = -1;
+    int grown = 0;
+    MultimediaResultController::getBonueResearch = [&](int percent) {
+        drawn = percent;
+        const int before = ShopCenterScript::bonusCustomer;
+        ShopCenterScript::getBonueResearch(percent);
+        grown = ShopCenterScript::bonusCustomer - before;
+    };
     tap("BGTowns/Towns/Multimedia");
     seconds(0.5f);
     tap("PopupTown/PopupMultimedia/Body/Apply");
     goTo("Farm");
     seconds(25.0f);
+    MultimediaResultController::getBonueResearch = nullptr;
     // The flyer draws 10 to 20 percent.
-    EXPECT_GE(ShopCenterScript::bonusCustomer, 10);
-    EXPECT_LE(ShopCenterScript::bonusCustomer, 20);
-    ShopCenterScript::maxCustomer = 0;
-    ShopCenterScript::bonusCustomer = 0;
+    EXPECT_GE(drawn, 10);
+    EXPECT_LE(drawn, 20);
+    EXPECT_EQ(grown, drawn * most / 100);
 }
 
 }  // namespace
