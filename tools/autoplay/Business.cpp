@@ -16,10 +16,15 @@
 #include "farm/FarmCenterScript.h"
 #include "frame/CommonObjectScript.h"
 #include "missions/MissionData.h"
+#include "missions/data/TownDataMission.h"
 #include "store/ShopCenterScript.h"
 #include "store/Staff.h"
+#include "store/StaffHouseControllScript.h"
 
 namespace qm::autoplay {
+
+ShopCenterScript* storeSimulation();
+
 namespace {
 
 using Assets::Scripts::Common::MissionData;
@@ -29,6 +34,11 @@ constexpr const char* kMenuEntry = "FrameItem/Body/Item";
 constexpr int kMostEntries = 4;
 constexpr int kFloorSlots = 6;
 constexpr int kPlantingReserve = 150;  // dollars kept back from a machine's price for seeds
+constexpr int kHireMoney = 600;        // dollars above which a further counter is worth its hire
+constexpr int kShelfForMoreStaff = 6;  // goods waiting on the shelf that call for a further counter
+constexpr int kHireTries = 2;          // presses of the hire button before the popup is left
+constexpr int kReportEvery = 40;       // moves between two lines on the business in the log
+constexpr int kFactoryLookEvery = 12;  // idle moves elsewhere between two looks at the factory
 
 FarmCenterScript* farmSimulation() {
     auto holder = Object::findWithTag(FarmCenterScript::kTag);
@@ -49,6 +59,18 @@ std::optional<Tutor::Move> tapShown(const std::string& tail) {
     return Tutor::Move{*at, 1, "tap " + found->path()};
 }
 
+// The customers a listed product may still bring: its requests left, or, once they are spent and the
+// customers pick among the listed products at random, its share of the customers still to come.
+int demandOf(const Assets::Scripts::Store::ProductData& product) {
+    const auto& shop = MissionData::shopDataMission;
+    const auto& target = MissionData::targetCommon;
+    ShopCenterScript* store = storeSimulation();
+    int share = 0;
+    if (shop && target && store && !shop->listProducts.empty())
+        share = std::max(0, target->maxCustomer - store->arrivals) / int(shop->listProducts.size());
+    return std::max({0, int(product.numberRequest), share});
+}
+
 // How much the mission still wants of a breed: its harvest target left, and the materials that the
 // products it must make or sell take, less the stock.
 int wanted(int breed) {
@@ -60,8 +82,7 @@ int wanted(int breed) {
         for (const auto& product : shop->listProducts) {
             const auto info = FactoryScenesController::product(product->idProduct);
             if (!info) continue;
-            const int units = std::max(product->targetProduction, product->targetSell) +
-                              std::max(0, product->numberRequest);
+            const int units = std::max(product->targetProduction, product->targetSell) + demandOf(*product);
             const auto& recipe = info->listIDMaterial;
             for (int kind = 0; !recipe.empty() && kind < recipe[0]; ++kind)
                 if (recipe[size_t(1 + 2 * kind)] == breed) want += units * recipe[size_t(2 + 2 * kind)];
@@ -76,10 +97,26 @@ int priceOf(int breed, const FarmCenterScript& sim) {
     return node ? Breed::discounted(std::int16_t(node->asInt("price", 0))) : 0;
 }
 
+// Whether a cell of `group` (1 fields, 2 cages, 3 ponds) is worth planting: a harvest count of its kind
+// is still to come, or one of its breeds is still wanted. Seeds for a crop that only piles up in the
+// storage would eat the money that the mission counts.
+bool groupWanted(const FarmCenterScript& sim, int group) {
+    if (const auto& farm = MissionData::farmDataMission) {
+        const auto& harvest = group == 1 ? farm->harvestField : farm->harvestCage;
+        if (harvest && harvest->currentNumber < harvest->targetNumber) return true;
+    }
+    const int counts[3] = {sim.countElementField, sim.countElementCage1, sim.countElementCage2};
+    const int offset = group == 1 ? 0 : group == 2 ? counts[0] : counts[0] + counts[1];
+    for (int k = 0; k < counts[group - 1]; ++k)
+        if (wanted(sim.idBreedsSorted[size_t(offset + k)]) > 0) return true;
+    return false;
+}
+
 }  // namespace
 
 std::optional<Tutor::Move> Business::next() {
     const std::string scene = tools::GameLink::shownScene();
+    if (++moves_ % kReportEvery == 0) report();
     // A mission that shows no tutorial of its own still waits for its first look at the factory.
     if (CommonObjectScript::isGuide && scene != "Factory") return tapOn("CommonObject/Btn_Factory");
     std::optional<Tutor::Move> move;
@@ -125,6 +162,7 @@ std::optional<Tutor::Move> Business::farm() {
     for (int cell = 0; cell < FarmCenterScript::kCells; ++cell) {
         if (!sim->isOpenCells[size_t(cell)] || !sim->listDatas[size_t(cell)].isEmpty()) continue;
         if (counts[FarmCenterScript::groupOfCell(cell) - 1] == 0) continue;
+        if (!groupWanted(*sim, FarmCenterScript::groupOfCell(cell))) continue;
         if (auto move = tapOn(fmt::format("{}{}", kCells, cell))) {
             menuCell_ = cell;
             return move;
@@ -172,7 +210,7 @@ int productWanted(int id) {
             if (product->idProduct == id)
                 want += std::max({product->targetProduction - product->currentNumber,
                                   product->targetSell - product->currentNumber, 0}) +
-                        std::max(0, product->numberRequest);
+                        demandOf(*product);
     want -= CommonObjectScript::arrayProducts[size_t(id - CommonObjectScript::kFirstProduct)];
     for (MachineController* machine : machines())
         for (const auto& queued : machine->IDProductQueue)
@@ -207,7 +245,13 @@ std::optional<Tutor::Move> tapMachine(const MachineController& machine) {
 std::optional<Tutor::Move> Business::factory() {
     // A ring open: the machine or product it was opened for.
     const auto ring = ringButtons();
+    const auto standing = machines();
     if (!ring.empty()) {
+        // A machine's ring stays open after a press: fill its queue while the stock allows.
+        if (ringWants_ == 0 && ringMachine_ &&
+            std::find(standing.begin(), standing.end(), ringMachine_) != standing.end() &&
+            !ringMachine_->isFull())
+            if (auto product = nextProduct(*ringMachine_)) ringWants_ = product->IDProduct;
         for (const auto& [button, seen] : ring) {
             if (button->IDbutton == ringWants_) {
                 ringWants_ = 0;
@@ -215,10 +259,11 @@ std::optional<Tutor::Move> Business::factory() {
             }
         }
         ringWants_ = 0;
-        return tapOn("Cicle");
+        ringMachine_ = nullptr;
+        if (auto close = tapOn("Cicle")) return close;
     }
     ringWants_ = 0;
-    const auto standing = machines();
+    ringMachine_ = nullptr;
     for (MachineController* machine : standing) {
         if (machine->isFail && !machine->isRePairting) {
             if (auto repair = Sight::firstTappable({"RePair/Button", "RePair"}))
@@ -230,10 +275,23 @@ std::optional<Tutor::Move> Business::factory() {
         if (machine->isFail || machine->isFull()) continue;
         if (auto product = nextProduct(*machine)) {
             ringWants_ = product->IDProduct;
+            ringMachine_ = machine;
             return tapMachine(*machine);
         }
     }
     return buyMachine(standing);
+}
+
+// Whether a machine of `type` at level 1 makes a product that the store still wants: a machine bought for
+// goods that nobody asks for only takes the money the mission counts.
+bool makesWanted(int type) {
+    const auto& lists = FactoryScenesController::ListProductAllowedOfMachine;
+    if (size_t(type - 1) >= lists.size()) return false;
+    for (const auto& allowed : lists[size_t(type - 1)]) {
+        auto info = FactoryScenesController::product(allowed.iDType);
+        if (info && info->levelMachineUnlock <= 1 && productWanted(info->IDProduct) > 0) return true;
+    }
+    return false;
 }
 
 // Buys a machine of a kind that the mission lists and the factory lacks, when a slot is free and the price
@@ -248,6 +306,7 @@ std::optional<Tutor::Move> Business::buyMachine(const std::vector<MachineControl
             if (machine->idMachineType + 1 == record->iDMachine) ++owned;
         if (owned >= std::max(1, record->targetNumber)) continue;
         const int type = record->iDMachine;
+        if (owned >= record->targetNumber && !makesWanted(type)) continue;
         if (size_t(type - 1) >= FactoryScenesController::listMachineInfomation.size()) continue;
         const int cost = FactoryScenesController::listMachineInfomation[size_t(type - 1)].machineCost;
         if (CommonObjectScript::dollar < cost + kPlantingReserve) continue;
@@ -279,6 +338,41 @@ int staffInTrouble() {
     return -1;
 }
 
+// The staff house popup while it is open.
+StaffHouseControllScript* staffHouse() {
+    for (const auto& handle : Lifecycle::allObjects()) {
+        Object* object = handle.get();
+        if (!object || object->destroying() || !object->activeInHierarchy()) continue;
+        if (auto house = object->get<StaffHouseControllScript>()) return house.get();
+    }
+    return nullptr;
+}
+
+// The first staff kind that the mission lists and the store has not hired, or 0.
+int kindToHire(const ShopCenterScript& store) {
+    for (int kind = 1; kind <= StaffHouseControllScript::kKinds; ++kind)
+        if (store.isOpenStaffs[size_t(kind - 1)] && store.slotOf(kind) < 0) return kind;
+    return 0;
+}
+
+// Whether the store has a counter without a member that the town's staff house may fill. A counter
+// without one sells nothing: a row's customers wait until they leave.
+bool wantsStaff() {
+    ShopCenterScript* store = storeSimulation();
+    const auto& town = MissionData::townDataMission;
+    if (!store || !town) return false;
+    const auto& open = town->buildingsOpen;
+    if (std::find(open.begin(), open.end(), 0) == open.end()) return false;
+    if (kindToHire(*store) == 0) return false;
+    if (store->numberOfStaff == 0) return true;
+    // A further member only when goods wait on the shelf, so the counters and not the machines hold up
+    // the sales.
+    int goods = 0;
+    for (int stock : CommonObjectScript::arrayProducts) goods += stock;
+    return store->numberOfStaff < StaffHouseControllScript::kMostStaff && goods >= kShelfForMoreStaff &&
+           CommonObjectScript::dollar >= kHireMoney;
+}
+
 std::optional<Tutor::Move> Business::store() {
     const int slot = staffInTrouble();
     if (slot < 0) return std::nullopt;
@@ -286,7 +380,43 @@ std::optional<Tutor::Move> Business::store() {
 }
 
 std::optional<Tutor::Move> Business::town() {
+    StaffHouseControllScript* house = staffHouse();
+    if (house) {
+        ShopCenterScript* store = storeSimulation();
+        const int staffBefore = hiredSeen_;
+        hiredSeen_ = store ? store->numberOfStaff : 0;
+        if (wantsStaff() && hireTries_ < kHireTries && staffBefore == hiredSeen_) {
+            const int kind = store ? kindToHire(*store) : 0;
+            if (kind > 0 && house->index != kind)
+                if (auto tile = tapOn(fmt::format("StaffHouse/Body/Staff{}", kind))) return tile;
+            if (house->cost <= CommonObjectScript::dollar) {
+                ++hireTries_;
+                return tapOn("StaffHouse/Body/BtnHire");
+            }
+        }
+        hireTries_ = 0;
+        return tapOn("StaffHouse/Body/Close");
+    }
+    if (wantsStaff()) return tapOn("BGTowns/Towns/StaffHouse");
     return std::nullopt;
+}
+
+// A line in the game's log now and then on how the business stands, to tune the missions by.
+void Business::report() const {
+    ShopCenterScript* store = storeSimulation();
+    int goods = 0;
+    for (int stock : CommonObjectScript::arrayProducts) goods += stock;
+    std::string crops;
+    for (int stock : CommonObjectScript::arrayMaterials) crops += fmt::format(" {}", stock);
+    std::string floor;
+    for (MachineController* machine : machines())
+        floor += fmt::format(" [kind {} queue {} fail {} time {:.0f}/{:.0f}]", machine->idMachineType + 1,
+                             machine->IDProductQueue.size(), machine->isFail, machine->timeCount,
+                             machine->timeProduct);
+    log::info("autoplay: business at move {}: {} $, {} goods, crops{}, {} staff, {} arrivals, {} sold;{}",
+              moves_, CommonObjectScript::dollar, goods, crops, store ? store->numberOfStaff : -1,
+              store ? store->arrivals : -1,
+              MissionData::shopDataMission ? MissionData::shopDataMission->currentNumber : -1, floor);
 }
 
 bool Business::farmHasWork() const {
@@ -296,7 +426,8 @@ bool Business::farmHasWork() const {
     for (int cell = 0; cell < FarmCenterScript::kCells; ++cell) {
         if (!sim->isOpenCells[size_t(cell)]) continue;
         const Breed& breed = sim->listDatas[size_t(cell)];
-        if (breed.isEmpty() ? counts[FarmCenterScript::groupOfCell(cell) - 1] > 0
+        const int group = FarmCenterScript::groupOfCell(cell);
+        if (breed.isEmpty() ? counts[group - 1] > 0 && groupWanted(*sim, group)
                             : breed.isRipe() || breed.isSick())
             return true;
     }
@@ -312,7 +443,10 @@ bool Business::factoryHasWork() const {
 }
 
 std::optional<Tutor::Move> Business::elsewhere(const std::string& scene) {
+    const auto& factory = MissionData::factoryDataMission;
+    if (!factory) return std::nullopt;
     if (scene != "Store" && staffInTrouble() >= 0) return tapOn("CommonObject/Btn_Shop");
+    if (scene != "Town" && wantsStaff()) return tapOn("CommonObject/Btn_City");
     if (!seen_.count(scene)) {
         seen_.insert(scene);
         log::info("autoplay: nothing to do in {} at {} $: {}", scene, CommonObjectScript::dollar,
@@ -321,6 +455,12 @@ std::optional<Tutor::Move> Business::elsewhere(const std::string& scene) {
     // The farm's cells are known once it was looked at; a mission that starts elsewhere has it to see.
     if (scene != "Farm" && (farmHasWork() || !farmSimulation())) return tapOn("CommonObject/Btn_Farm");
     if (scene != "Factory" && factoryHasWork()) return tapOn("CommonObject/Btn_Factory");
+    // The machines are known once the factory was looked at; look again now and then for what the stock
+    // lets them make and for a machine to buy.
+    if (scene != "Factory" && ++sinceFactory_ > kFactoryLookEvery && !factory->machinedatas.empty()) {
+        sinceFactory_ = 0;
+        return tapOn("CommonObject/Btn_Factory");
+    }
     return std::nullopt;
 }
 

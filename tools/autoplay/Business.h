@@ -32,12 +32,18 @@ class Business {
     std::optional<Tutor::Move> elsewhere(const std::string& scene);
     std::optional<Tutor::Move> buyMachine(const std::vector<MachineController*>& standing);
     bool farmHasWork() const;
+    void report() const;
     bool factoryHasWork() const;
 
     const Style& style_;
-    int planted_ = 0;             // plantings so far, to share the cells among the mission's breeds
-    int menuCell_ = -1;           // the cell whose planting menu was asked for
+    int planted_ = 0;    // plantings so far, to share the cells among the mission's breeds
+    int menuCell_ = -1;  // the cell whose planting menu was asked for
+    MachineController* ringMachine_ = nullptr;  // the machine whose product ring is open
     int ringWants_ = 0;           // the machine kind or product that the ring being opened is for
+    int hiredSeen_ = 0;           // members hired when the staff house was last looked at
+    int hireTries_ = 0;           // hire presses in this visit of the staff house
+    int moves_ = 0;               // calls so far, for the business line in the log
+    int sinceFactory_ = 0;        // idle moves since the factory was last looked at
     std::set<std::string> seen_;  // scenes in which the player found nothing to do, logged once
 };
 

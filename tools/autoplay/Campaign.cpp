@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include <algorithm>
@@ -44,6 +46,7 @@ constexpr int kSettleFrames = 40;                          // after a dialog's b
 constexpr int kMapDrag = 400;                              // px the map is dragged to find a mission
 constexpr int kMapDragFrames = 20;
 constexpr int kLookForMission = 12;  // drags tried before a mission's button is called missing
+constexpr int kQuitRounds = 24;      // presses tried to quit a mission before the player is stuck
 constexpr int kIdleWait = 30;        // frames an idle or waiting player lets pass between looks
 constexpr int kSpareDays = 2;        // a mission that has not ended this long after its days is quit
 constexpr std::int64_t kFramesPerDay = 24 * 60;
@@ -87,42 +90,42 @@ int Campaign::run() {
     const bool temporary = plan_.save.empty();
     if (temporary) plan_.save = temporaryFolder() / "save";
     std::filesystem::create_directories(plan_.save);
-    const std::filesystem::path logFile = plan_.save.parent_path() / "autoplay-game.log";
+    logFile_ = plan_.save.parent_path() / "autoplay-game.log";
     const int errors = ::dup(STDERR_FILENO);
-    out_ = keepOutputAndLog(logFile);
-    app::Options options;
-    options.saveFolder = plan_.save;
-    options.overlayFolder = plan_.overlay;
-    options.seed = plan_.seed;
-    options.startTime = kStartTime;
-    auto complain = [errors](const std::string& text) {
+    out_ = keepOutputAndLog(logFile_);
+    complain_ = [errors](const std::string& text) {
         const std::string line = "quillmoor-autoplay: " + text + "\n";
         if (::write(errors, line.data(), line.size()) < 0) return;
     };
-    complain_ = complain;
-    if (!tools::GameLink::start(options)) {
-        complain("the game did not start; its log: " + logFile.string());
-        return 1;
-    }
     Journal& journal = Journal::shared();
     journal_ = &journal;
-    Watch watch(journal);
-    Frames frames(journal, watch, kEndless);
-    Gestures gestures(frames);
+    journal.campaignNext = plan_.first;
     int code = 0;
-    try {
-        play(frames, gestures);
-    } catch (const Frames::Stop&) {
-        if (journal.end == Journal::End::Failed) {
-            complain(fmt::format("{}\n{}\nthe game's log: {}", journal.failure, journal.failureLog,
-                                 logFile.string()));
-            code = 1;
-        } else {
-            complain("the game asked to end in the middle of the campaign; its log: " + logFile.string());
-            code = 1;
+    // Each stretch of the campaign runs in a game process of its own: a mission that the player cannot get
+    // out of is skipped by starting the game again, as a player would, with the next mission open.
+    for (bool fresh = true; journal.campaignNext <= plan_.last && code == 0; fresh = false) {
+        journal.end = Journal::End::Running;
+        journal.stuck = false;
+        std::fflush(nullptr);
+        const int pid = ::fork();
+        if (pid < 0) {
+            complain_("cannot start a game process");
+            return 1;
         }
+        if (pid == 0) std::exit(stretch(fresh));
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        const bool ended = WIFEXITED(status);
+        if (ended && WEXITSTATUS(status) == 0) break;
+        if (ended && WEXITSTATUS(status) == kStuck) {
+            complain_(journal.failure);
+            continue;
+        }
+        complain_(fmt::format("{}\n{}\nthe game's log: {}",
+                              journal.end == Journal::End::Failed ? journal.failure : "the game process died",
+                              journal.failureLog, logFile_.string()));
+        code = 1;
     }
-    tools::GameLink::close();
     if (temporary && code == 0) {
         std::error_code ignored;
         std::filesystem::remove_all(plan_.save.parent_path(), ignored);
@@ -130,16 +133,46 @@ int Campaign::run() {
     return code;
 }
 
-void Campaign::play(Frames& frames, Gestures& gestures) {
+int Campaign::stretch(bool fresh) {
+    app::Options options;
+    options.saveFolder = plan_.save;
+    options.overlayFolder = plan_.overlay;
+    options.seed = plan_.seed + std::uint64_t(journal_->campaignNext);
+    // A later stretch goes on from the wall-clock time at which the last one ended, so that hearts that were
+    // due come back.
+    options.startTime =
+        journal_->clock > 0 ? localTimeText(std::int64_t(std::floor(journal_->clock))) : kStartTime;
+    if (!tools::GameLink::start(options)) {
+        journal_->fail("the game did not start; its log: " + logFile_.string(), "");
+        return 1;
+    }
+    Watch watch(*journal_);
+    Frames frames(*journal_, watch, kEndless);
+    Gestures gestures(frames);
+    int code = 0;
+    try {
+        play(frames, gestures, fresh);
+    } catch (const Frames::Stop&) {
+        code = journal_->stuck ? kStuck : 1;
+        if (journal_->end != Journal::End::Failed) journal_->fail("the game asked to end", "");
+    }
+    journal_->clock = tools::GameLink::clockNow();
+    tools::GameLink::close();
+    return code;
+}
+
+void Campaign::play(Frames& frames, Gestures& gestures, bool fresh) {
     frames_ = &frames;
     gestures_ = &gestures;
     // The saved state is loaded by the time the title menu shows.
     for (int i = 0; i < kLoadFrames && tools::GameLink::shownScene() != kMenu; ++i) frames_->step();
-    CampaignSave::reach(plan_.first);
-    for (int number = plan_.first; number <= plan_.last; ++number) {
+    if (fresh)
+        CampaignSave::reach(plan_.first);
+    else
+        CampaignSave::open(journal_->campaignNext);
+    for (int number = journal_->campaignNext; number <= plan_.last; ++number) {
         const Outcome outcome = mission(number);
-        std::fprintf(out_, "%s\n", line(outcome).c_str());
-        std::fflush(out_);
+        report(outcome);
         if (outcome.stars == 0 && number < plan_.last) {
             // Skipped: the next mission opens as after a win, and the map is shown afresh to show it.
             CampaignSave::open(number + 1);
@@ -149,8 +182,15 @@ void Campaign::play(Frames& frames, Gestures& gestures) {
     }
 }
 
+void Campaign::report(const Outcome& outcome) {
+    std::fprintf(out_, "%s\n", line(outcome).c_str());
+    std::fflush(out_);
+    journal_->campaignNext = outcome.mission + 1;
+}
+
 Campaign::Outcome Campaign::mission(int number) {
-    Outcome outcome;
+    Outcome& outcome = current_;
+    outcome = Outcome{};
     outcome.mission = number;
     taps_ = 0;
     retry_ = false;
@@ -168,12 +208,12 @@ int Campaign::attempt(int number, Outcome& outcome) {
     // After a loss the result's try-again leads back to this mission's briefing by itself.
     if (!Sight::firstTappable({"DialogMission/DialogMid/Start"})) {
         toMap();
-        while (VariableSystem::heart <= 0) {
-            // Out of hearts: the player comes back when one is due.
-            tools::GameLink::shiftClock(kHeartSeconds);
-            waitFrames(kIdleWait);
-        }
         openBriefing(number);
+    }
+    for (int wait = 0; VariableSystem::heart <= 0 && wait < kLookForMission; ++wait) {
+        // Out of hearts: the player comes back when one is due.
+        tools::GameLink::shiftClock(kHeartSeconds);
+        waitFrames(kIdleWait);
     }
     startMission();
     return playToResult(outcome);
@@ -257,15 +297,15 @@ int Campaign::playToResult(Outcome& outcome) {
             }
             continue;
         }
+        // A popup in the way: the new things, or a dollar exchange the player does not want (it never
+        // pays diamonds for dollars).
+        if (tapAny({"NewItemsPopup/Main/Close", "PanelChangeDolar/Main/Cancel"})) continue;
         if (auto move = Tutor::next()) {
             notice();
             log::info("autoplay: tutorial {}", move->what);
             tap(move->at, move->frames);
             continue;
         }
-        // A popup in the way: the new things, or a dollar exchange the player does not want (it never
-        // pays diamonds for dollars).
-        if (tapAny({"NewItemsPopup/Main/Close", "PanelChangeDolar/Main/Cancel"})) continue;
         if (plan_.style.plays) {
             if (auto move = business.next()) {
                 notice();
@@ -288,10 +328,13 @@ int Campaign::abandon(Outcome& outcome, const std::string& why) {
         CommonObjectScript::maxTimeOfMission, CommonObjectScript::isGuide, CommonObjectScript::isViewPoppup));
     outcome.daysLeft = int(CommonObjectScript::maxTimeOfMission);
     outcome.dollars = CommonObjectScript::dollar;
-    for (int round = 0; round < kLookForMission && tools::GameLink::shownScene() != kMap; ++round) {
-        if (!tapAny({"PanelComfirmExit/Main/Ok", "PanelPause/Main/Quit", "DialogResult/Main/Ok",
-                     "CommonObject/Btn_Pause"}))
+    for (int round = 0; round < kQuitRounds && tools::GameLink::shownScene() != kMap; ++round) {
+        // Every other round the back key, which closes the topmost popup whatever it is.
+        if (round % 2 == 1 ||
+            !tapAny({"NewItemsPopup/Main/Close", "PanelChangeDolar/Main/Cancel", "PanelComfirmExit/Main/Ok",
+                     "PanelPause/Main/Quit", "DialogResult/Main/Ok", "CommonObject/Btn_Pause"}))
             gestures_->back();
+        waitFrames(kSettleFrames);
         waitForScene();
     }
     if (tools::GameLink::shownScene() != kMap) stuck("a mission could not be quit");
@@ -366,6 +409,13 @@ void Campaign::notice() {
 void Campaign::stuck(const std::string& why) {
     std::string seen;
     for (const auto& one : tools::tappables()) seen += "\n  " + one.path;
+    // The mission in play is lost; the campaign goes on past it in a new game process.
+    if (current_.mission > 0) {
+        current_.taps = taps_;
+        current_.diamonds = VariableSystem::diamond;
+        report(current_);
+    }
+    journal_->stuck = true;
     journal_->fail(fmt::format("{} (scene \"{}\"); to tap:{}", why, tools::GameLink::shownScene(), seen), "");
     throw Frames::Stop{};
 }

@@ -48,14 +48,20 @@ class Campaign {
     };
 
     explicit Campaign(Plan plan);
-    // Plays the missions; 0 when every mission was played to its result, 1 when the game failed a check or
-    // the player got stuck (the cause on standard error).
+    // Plays the missions; 0 when every mission came to its line, 1 when the game failed a check (the cause
+    // on standard error).
     int run();
 
     static std::string line(const Outcome& outcome);
 
   private:
-    void play(Frames& frames, Gestures& gestures);
+    static constexpr int kStuck = 3;  // a game process's exit code: the player got stuck in a mission
+
+    // One game process's stretch of the campaign, from the journal's next mission; its exit code.
+    int stretch(bool fresh);
+    void play(Frames& frames, Gestures& gestures, bool fresh);
+    // Prints a mission's line; the campaign goes on after it.
+    void report(const Outcome& outcome);
     Outcome mission(int number);
     // One try: from the map (or the briefing a try-again reopened) to the result; the stars won.
     int attempt(int number, Outcome& outcome);
@@ -86,7 +92,9 @@ class Campaign {
     Gestures* gestures_ = nullptr;
     std::int64_t lastTap_ = -1000000;
     std::int64_t taps_ = 0;
-    bool retry_ = false;  // a loss now is played again through the result's try-again
+    bool retry_ = false;
+    Outcome current_;                // the mission in play
+    std::filesystem::path logFile_;  // a loss now is played again through the result's try-again
     std::string lastLook_;
     std::FILE* out_ = stdout;                           // where the mission lines go
     std::function<void(const std::string&)> complain_;  // a note on standard error

@@ -44,6 +44,8 @@ struct Journal {
     End end = End::Running;
     double clock = 0;                  // the game's wall clock when the last process closed
     std::int32_t diamondAtClose = -1;  // the diamonds the last process closed with; -1 before any
+    std::int32_t campaignNext = 0;     // a campaign player's next mission to play
+    bool stuck = false;                // the failure is a campaign player's dead end, not the game's check
     char failure[kText * 2] = {};
     char failureLog[kText * 2] = {};  // the error that the game logged last before the failure
 

@@ -8,12 +8,14 @@
 namespace qm::autoplay {
 namespace {
 
-// The tutorial's pointers by the tail of their path, the hand's marker first: the marker stands on what is
-// to be touched, the hand beside it.
+// The tutorial's pointers by the tail of their path. The farm and store tutorials hang theirs under the
+// holder "Circle", the factory's and the town's under what they point at. A hand's fingertip (its pivot)
+// stands on what is to be touched; a circle without a hand only shows what the speech is about, and the
+// speech panel wants the tap.
 constexpr std::string_view kHolds[] = {"HandTapHelp"};
-constexpr std::string_view kMarkers[] = {"Circle", "CircleHelp"};
-constexpr std::string_view kHands[] = {"Circle/Hand", "Hand", "HandHelp"};
+constexpr std::string_view kHands[] = {"Circle/Hand", "HandHelp"};
 constexpr std::string_view kPanel = "PanelHelp";
+constexpr std::string_view kNewItemsClose = "NewItemsPopup/Main/Close";
 
 std::optional<Tutor::Move> at(std::string_view tail, int frames) {
     const Handle<Object> found = Sight::shown(tail);
@@ -26,10 +28,11 @@ std::optional<Tutor::Move> at(std::string_view tail, int frames) {
 }  // namespace
 
 std::optional<Tutor::Move> Tutor::next() {
+    // The new-things popup lies over everything, a tutorial's hand included: it goes first.
+    if (auto close = Sight::firstTappable({kNewItemsClose}))
+        return Move{close->middle, 1, "tap " + close->path};
     for (std::string_view hold : kHolds)
         if (auto move = at(hold, kHoldFrames)) return move;
-    for (std::string_view marker : kMarkers)
-        if (auto move = at(marker, 1)) return move;
     for (std::string_view hand : kHands)
         if (auto move = at(hand, 1)) return move;
     if (auto panel = Sight::firstTappable({kPanel})) return Move{panel->middle, 1, "tap " + panel->path};

@@ -10,8 +10,9 @@
 //
 // The campaign players play missions A to B (1 to 50) as a player of that style would, from a save in which
 // mission A is reached, and print a line a mission:
-// "mission=N stars=S tries=T days_left=D dollars=M diamonds=G taps=K". Exit code 1 when the game failed a
-// check or the player got stuck (the cause on standard error).
+// "mission=N stars=S tries=T days_left=D dollars=M diamonds=G taps=K". A mission the player cannot get out of
+// is noted on standard error, counted lost and skipped. Exit code 1 when the game failed a check (the cause
+// on standard error).
 
 #include <fmt/format.h>
 
