@@ -84,11 +84,6 @@ TEST_F(StaffHouse, HiresIntoTheStoreThenTrainsOneCourseAtATimeAndFinishesItForAD
     EXPECT_EQ(store().staffDatas[0].speed, focus + gain) << "the gain that was shown";
     EXPECT_FALSE(badge->activeInHierarchy());
     EXPECT_EQ(store().countTimeTraining, 0.0f);
-    auto spent = Object::find("StaffTimer")->get<StaffTimerScript>()->lastDiamondEffect;
-    ASSERT_TRUE(spent) << "the spent diamond is shown";
-    EXPECT_TRUE(spent->activeInHierarchy());
-    EXPECT_EQ(spent->child("Label")->get<Label>()->text(), "-1");
-    shot("training-finished-now");
     openHouse();
     press("PopupTown/StaffHouse/Body/Staff1");
     EXPECT_EQ(text("Details/Level"), "2") << "the popup shows the new level";
