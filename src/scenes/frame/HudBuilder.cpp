@@ -73,9 +73,9 @@ void sceneButton(Handle<Object> hud, Handle<CommonObjectScript> self, const char
 void days(Handle<Object> frame) {
     auto group = look::node(frame, "Fr_days");
     auto pill = look::picture(group, "Pill", "Common/Ui/Tag", {300, 52}, {-484, 325}, look::kDepthPanel);
-    look::label(pill->objectHandle(), "Weekday", Text::Body, "", {78, 40}, {-100, 1});
-    look::picture(pill->objectHandle(), "Dot", "Common/Ui/DotOff", {9, 9}, {-56, 1}, look::kDepthText);
-    look::label(pill->objectHandle(), "DaysLeft", Text::Body, "", {196, 40}, {44, 1});
+    look::label(pill->objectHandle(), "Weekday", Text::Body, "", {78, 40}, {-104, 1});
+    look::picture(pill->objectHandle(), "Dot", "Common/Ui/DotOff", {9, 9}, {-60, 1}, look::kDepthText);
+    look::label(pill->objectHandle(), "DaysLeft", Text::Body, "", {188, 40}, {46, 1});
     look::picture(group, "Sky", "Frame/Hud/SkyCard", kSkyCard, kSkyAt, look::kDepthPanel);
     auto frameBar = look::picture(group, "ClockFrame", "Common/Ui/ProgressFrame", {124, 18}, kClockAt,
                                   look::kDepthContent);
