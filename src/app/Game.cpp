@@ -112,6 +112,7 @@ bool setClock(const Options& options) {
 // At a scene change, once the objects of the scene before are gone, the atlas pages that nothing holds any
 // more are let go before the next scene loads its own: memory follows the scene shown, not every scene seen.
 void releaseUnusedPages() {
+    if (!Runtime::isOpen()) return;
     if (int released = Runtime::atlas().releaseUnused(); released > 0)
         log::info("{} atlas pages let go at the scene change", released);
 }
@@ -125,7 +126,7 @@ void trimAfterSceneChange() {
         seen = Scenes::current();
         framesSince = 0;
     }
-    if (framesSince++ != kFramesBeforeTrim) return;
+    if (framesSince++ != kFramesBeforeTrim || !Runtime::isOpen()) return;
     Runtime::atlas().settle();
     ::malloc_trim(0);
 }

@@ -40,7 +40,9 @@ void PagePrefetch::install() {
         std::vector<std::function<void()>> steps;
         auto folders = foldersOf(scene);
         if (folders.empty()) return steps;
-        steps.emplace_back([folders] { Runtime::atlas().prefetch(folders); });
+        steps.emplace_back([folders] {
+            if (Runtime::isOpen()) Runtime::atlas().prefetch(folders);
+        });
         for (int n = 0; n < kWaitFrames; ++n) steps.emplace_back([] {});
         return steps;
     });

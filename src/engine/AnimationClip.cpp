@@ -64,8 +64,9 @@ AnimationClip& AnimationClip::rotationZ(std::string path, std::vector<Keyframe> 
     return track(std::move(path), std::move(keys), axes<localEuler, setLocalEuler>(2, 2));
 }
 
-AnimationClip& AnimationClip::active(std::string path, std::vector<std::pair<float, bool>> keys) {
+AnimationClip& AnimationClip::active(std::string path, const std::vector<std::pair<float, bool>>& keys) {
     std::vector<Keyframe> steps;
+    steps.reserve(keys.size());
     for (auto& [time, on] : keys) steps.emplace_back(time, on ? 1.0f : 0.0f, Interpolation::Step);
     return track(std::move(path), std::move(steps), [](Object& object, const glm::vec4& value) {
         bool on = value.x > 0.5f;

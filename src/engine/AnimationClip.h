@@ -64,16 +64,18 @@ class AnimationClip {
     AnimationClip& scaleY(std::string path, std::vector<Keyframe> keys);
     AnimationClip& rotationZ(std::string path, std::vector<Keyframe> keys);
     // The object's own active flag; it steps (no in-between).
-    AnimationClip& active(std::string path, std::vector<std::pair<float, bool>> keys);
+    AnimationClip& active(std::string path, const std::vector<std::pair<float, bool>>& keys);
     // Colour (vec4 keys) or alpha (float keys) of the first `Tinted` component of the object: any class with
     // `glm::vec4 color() const` and `setColor(const glm::vec4&)`.
     template <class Tinted>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): both are moved into the track
     AnimationClip& color(std::string path, std::vector<Keyframe> keys) {
         return track(std::move(path), std::move(keys), [](Object& object, const glm::vec4& value) {
             if (auto found = object.get<Tinted>()) found->setColor(value);
         });
     }
     template <class Tinted>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): both are moved into the track
     AnimationClip& alpha(std::string path, std::vector<Keyframe> keys) {
         return track(std::move(path), std::move(keys), [](Object& object, const glm::vec4& value) {
             if (auto found = object.get<Tinted>()) {
@@ -85,6 +87,7 @@ class AnimationClip {
     }
     // Swaps the picture of the first `Holder` component (a class with `setSprite(SpritePtr)`).
     template <class Holder>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): both are moved into the track
     AnimationClip& sprite(std::string path, std::vector<std::pair<float, SpritePtr>> keys) {
         return spriteTrack(std::move(path), std::move(keys), [](Object& object, const SpritePtr& sprite) {
             if (auto found = object.get<Holder>()) found->setSprite(sprite);

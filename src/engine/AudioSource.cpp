@@ -8,7 +8,7 @@ AudioSource::~AudioSource() {
     stop();
 }
 
-Voice AudioSource::start(const AudioClipPtr& clip, bool loop, float volume) const {
+Voice AudioSource::startVoice(const AudioClipPtr& clip, bool loop, float volume) const {
     Audio* audio = Audio::current();
     if (!audio || !clip) return {};
     return audio->play(clip->sound(), music_ ? AudioBus::Music : AudioBus::Effects, loop, volume);
@@ -21,7 +21,7 @@ void AudioSource::setVolume(float volume) {
 
 void AudioSource::play() {
     if (Audio* audio = Audio::current()) audio->stop(voice_);
-    voice_ = start(clip_, loop_, volume_);
+    voice_ = startVoice(clip_, loop_, volume_);
 }
 
 void AudioSource::playOneShot(const AudioClipPtr& clip, float volumeScale) {
@@ -29,7 +29,7 @@ void AudioSource::playOneShot(const AudioClipPtr& clip, float volumeScale) {
     if (!audio) return;
     // Forget the one-shots that have ended, so a source that clicks all game long keeps a short list.
     std::erase_if(oneShots_, [audio](Voice voice) { return !audio->isPlaying(voice); });
-    Voice voice = start(clip, false, std::clamp(volume_ * volumeScale, 0.0f, 1.0f));
+    Voice voice = startVoice(clip, false, std::clamp(volume_ * volumeScale, 0.0f, 1.0f));
     if (voice.valid()) oneShots_.push_back(voice);
 }
 

@@ -39,7 +39,7 @@ class AudioSource : public Component {
     void onDestroy() override { stop(); }
 
   private:
-    Voice start(const AudioClipPtr& clip, bool loop, float volume) const;
+    Voice startVoice(const AudioClipPtr& clip, bool loop, float volume) const;
 
     AudioClipPtr clip_;
     bool loop_ = false;

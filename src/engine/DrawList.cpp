@@ -1,6 +1,7 @@
 #include "engine/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace qm {
@@ -9,7 +10,7 @@ namespace {
 constexpr int kQuadVertices = 6;
 
 uint32_t channel(float value) {
-    return static_cast<uint32_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return static_cast<uint32_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
 bool noClip(const glm::vec4& clip) {

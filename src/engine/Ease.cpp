@@ -147,7 +147,8 @@ float bounce(Ease curve, float t) {
 // Quad to quint: the curve's power and whether it eases in, out or both.
 float power(Ease curve, float t) {
     int index = static_cast<int>(curve) - static_cast<int>(Ease::InQuad);
-    auto exponent = static_cast<float>(2 + index / 3);
+    const int step = index / 3;  // three curves (in, out, in-out) to each power
+    const auto exponent = static_cast<float>(2 + step);
     switch (index % 3) {
         case 0:
             return std::pow(t, exponent);

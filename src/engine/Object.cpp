@@ -100,8 +100,13 @@ void Object::setLayer(int layer) {
 }
 
 std::string Object::path() const {
-    std::string result = name_;
-    for (const Object* at = parent_.get(); at; at = at->parent_.get()) result = at->name_ + "/" + result;
+    std::vector<const std::string*> names{&name_};
+    for (const Object* at = parent_.get(); at; at = at->parent_.get()) names.push_back(&at->name_);
+    std::string result;
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        if (name != names.rbegin()) result += '/';
+        result += **name;
+    }
     return result;
 }
 

@@ -112,6 +112,7 @@ std::vector<std::string> ResourcePaths::list(std::string_view folder) const {
     }
     if (!found) throw Error("missing resource folder \"" + std::string(folder) + "\" in " + data().string());
     std::vector<std::string> out;
+    out.reserve(names.size());
     for (const std::string& name : names)
         out.push_back(folder.empty() ? name : std::string(folder) + "/" + name);
     std::sort(out.begin(), out.end(),

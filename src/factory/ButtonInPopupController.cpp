@@ -102,9 +102,9 @@ void ButtonInPopupController::tutorialRelease() {
     }
     if (slotRing() && step == kBuyStep) {
         if (CreatMachine()) FactoryTutorial::setStep(kBuyStep + 1);
-    } else if (!slotRing() && step == kQueueStep) {
+    } else if (!slotRing() && step == kQueueStep && CreatProduct()) {
+        // Only a product really queued goes on: the finish-now that follows needs it.
         FactoryTutorial::setStep(kQueueStep + 1);
-        CreatProduct();
         FactoryTutorial::hide(objectHandle(), FactoryTutorial::kCircle);
         FactoryTutorial::hide(objectHandle(), FactoryTutorial::kHand);
     }

@@ -48,7 +48,9 @@ void ButtonPayController::onPointerUp() {
 }
 
 bool ButtonPayController::pay() {
-    if (isClick || VariableSystem::diamond <= 0 || !machineSelected) return false;
+    // The first tutorial's finish-now is a gift, so that a player with no diamonds is not stuck there.
+    const bool gift = FactoryTutorial::at(1, kTutorialStep);
+    if (isClick || (!gift && VariableSystem::diamond <= 0) || !machineSelected) return false;
     if (machineSelected->IDProductQueue.empty()) return false;
     auto hud = qm::Object::findWithTag(CommonObjectScript::kTag);
     auto common = hud ? hud->get<CommonObjectScript>() : qm::Handle<CommonObjectScript>();
@@ -62,13 +64,13 @@ bool ButtonPayController::pay() {
         if (auto fall = diamond->get<DiamondController>()) {
             isClick = true;
             isEfect = false;
-            common->AddDiamond(-1);
+            if (!gift) common->AddDiamond(-1);
             fall->machinePaid = machineSelected;
             return true;
         }
         diamond->destroy();
     }
-    common->AddDiamond(-1);
+    if (!gift) common->AddDiamond(-1);
     // No falling picture to wait for: the payment lands at once.
     machineSelected->timeCount = machineSelected->IDProductQueue.front()->productionTime;
     isClick = false;

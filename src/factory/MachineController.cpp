@@ -72,7 +72,9 @@ void MachineController::update() {
 
 void MachineController::CreatProduct() {
     if (IDProductQueue.empty()) return;
-    if (!isFail) timeCount += qm::Time::delta();
+    // The first tutorial's product waits for its finish-now, however long the player takes to get there.
+    const bool waitsForFinishNow = FactoryTutorial::runs(1) && FactoryTutorial::step() <= kLastPopupStep;
+    if (!isFail && !waitsForFinishNow) timeCount += qm::Time::delta();
     timeProduct = IDProductQueue.front()->productionTime;
     timeLeft = timeProduct - timeCount;
     // During the tutorial the label shows the whole time, and nothing at the step that finishes it at once.

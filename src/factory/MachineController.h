@@ -61,6 +61,8 @@ class MachineController : public qm::Component {
     static constexpr int kSellMission = 4;
     static constexpr int kFirstMissionMachineStep = 10;
     static constexpr int kFinishNowStep = 16;
+    // The last step of the first tutorial that is played in the machine's popup (its finish-now).
+    static constexpr int kLastPopupStep = 18;
     static constexpr float kPointerRise = 1.0f;
     static constexpr int kFrontProductLayer = 10;
 
@@ -140,6 +142,9 @@ class MachineController : public qm::Component {
     void breakDown();
     void playState(const std::string& suffix);
     void releaseInTutorial();
+    // A tutorial step played in the machine's popup while the popup has been closed: the machine points at
+    // itself again and a tap opens the popup, the step unchanged.
+    bool helpReopens() const;
     qm::Handle<AudioControl> audio() const;
 
     bool shown_ = true;

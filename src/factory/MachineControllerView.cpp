@@ -95,9 +95,16 @@ void MachineController::SetViewImageMachine(bool visible) {
     for (auto& collider : object().getAllInChildren<qm::Collider>(true)) collider->setEnabled(visible);
 }
 
+bool MachineController::helpReopens() const {
+    if (!FactoryScenesController::isHelp || qm::Object::find("ProductQueue")) return false;
+    const int step = FactoryTutorial::step();
+    return (FactoryTutorial::runs(1) && step > kFirstMissionMachineStep && step <= kLastPopupStep) ||
+           FactoryTutorial::at(kSellMission, 2);
+}
+
 void MachineController::ControlViewHelp() {
     if (!FactoryTutorial::at(kRepairMission, 1) && !FactoryTutorial::at(kSellMission, 1) &&
-        !FactoryTutorial::at(1, kFirstMissionMachineStep))
+        !FactoryTutorial::at(1, kFirstMissionMachineStep) && !helpReopens())
         return;
     FactoryTutorial::show(objectHandle(), FactoryTutorial::kCircle, glm::vec3(1.0f),
                           {0.0f, kPointerRise, 0.0f});
@@ -166,9 +173,11 @@ void MachineController::releaseInTutorial() {
     const bool repair = FactoryTutorial::at(kRepairMission, 1);
     const bool sell = FactoryTutorial::at(kSellMission, 1);
     const bool first = FactoryTutorial::at(1, kFirstMissionMachineStep);
-    if (!repair && !sell && !first) return;
+    const bool reopen = helpReopens();
+    if (!repair && !sell && !first && !reopen) return;
     DestroyObjecHelp(FactoryTutorial::kCircle);
     DestroyObjecHelp(FactoryTutorial::kHand);
+    if (reopen) return openPopup();
     if (repair) {
         if (auto icon = object().child("IconFail")) icon->destroy();
         CreatRePair();

@@ -201,9 +201,14 @@ void PlantControlScript::Faster_Click() {
     const int cell = indexPopup;
     indexPopup = -1;
     auto common = hud();
-    if (!common || !farmCenter || !FarmCenterScript::isCell(cell) || VariableSystem::diamond < 1) return;
-    common->AddDiamond(-1);
-    CreateAnimationDiamond(-1);
+    // The tutorial's speed-up is a gift, so that a player with no diamonds still gets the harvest it needs.
+    const bool gift = CommonObjectScript::isGuide;
+    if (!common || !farmCenter || !FarmCenterScript::isCell(cell) || (!gift && VariableSystem::diamond < 1))
+        return;
+    if (!gift) {
+        common->AddDiamond(-1);
+        CreateAnimationDiamond(-1);
+    }
     // The simulation carries the speed-up, so it takes effect even when the player leaves the farm at once.
     farmCenter->GrowUp(cell);
 }

@@ -26,8 +26,11 @@ void PanelHelpController::start() {
         auto& bubble = backGroundLabel->object();
         bubble.setLocalPosition({kMirroredBubbleX, kBubbleY, 0.0f});
         bubble.setLocalScale({-1.0f, 1.0f, 1.0f});
-        if (label)
-            label->object().setLocalPosition({kMirroredBubbleX, label->object().localPosition().y, 0.0f});
+        // The line keeps clear of the tail, which is now on the bubble's other side.
+        if (label) {
+            const glm::vec3 at = label->object().localPosition();
+            label->object().setLocalPosition({-at.x, at.y, 0.0f});
+        }
     }
     collect();
 }

@@ -4,6 +4,7 @@
 #include "engine/Object.h"
 #include "engine/Time.h"
 #include "frame/CommonObjectScript.h"
+#include "missions/BriefingText.h"
 #include "missions/DialogResult.h"
 #include "missions/DialogTask.h"
 #include "missions/MissionDialogs.h"
@@ -39,9 +40,10 @@ void DialogAskResult::fillTexts() {
     DialogCaption::set(bgMain, "Cancel/LabelCancel", texts["Cancel"]);
     DialogCaption::set(bgMain, "Ok/LabelOK", texts["Ok"]);
     DialogCaption::set(bgMain, "TextShow", texts["Quest_finish_detail"]);
-    DialogCaption::set(
-        bgMain, "TextShow1",
-        fmt::format("{} {} = ", CommonObjectScript::maxTimeOfMission, texts["day_reamain_equal"]));
+    DialogCaption::set(bgMain, "TextShow1",
+                       BriefingText::counted(static_cast<std::int64_t>(CommonObjectScript::maxTimeOfMission),
+                                             "day_reamain_equal") +
+                           " = ");
     DialogCaption::set(bgMain, "TextShow2", fmt::format("{}", bonus()));
 }
 

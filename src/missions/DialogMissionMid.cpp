@@ -149,7 +149,7 @@ void DialogMissionMid::ChangeLanguage(std::int32_t level) {
     const auto self = objectHandle();
     BriefingText::set(self, "BackGround/Logo/name", T("MISSION") + " " + std::to_string(level));
     if (const auto& common = MissionData::targetCommon) {
-        BriefingText::set(self, "Day", std::to_string(common->maxTime) + " " + T("Days"));
+        BriefingText::set(self, "Day", BriefingText::counted(common->maxTime, "Days"));
         BriefingText::set(self, "Money", DString::ConvertString(common->startMoney) + " $");
     }
     BriefingText::set(self, "BackGround/lbTimeLimit", T("Time_limit"));

@@ -35,6 +35,10 @@ std::string number(const ItemRequireMission::Record& item) {
     return std::to_string(item->getTarget());
 }
 
+std::string counted(const ItemRequireMission::Record& item, const char* key) {
+    return BriefingText::counted(item->getTarget(), key);
+}
+
 const char* cellKey(std::int32_t kind, bool upgrade) {
     if (kind == Assets::Scripts::Farm::FieldFarm::kCages) return upgrade ? "Upgrade_barns" : "barns";
     if (kind == Assets::Scripts::Farm::FieldFarm::kPonds) return upgrade ? "Upgrade_ponds" : "ponds";
@@ -85,21 +89,21 @@ void ItemRequireMission::write(const std::string& text, const Record& item) {
 void ItemRequireMission::SetDataField(const Record& item) {
     const std::int32_t kind = item->getType();
     if (item->typeShow != 0)
-        write(T("Open") + " " + number(item) + " " + T(cellKey(kind, false)), item);
+        write(T("Open") + " " + counted(item, cellKey(kind, false)), item);
     else
         write(T(cellKey(kind, true)) + " " + number(item), item);
 }
 
 void ItemRequireMission::SetDataBreed(const Record& item) {
-    write(T("Harvest") + " " + number(item) + " " + T(cropKey(item->getType())), item);
+    write(T("Harvest") + " " + counted(item, cropKey(item->getType())), item);
 }
 
 void ItemRequireMission::SetDataBreedComon(const Record& item, std::int32_t type) {
-    write(T("Harvest") + " " + number(item) + " " + T(type == kBarns ? "barns" : "fields"), item);
+    write(T("Harvest") + " " + counted(item, type == kBarns ? "barns" : "fields"), item);
 }
 
 void ItemRequireMission::SetDataMarchineUnlockPosition(const Record& item) {
-    write(T("Unlock") + " " + number(item) + " " + T("position_put_machine"), item);
+    write(T("Unlock") + " " + counted(item, "position_put_machine"), item);
 }
 
 void ItemRequireMission::SetDataMarchine(const Record& item) {
@@ -107,22 +111,22 @@ void ItemRequireMission::SetDataMarchine(const Record& item) {
     if (item->typeShow == 0)
         write(T(machineKey(kind, true)) + " " + number(item), item);
     else
-        write(T("Buy") + " " + number(item) + " " + T(machineKey(kind, false)) + " ", item);
+        write(T("Buy") + " " + counted(item, machineKey(kind, false)) + " ", item);
 }
 
 void ItemRequireMission::SetDataProduct(const Record& item) {
     const std::string verb = T(item->typeShow == 0 ? "Produce" : "Sell");
-    write(verb + " " + number(item) + " " + T(productKey(item->getType())), item);
+    write(verb + " " + counted(item, productKey(item->getType())), item);
 }
 
 void ItemRequireMission::SetDataProductComon(const Record& item, std::int32_t type) {
     switch (type) {
         case kFactoryProducts:
-            return write(T("Produce") + " " + number(item) + " " + T("products"), item);
+            return write(T("Produce") + " " + counted(item, "products"), item);
         case kSales:
-            return write(T("Sell") + " " + number(item) + " " + T("products"), item);
+            return write(T("Sell") + " " + counted(item, "products"), item);
         case kWeatherGiftSales:
-            return write(T("Sell") + " " + number(item) + " " + T("products_with_weather_gift"), item);
+            return write(T("Sell") + " " + counted(item, "products_with_weather_gift"), item);
         default:
             return write("", item);
     }
@@ -135,7 +139,7 @@ void ItemRequireMission::SetTownData(const Record& item, std::int32_t type) {
         item->typeShow = 1;
         write(T("Training") + " " + number(item) + " " + T("staffs_to_level") + " " + level, item);
     } else {
-        write(T("Spin_lucky_wheel_in") + " " + number(item) + " " + T("times"), item);
+        write(T("Spin_lucky_wheel_in") + " " + counted(item, "times"), item);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/Texture.h"
@@ -123,7 +124,7 @@ void Display::openRenderer(const DisplayOptions& options) {
 
 void Display::clear(const glm::vec3& color) {
     auto byte = [](float channel) {
-        return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+        return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
     };
     setClip({0.0f, 0.0f, -1.0f, -1.0f});
     SDL_SetRenderDrawColor(renderer_, byte(color.r), byte(color.g), byte(color.b), 0xFF);
@@ -143,7 +144,9 @@ void* Display::nativeTexture(Texture& texture) {
     SDL_SetTextureBlendMode(made, premultipliedBlend());
     texture.native_ = made;
     texture.epoch_ = epoch;
-    if (!texture.keepPixels_) texture.image_ = Image{};
+    // An offscreen display is one of many a process may make in turn (each screenshot run its own), so a
+    // picture it draws keeps its pixels for the next one; a window is the only display of its process.
+    if (!texture.keepPixels_ && !offscreen_) texture.image_ = Image{};
     return made;
 }
 
@@ -157,8 +160,9 @@ void Display::setClip(const glm::vec4& clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    const SDL_Rect rect{static_cast<int>(clip.x + 0.5f), static_cast<int>(clip.y + 0.5f),
-                        static_cast<int>(clip.z + 0.5f), static_cast<int>(clip.w + 0.5f)};
+    // Rounded to the nearest pixel on either side of zero: a clip may start left of or above the screen.
+    const SDL_Rect rect{static_cast<int>(std::lround(clip.x)), static_cast<int>(std::lround(clip.y)),
+                        static_cast<int>(std::lround(clip.z)), static_cast<int>(std::lround(clip.w))};
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-struct _TTF_Font;
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): the font library's own name for its type
 
 namespace qm {
 

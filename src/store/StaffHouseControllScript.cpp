@@ -6,7 +6,6 @@
 #include "engine/Templates.h"
 #include "frame/AddValueScript.h"
 #include "frame/CommonObjectScript.h"
-#include "frame/CreatAndControlPanelHelp.h"
 #include "missions/data/StaffData.h"
 #include "shell/VariableSystem.h"
 #include "store/ShopCenterScript.h"
@@ -22,8 +21,6 @@ constexpr glm::vec4 kLocked{70 / 255.0f, 70 / 255.0f, 70 / 255.0f, 1.0f};
 constexpr glm::vec4 kChosen{183 / 255.0f, 163 / 255.0f, 123 / 255.0f, 1.0f};
 constexpr glm::vec4 kGrey{150 / 255.0f, 150 / 255.0f, 150 / 255.0f, 1.0f};
 constexpr glm::vec4 kWhite{1.0f};
-constexpr int kTutorialMission = 2;
-constexpr int kTutorialHireStep = 5;
 // The mission that opens a kind the mission in play does not offer.
 int unlockMission(int kind) {
     return kind == 3 ? 4 : 29;
@@ -219,11 +216,7 @@ void StaffHouseControllScript::setButton(bool train, bool usable) {
 }
 
 void StaffHouseControllScript::HireOrTrain_Click() {
-    if (TownScenesController::isHelp && VariableSystem::mission == kTutorialMission &&
-        CreatAndControlPanelHelp::countClickHelpPanel == kTutorialHireStep) {
-        TownScenesController::isHelp = false;
-        if (auto common = TownPopups::hud()) common->Shop_Click();
-    }
+    if (!helpTakesButton()) return;
     TownPopups::play(TownPopups::kClick);
     if (!shopcenter || index < 1) return;
     const std::string& text = labelsInPopup[kButton]->text();

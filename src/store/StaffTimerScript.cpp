@@ -4,7 +4,10 @@
 
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/Templates.h"
 #include "frame/CommonObjectScript.h"
+#include "frame/DiamondEffectScript.h"
+#include "online/GoogleAnalytics.h"
 #include "shell/VariableSystem.h"
 #include "store/ShopCenterScript.h"
 #include "store/StaffHouseControllScript.h"
@@ -19,6 +22,7 @@ std::string StaffTimerScript::hoursLeft(float seconds, bool vietnamese) {
 }
 
 void StaffTimerScript::start() {
+    if (GoogleAnalytics::instance) GoogleAnalytics::instance->LogScreen("Town Screen");
     shopcenter = ShopCenterScript::find();
     if (!shopcenter) {
         qm::log::info("NULL SHOPCENTER222");
@@ -51,8 +55,19 @@ void StaffTimerScript::lateUpdate() {
 void StaffTimerScript::BtnFaster_Click() {
     if (VariableSystem::diamond < kFinishNowDiamonds || !shopcenter) return;
     if (!TownPopups::AddCommonObject(0, -kFinishNowDiamonds)) return;
+    showDiamondSpent();
     shopcenter->countTimeTraining = 0.0f;
     shopcenter->Upgrade();
     show(false);
     if (popupStaff && popupStaff->object().activeInHierarchy()) popupStaff->staff_Click(-1);
+}
+
+// The spent diamond falls beside the badge; it hangs from the timer itself, so it outlives the badge hiding.
+void StaffTimerScript::showDiamondSpent() {
+    if (!qm::Templates::has(kDiamondTemplate)) return;
+    auto burst = qm::Templates::instantiate(kDiamondTemplate, objectHandle());
+    burst->setLocalPosition(kDiamondAt);
+    // The burst draws in the timer's own layer, so only its number is set.
+    if (auto script = burst->get<DiamondEffectScript>())
+        if (script->Label) script->Label->setText(std::to_string(-kFinishNowDiamonds));
 }

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include <glm/vec3.hpp>
+
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
@@ -19,6 +21,8 @@ class UiSprite;
 class StaffTimerScript : public qm::Component {
   public:
     static constexpr int kFinishNowDiamonds = 1;
+    static constexpr const char* kDiamondTemplate = "Frame/DiamondFall";
+    static constexpr glm::vec3 kDiamondAt{86.0f, 0.0f, 0.0f};
 
     // "12 Hours", "1 Hour" in English; the hours in Vietnamese.
     static std::string hoursLeft(float seconds, bool vietnamese);
@@ -38,4 +42,5 @@ class StaffTimerScript : public qm::Component {
 
   private:
     void show(bool shown);
+    void showDiamondSpent();
 };

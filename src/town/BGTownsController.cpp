@@ -25,6 +25,8 @@ constexpr glm::vec3 kResearchHandAt{0.03f, 0.3f, 5.0f};
 
 }  // namespace
 
+// A popup may move the step on in the frame it opens, before the background looks: a pointer goes as soon
+// as its step has passed, not only on the step after it.
 void BGTownsController::ControlViewHelp() {
     if (!TownScenesController::isHelp) return;
     switch (VariableSystem::mission) {
@@ -50,7 +52,7 @@ void BGTownsController::ControlViewHelp() {
 }
 
 void BGTownsController::ControlHelpMission02() {
-    if (step() == 3) return unpoint();
+    if (step() >= 2) return unpoint();
     if (step() == 1) point(kSmallCircle, kStaffCircleAt, kHandSize, kStaffHandAt);
 }
 
@@ -60,7 +62,7 @@ void BGTownsController::ControlHelpMission07() {
 }
 
 void BGTownsController::ControlHelpMission11() {
-    if (step() == 4) return unpoint();
+    if (step() >= 4) return unpoint();
     if (step() == 3) point(kLargeCircle, kResearchCircleAt, kHandSize, kResearchHandAt);
 }
 
@@ -70,7 +72,7 @@ void BGTownsController::ControlHelpMission15() {
         EndHelp();
         return;
     }
-    if (step() == 3) return unpoint();
+    if (step() >= 3) return unpoint();
     if (step() == 2) point(kSmallCircle, {0.85f, 0.38f, 6.0f}, kMirroredHand, {0.8f, 0.35f, 5.0f});
 }
 
@@ -90,13 +92,13 @@ void BGTownsController::ControlHelpMission26() {
         EndHelp();
         return;
     }
-    if (step() == 3) return unpoint();
+    if (step() >= 3) return unpoint();
     // The staff house, as in the first town tutorial.
     if (step() == 2) point(kSmallCircle, kStaffCircleAt, kHandSize, kStaffHandAt);
 }
 
 void BGTownsController::ControlHelpMission50() {
-    if (step() == 2) return unpoint();
+    if (step() >= 2) return unpoint();
     if (step() == 1) point(kLargeCircle, kResearchCircleAt, kHandSize, kResearchHandAt);
 }
 

@@ -3,7 +3,10 @@
 #include "engine/Object.h"
 #include "engine/Scenes.h"
 #include "engine/Templates.h"
+#include "factory/FactoryTutorial.h"
 #include "frame/CommonObjectScript.h"
+#include "frame/CreatAndControlPanelHelp.h"
+#include "shell/VariableSystem.h"
 #include "town/LotteryController.h"
 #include "town/TownPopups.h"
 #include "town/TownResultPopup.h"
@@ -28,7 +31,34 @@ void CreatTownScenesController::CreatFactoryScrenesController() {
 }
 
 void CreatTownScenesController::update() {
+    ControlHelp();
     showQueued();
+}
+
+namespace {
+
+constexpr int kHelpMission = 11;
+constexpr int kResultStep = 11;
+constexpr float kHelpCircle = 35.0f;
+// The button is at the screen's left edge: the hand reaches it from the right, where it is seen whole.
+constexpr glm::vec3 kHelpHand{100.0f, 100.0f, 100.0f};
+
+}  // namespace
+
+void CreatTownScenesController::ControlHelp() {
+    if (!TownScenesController::isHelp || VariableSystem::mission != kHelpMission) return;
+    auto hud = TownPopups::hud();
+    auto button = hud ? hud->object().child("Btn_Result") : qm::Handle<qm::Object>();
+    const int step = CreatAndControlPanelHelp::countClickHelpPanel;
+    if (step == kResultStep) {
+        FactoryTutorial::show(button, FactoryTutorial::kCircle, glm::vec3(kHelpCircle));
+        FactoryTutorial::show(button, FactoryTutorial::kHand, kHelpHand);
+    } else if (step == kResultStep + 1) {
+        FactoryTutorial::hide(button, FactoryTutorial::kCircle);
+        FactoryTutorial::hide(button, FactoryTutorial::kHand);
+        TownScenesController::isHelp = false;
+        CreatAndControlPanelHelp::EndHelp();
+    }
 }
 
 bool CreatTownScenesController::showQueued() {

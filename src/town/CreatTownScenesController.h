@@ -22,5 +22,7 @@ class CreatTownScenesController : public qm::Component {
     bool showQueued();
 
   private:
+    // The end of the specialist's tutorial: a hand on the HUD's Result button, and the end once it is used.
+    void ControlHelp();
     qm::Handle<qm::Object> loader_;
 };

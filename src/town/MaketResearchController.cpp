@@ -81,11 +81,15 @@ void MaketResearchController::selectForm(int form, bool sound) {
                 sprite->get<qm::UiSprite>()->setSprite(listSpriteItem[picture]);
     }
     iDItemPre = -1;
-    Item_Click(0);
+    selectItem(0);
 }
 
 void MaketResearchController::Item_Click(int slot) {
     TownPopups::play(TownPopups::kClick);
+    if (helpTakesItem(slot)) selectItem(slot);
+}
+
+void MaketResearchController::selectItem(int slot) {
     idButtonItem = slot + kItems * idButton;
     if (iDItemPre >= 0 && buttonItem[static_cast<std::size_t>(iDItemPre)])
         OptionButtons::open(*buttonItem[static_cast<std::size_t>(iDItemPre)], {}, {});
@@ -116,7 +120,7 @@ bool MaketResearchController::hasEarlierResult() const {
 
 void MaketResearchController::Apply_Click() {
     TownPopups::play(TownPopups::kClick);
-    if (closing_) return;
+    if (closing_ || !helpTakesApply()) return;
     if (hasEarlierResult() && panelCofirmApply) {
         isApply = false;
         panelCofirmApply->setActive(true);
@@ -149,7 +153,9 @@ bool MaketResearchController::startResearch(int k) {
     const MaketResearchItem& item = items[static_cast<std::size_t>(k)];
     auto hud = TownPopups::hud();
     if (!hud) return false;
-    if (CommonObjectScript::dollar < item.costCoin || VariableSystem::diamond < item.costDiamond) {
+    // The tutorial's research is a gift, so that a player with no diamonds still sees its result.
+    const bool gift = TownScenesController::isHelp;
+    if (!gift && (CommonObjectScript::dollar < item.costCoin || VariableSystem::diamond < item.costDiamond)) {
         if (item.costCoin != 0) hud->ChangeDolar(item.costCoin - CommonObjectScript::dollar);
         return false;
     }
@@ -159,8 +165,10 @@ bool MaketResearchController::startResearch(int k) {
                                          item.precisionMax);
     timer->object().setPosition(kTimerAt);
     DialogAchievement::AddDataAchievement(k < kItems ? kSpecialistAchievement : kCityAchievement, 1);
-    hud->AddDollar(-item.costCoin);
-    hud->AddDiamond(-item.costDiamond);
+    if (!gift) {
+        hud->AddDollar(-item.costCoin);
+        hud->AddDiamond(-item.costDiamond);
+    }
     VilageResearchController::ResetVilage();
     return true;
 }

@@ -45,6 +45,7 @@ class MaketResearchController : public TownPopup {
     qm::Handle<qm::Object> panelCofirmApply;
     std::array<qm::Handle<qm::Label>, 4> labelComfirm;
     qm::Handle<qm::Object> maketPopup;
+    qm::Handle<qm::Button> buttonApply;
     int idButton = 0;
     int idButtonItem = 0;
     int iDPre = -1;
@@ -55,10 +56,13 @@ class MaketResearchController : public TownPopup {
     static inline std::vector<qm::SpritePtr> listSpriteItem;
 
     void onEnable() override;
-    void Specialist_Click() { selectForm(0); }
-    void City_Click() { selectForm(1); }
-    void ParticalTrip_Click() { selectForm(2); }
-    void Testing_Click() { selectForm(3); }
+    void update() override;
+    // Ignored while a town tutorial waits in the popup.
+    void ButtonCloseClick() override;
+    void Specialist_Click();
+    void City_Click();
+    void ParticalTrip_Click();
+    void Testing_Click();
     void Item_Click(int slot);
     void Apply_Click();
     void Colse_Click();
@@ -69,7 +73,14 @@ class MaketResearchController : public TownPopup {
     void EndAnimationComrfirm();
 
   private:
+    // The town tutorials in the popup: where the hand points and which tap each step takes.
+    void ControlHelp();
+    bool helpHoldsPopup() const;
+    bool helpTakesForm(int form);
+    bool helpTakesItem(int slot);
+    bool helpTakesApply();
     void selectForm(int form, bool sound = true);
+    void selectItem(int slot);
     void applyForm();
     // Starts a paid research with item `k`; false when it could not be paid.
     bool startResearch(int k);

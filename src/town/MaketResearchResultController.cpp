@@ -3,8 +3,11 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
+#include "factory/FactoryTutorial.h"
 #include "frame/CommonObjectScript.h"
+#include "frame/CreatAndControlPanelHelp.h"
 #include "missions/MissionData.h"
+#include "shell/VariableSystem.h"
 
 using Assets::Scripts::Common::MissionData;
 #include "town/CreatTownScenesController.h"
@@ -70,6 +73,7 @@ void MaketResearchResultController::fillTiles() {
 }
 
 void MaketResearchResultController::update() {
+    ControlHelp();
     if (!kept_) {
         TownResultPopup::update();
         return;
@@ -97,4 +101,42 @@ void MaketResearchResultController::Destroy() {
 
 void MaketResearchResultController::onEnable() {
     if (kept_) show();
+}
+
+namespace {
+
+constexpr int kHelpMission = 11;
+constexpr int kHelpStep = 7;
+constexpr float kHelpCircle = 30.0f;
+constexpr glm::vec3 kHelpHand{-100.0f, 100.0f, 100.0f};
+
+bool helpWaits() {
+    return TownScenesController::isHelp && VariableSystem::mission == kHelpMission &&
+           CreatAndControlPanelHelp::countClickHelpPanel == kHelpStep;
+}
+
+}  // namespace
+
+void MaketResearchResultController::ControlHelp() {
+    auto body = object().child(kBody);
+    auto ok = body ? body->child("Ok") : qm::Handle<qm::Object>();
+    if (!ok) return;
+    if (shown() && helpWaits()) {
+        FactoryTutorial::show(ok, FactoryTutorial::kCircle, glm::vec3(kHelpCircle));
+        FactoryTutorial::show(ok, FactoryTutorial::kHand, kHelpHand);
+    } else {
+        FactoryTutorial::hide(ok, FactoryTutorial::kCircle);
+        FactoryTutorial::hide(ok, FactoryTutorial::kHand);
+    }
+}
+
+void MaketResearchResultController::Close_Click() {
+    if (TownScenesController::isHelp && VariableSystem::mission == kHelpMission) {
+        if (!helpWaits()) {
+            TownPopups::play(TownPopups::kClick);
+            return;
+        }
+        CreatAndControlPanelHelp::countClickHelpPanel = kHelpStep + 1;
+    }
+    TownResultPopup::Close_Click();
 }

@@ -38,6 +38,8 @@ class MaketResearchResultController : public TownResultPopup {
     void Draw();
     void start() override;
     void update() override;
+    // In the specialist's tutorial only the step that waits for it closes the popup, and moves the step on.
+    void Close_Click() override;
     // The end of "InVisible": kept under the HUD.
     void Destroy();
     // Activated again by the HUD's Result button: shown with the same numbers.
@@ -45,5 +47,7 @@ class MaketResearchResultController : public TownResultPopup {
 
   private:
     void fillTiles();
+    // The hand on OK while the tutorial waits for the close.
+    void ControlHelp();
     bool kept_ = false;
 };

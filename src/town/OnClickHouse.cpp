@@ -9,9 +9,12 @@
 #include "engine/Scenes.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
+#include "factory/FactoryTutorial.h"
 #include "frame/CommonObjectScript.h"
+#include "frame/CreatAndControlPanelHelp.h"
 #include "missions/MissionData.h"
 #include "shell/LoadingScene.h"
+#include "shell/VariableSystem.h"
 #include "town/CreatTownScenesController.h"
 #include "town/FrameController.h"
 #include "town/PanelFrameController.h"
@@ -23,6 +26,14 @@
 #include "ui/UiSprite.h"
 
 namespace {
+constexpr int kHelpMission = 50;
+// House k is chosen at step k + 2 of the village tutorial.
+constexpr int kFirstHouseStep = 2;
+constexpr int kLastHelpHouse = 4;
+constexpr float kHelpCircle = 40.0f;
+constexpr float kHelpHand = 100.0f;
+constexpr float kHandBelow = -10.0f;
+
 bool has(const std::vector<int>& list, int id) {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
@@ -33,7 +44,9 @@ void OnClickHouse::OnClick() {
         isClick = false;
         return;
     }
-    if (!isClick || TownScenesController::isHelp) return;
+    if (!isClick || helpRefuses()) return;
+    // The next house's turn.
+    if (TownScenesController::isHelp) ++CreatAndControlPanelHelp::countClickHelpPanel;
     auto picture = object().get<qm::UiSprite>();
     if (!picture || !picture->sprite()) return;
     PanelHouseController::listIDHouseSelected.push_back(iDHouse);
@@ -45,4 +58,22 @@ void OnClickHouse::OnClick() {
     PanelHouseController::listSpriteSelect.push_back(tempTextture);
     picture->setSprite(tempTextture);
     TownPopups::play(TownPopups::kClick);
+}
+
+bool OnClickHouse::helpRefuses() const {
+    if (!TownScenesController::isHelp) return false;
+    return VariableSystem::mission != kHelpMission || iDHouse > kLastHelpHouse ||
+           CreatAndControlPanelHelp::countClickHelpPanel != iDHouse + kFirstHouseStep;
+}
+
+void OnClickHouse::update() {
+    const bool turn = TownScenesController::isHelp && !helpRefuses() && isClick;
+    if (turn) {
+        FactoryTutorial::show(objectHandle(), FactoryTutorial::kCircle, glm::vec3(kHelpCircle));
+        FactoryTutorial::show(objectHandle(), FactoryTutorial::kHand, glm::vec3(kHelpHand),
+                              {0.0f, kHandBelow, 0.0f});
+    } else if (object().child(FactoryTutorial::kHand)) {
+        FactoryTutorial::hide(objectHandle(), FactoryTutorial::kCircle);
+        FactoryTutorial::hide(objectHandle(), FactoryTutorial::kHand);
+    }
 }

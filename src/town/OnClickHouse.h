@@ -14,5 +14,11 @@ class OnClickHouse : public qm::Component {
     bool isClick = true;
 
     void start() override { isClick = true; }
+    // During the village tutorial a hand points at the house whose turn it is.
+    void update() override;
     void OnClick();
+
+  private:
+    // The village tutorial's turn of this house; true while the tutorial runs and it is not this house's.
+    bool helpRefuses() const;
 };

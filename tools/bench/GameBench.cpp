@@ -19,6 +19,7 @@
 #include "platform/Display.h"
 #include "shell/LoadingScene.h"
 #include "shell/VariableSystem.h"
+#include "store/ShopCenterScript.h"
 
 namespace qm::bench {
 namespace {
@@ -28,6 +29,7 @@ using Assets::Scripts::Common::MissionData;
 constexpr int kChangeFramesAtMost = 60 * 30;
 constexpr const char* kTitle = "Menu";
 constexpr int kPopupCloseFrames = 60;
+constexpr int kQueueFillFrames = 60 * 8;  // the customers walk to their places
 constexpr int kSlots = 6;
 constexpr int kMachineLevel = 3;
 constexpr int kTypesOnEverySlot = 4;
@@ -115,6 +117,7 @@ void GameBench::makeBusy(const std::string& scene) {
             }
     if (scene == "Farm") plantEveryCell();
     if (scene == "Factory") fillTheFactory();
+    if (scene == "Store") fillTheQueues();
     run(2);
 }
 
@@ -139,6 +142,13 @@ void GameBench::fillTheFactory() {
             machine->enqueue(product, 0);
         }
     }
+}
+
+void GameBench::fillTheQueues() {
+    // As a finished advertising campaign does: the customers it owes the store come at once.
+    ShopCenterScript::bonusCustomer = ShopCenterScript::kRows * ShopCenterScript::kPlaces;
+    ShopCenterScript::isAddCustomer = true;
+    run(kQueueFillFrames);
 }
 
 FrameSample GameBench::frame(const std::string& shot) {

@@ -1,7 +1,8 @@
 #pragma once
 // The real game in the benchmark: started headless on a user folder with every mission open, taken from
 // scene to scene through its loading overlay, each mission scene made as busy as play makes it (every farm
-// cell planted, six machines working with full queues), then timed frame by frame like the floor.
+// cell planted, six machines working with full queues, the store's three queues full), then timed frame by
+// frame like the floor.
 
 #include <cstdint>
 #include <filesystem>
@@ -38,6 +39,7 @@ class GameBench {
     double arrive(const std::string& scene);
     void plantEveryCell();
     void fillTheFactory();
+    void fillTheQueues();
 
     double startUpMs_ = 0;
 };

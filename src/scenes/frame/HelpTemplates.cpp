@@ -43,7 +43,7 @@ constexpr float kBubbleInSeconds = 0.6f;
 constexpr float kTalkSeconds = 1.2f;
 constexpr float kIdleSeconds = 3.2f;
 // The little arrow sits in the bubble's lower corner and nods towards the tail.
-constexpr glm::vec2 kNextAt{kLineBox.x / 2 + 4, -kLineBox.y / 2 + 4};
+constexpr glm::vec2 kNextAt{kLineBox.x / 2 - 30, -kLineBox.y / 2 + 4};
 
 // The girl's parts share one picture frame; each turns about its own joint.
 Handle<UiSprite> part(Handle<Object> parent, const char* name, const char* sprite, glm::vec2 at, int depth) {
@@ -106,9 +106,9 @@ ControllerPtr panelStates() {
             return clip;
         };
         auto shown = std::make_shared<AnimationClip>(true);
-        shown->positionX(
-            "Line/Next",
-            {{0.0f, 0.0f}, {0.4f, 6.0f, Interpolation::Smooth}, {0.8f, 0.0f, Interpolation::Smooth}});
+        shown->positionX("Line/Next", {{0.0f, kNextAt.x},
+                                       {0.4f, kNextAt.x + 6.0f, Interpolation::Smooth},
+                                       {0.8f, kNextAt.x, Interpolation::Smooth}});
         auto made = std::make_shared<AnimatorController>();
         made->state(PanelHelpController::kRightToLeft, slide(1.0f))
             .state(PanelHelpController::kLeftToRight, slide(-1.0f))

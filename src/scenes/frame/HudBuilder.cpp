@@ -73,9 +73,10 @@ void sceneButton(Handle<Object> hud, Handle<CommonObjectScript> self, const char
 void days(Handle<Object> frame) {
     auto group = look::node(frame, "Fr_days");
     auto pill = look::picture(group, "Pill", "Common/Ui/Tag", {300, 52}, {-484, 325}, look::kDepthPanel);
-    look::label(pill->objectHandle(), "Weekday", Text::Body, "", {78, 40}, {-104, 1});
-    look::picture(pill->objectHandle(), "Dot", "Common/Ui/DotOff", {9, 9}, {-60, 1}, look::kDepthText);
-    look::label(pill->objectHandle(), "DaysLeft", Text::Body, "", {188, 40}, {46, 1});
+    // The dot keeps clear of both texts, also of the longer Vietnamese ones ("Thứ 2", "Còn lại 10 ngày!").
+    look::label(pill->objectHandle(), "Weekday", Text::Body, "", {78, 40}, {-102, 1});
+    look::picture(pill->objectHandle(), "Dot", "Common/Ui/DotOff", {9, 9}, {-57, 1}, look::kDepthText);
+    look::label(pill->objectHandle(), "DaysLeft", Text::Body, "", {188, 40}, {49, 1});
     look::picture(group, "Sky", "Frame/Hud/SkyCard", kSkyCard, kSkyAt, look::kDepthPanel);
     auto frameBar = look::picture(group, "ClockFrame", "Common/Ui/ProgressFrame", {124, 18}, kClockAt,
                                   look::kDepthContent);

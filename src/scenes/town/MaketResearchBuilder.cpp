@@ -118,6 +118,7 @@ Handle<Object> buildMaketResearch(Handle<Object> parent, Handle<Object> supermar
     items(frame.body, self);
     auto apply = look::button(frame.body, "Apply", look::ButtonKind::Go, {220, 76}, {110, -245}, "");
     self->labelOther[4] = apply->object().child("Label")->get<Label>();
+    self->buttonApply = apply;
     apply->onClick.add([self] {
         if (self) self->Apply_Click();
     });

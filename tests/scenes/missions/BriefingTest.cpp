@@ -48,7 +48,7 @@ TEST_F(BriefingTest, EightTargetsGiveEightLinesInTheirOrderInsideTheList) {
                                             "- Upgrade fields to level 3",
                                             "- Harvest 10 tomatoes",
                                             "- Upgrade the bakery oven to level 2",
-                                            "- Buy 2 bakery oven ",
+                                            "- Buy 2 bakery ovens ",
                                             "- Sell 12 loaves of bread",
                                             "- Sell 5 products with a weather gift",
                                             "- Earn 15,000 $"};
@@ -70,6 +70,23 @@ TEST_F(BriefingTest, EightTargetsGiveEightLinesInTheirOrderInsideTheList) {
     EXPECT_EQ(textAt(mid(), "LbStar2"), "15,000");
     EXPECT_EQ(textAt(mid(), "LbStar3"), "1,500,000");
     EXPECT_TRUE(briefing().Show);
+}
+
+TEST_F(BriefingTest, ACountOfOneNamesOneThing) {
+    using Assets::Scripts::Common::MissionData;
+    MissionData::farmDataMission->breedsFarm[0]->targetNumber = 1;
+    MissionData::factoryDataMission->machinedatas[0]->targetNumber = 1;
+    MissionData::shopDataMission->listProducts[0]->targetSell = 1;
+    MissionData::shopDataMission->targetItem = 1;
+    MissionData::targetCommon->maxTime = 1;
+    openBriefing();
+    std::vector<std::string> shown;
+    for (auto line : lines()) shown.push_back(line->get<Label>()->text());
+    EXPECT_EQ(shown[2], "- Harvest 1 tomato");
+    EXPECT_EQ(shown[4], "- Buy 1 bakery oven ");
+    EXPECT_EQ(shown[5], "- Sell 1 loaf of bread");
+    EXPECT_EQ(shown[6], "- Sell 1 product with a weather gift");
+    EXPECT_EQ(textAt(mid(), "Day"), "1 day");
 }
 
 TEST_F(BriefingTest, PowerUpsCostTheirPriceOnceAndNeedTheDiamonds) {

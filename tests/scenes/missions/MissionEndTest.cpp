@@ -39,6 +39,13 @@ TEST_F(MissionEndTest, TheChecklistAsksOnceAndOkPaysTheDaysLeftOnce) {
     EXPECT_TRUE(CommonObjectScript::isEndGame);
 }
 
+TEST_F(MissionEndTest, WithOneDayLeftTheQuestionSaysDayInTheSingular) {
+    CommonObjectScript::maxTimeOfMission = 1;
+    askFinishNow();
+    EXPECT_EQ(text(question().bgMain, "TextShow1"), "1 day left x 200 $ = ");
+    EXPECT_EQ(text(question().bgMain, "TextShow2"), "200");
+}
+
 TEST_F(MissionEndTest, AQuestionCancelledIsNotAskedAgainInTheMission) {
     askFinishNow();
     tap(question().bgMain->child("Cancel"));

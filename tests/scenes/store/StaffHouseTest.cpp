@@ -75,6 +75,11 @@ TEST_F(StaffHouse, HiresIntoTheStoreThenTrainsOneCourseAtATimeAndFinishesItForAD
     const int diamonds = VariableSystem::diamond;
     press("StaffTimer/Badge/BtnFaster");
     EXPECT_EQ(VariableSystem::diamond, diamonds - 1);
+    auto spent = Object::find("StaffTimer/DiamondFall/Label");
+    ASSERT_TRUE(spent && spent->activeInHierarchy()) << "the spent diamond is shown, though the badge hides";
+    EXPECT_EQ(spent->get<Label>()->text(), "-1");
+    seconds(0.4f);
+    shot("training-finished-now");
     EXPECT_EQ(store().staffDatas[0].levelStaff, 2);
     EXPECT_EQ(store().staffDatas[0].speed, focus + gain) << "the gain that was shown";
     EXPECT_FALSE(badge->activeInHierarchy());

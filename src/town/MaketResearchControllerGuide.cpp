@@ -1,0 +1,132 @@
+// The market research in the town tutorials: the specialist's research (its form, its first item, Apply)
+// and the field trip to the village (its form, Apply). While a step waits in the popup a hand points at what
+// to tap, other forms and items are refused and the popup stays open.
+
+#include "factory/FactoryTutorial.h"
+#include "frame/CreatAndControlPanelHelp.h"
+#include "shell/VariableSystem.h"
+#include "town/MaketResearchController.h"
+#include "town/TownPopups.h"
+#include "town/TownScenesController.h"
+#include "ui/Button.h"
+
+namespace {
+
+constexpr int kSpecialistMission = 11;
+constexpr int kFieldTripMission = 50;
+// The specialist's steps: its form, its first item, Apply; the field trip's: its form, Apply.
+constexpr int kSpecialistForm = 4;
+constexpr int kFieldTripForm = 2;
+constexpr float kCircle = 40.0f;
+constexpr float kHand = 100.0f;
+constexpr float kHandBelow = -10.0f;
+
+int& step() {
+    return CreatAndControlPanelHelp::countClickHelpPanel;
+}
+
+bool in(int mission) {
+    return TownScenesController::isHelp && VariableSystem::mission == mission;
+}
+
+void unpoint(const qm::Handle<qm::Object>& at) {
+    FactoryTutorial::hide(at, FactoryTutorial::kCircle);
+    FactoryTutorial::hide(at, FactoryTutorial::kHand);
+}
+
+void point(const qm::Handle<qm::Object>& at) {
+    FactoryTutorial::show(at, FactoryTutorial::kCircle, glm::vec3(kCircle));
+    FactoryTutorial::show(at, FactoryTutorial::kHand, glm::vec3(kHand), {0.0f, kHandBelow, 0.0f});
+}
+
+template <class Widget>
+qm::Handle<qm::Object> objectOf(const qm::Handle<Widget>& widget) {
+    return widget ? widget->objectHandle() : qm::Handle<qm::Object>();
+}
+
+}  // namespace
+
+void MaketResearchController::Specialist_Click() {
+    if (helpTakesForm(0)) selectForm(0);
+}
+
+void MaketResearchController::City_Click() {
+    if (helpTakesForm(1)) selectForm(1);
+}
+
+void MaketResearchController::ParticalTrip_Click() {
+    if (helpTakesForm(kFieldTrip)) selectForm(kFieldTrip);
+}
+
+void MaketResearchController::Testing_Click() {
+    if (helpTakesForm(kTesting)) selectForm(kTesting);
+}
+
+void MaketResearchController::update() {
+    ControlHelp();
+    TownPopup::update();
+}
+
+void MaketResearchController::ControlHelp() {
+    if (!TownScenesController::isHelp) return;
+    const auto form = objectOf(buttonForms[0]);
+    const auto trip = objectOf(buttonForms[kFieldTrip]);
+    const auto item = objectOf(buttonItem[0]);
+    const auto apply = objectOf(buttonApply);
+    const bool specialist = in(kSpecialistMission);
+    const bool fieldTrip = in(kFieldTripMission);
+    const qm::Handle<qm::Object> wanted = specialist && step() == kSpecialistForm       ? form
+                                          : specialist && step() == kSpecialistForm + 1 ? item
+                                          : specialist && step() == kSpecialistForm + 2 ? apply
+                                          : fieldTrip && step() == kFieldTripForm       ? trip
+                                          : fieldTrip && step() == kFieldTripForm + 1
+                                              ? apply
+                                              : qm::Handle<qm::Object>();
+    for (const auto& at : {form, trip, item, apply})
+        if (at && at != wanted) unpoint(at);
+    if (wanted) point(wanted);
+}
+
+bool MaketResearchController::helpHoldsPopup() const {
+    return (in(kSpecialistMission) && step() >= kSpecialistForm && step() <= kSpecialistForm + 2) ||
+           (in(kFieldTripMission) && step() >= kFieldTripForm && step() <= kFieldTripForm + 1);
+}
+
+bool MaketResearchController::helpTakesForm(int form) {
+    if (!TownScenesController::isHelp) return true;
+    if (in(kSpecialistMission) && step() == kSpecialistForm && form == 0) {
+        step() = kSpecialistForm + 1;
+        return true;
+    }
+    if (in(kFieldTripMission) && step() == kFieldTripForm && form == kFieldTrip) {
+        step() = kFieldTripForm + 1;
+        return true;
+    }
+    TownPopups::play(TownPopups::kClick);
+    return false;
+}
+
+bool MaketResearchController::helpTakesItem(int slot) {
+    if (!TownScenesController::isHelp) return true;
+    if (!in(kSpecialistMission) || step() != kSpecialistForm + 1 || slot != 0) return false;
+    step() = kSpecialistForm + 2;
+    return true;
+}
+
+bool MaketResearchController::helpTakesApply() {
+    if (!TownScenesController::isHelp) return true;
+    if (in(kSpecialistMission) && step() == kSpecialistForm + 2) {
+        step() = kSpecialistForm + 3;
+    } else if (in(kFieldTripMission) && step() == kFieldTripForm + 1) {
+        step() = kFieldTripForm + 2;
+    } else {
+        return false;
+    }
+    unpoint(objectOf(buttonApply));
+    return true;
+}
+
+void MaketResearchController::ButtonCloseClick() {
+    if (helpHoldsPopup()) return;
+    TownPopup::ButtonCloseClick();
+}
