@@ -24,8 +24,9 @@ namespace {
 
 constexpr int kDaysGroup = 21;
 constexpr int kWeatherDraw = 1250;
-constexpr glm::vec4 kRed{1.0f, 0.0f, 0.0f, 1.0f};
-constexpr glm::vec4 kYellow{1.0f, 1.0f, 0.0f, 1.0f};
+// Deep red and deep gold, so that both still read as ink on the paper of the day plate.
+constexpr glm::vec4 kRed{0.851f, 0.263f, 0.184f, 1.0f};
+constexpr glm::vec4 kYellow{0.851f, 0.541f, 0.11f, 1.0f};
 constexpr const char* kAnnounce = "sap ";
 constexpr const char* kDrawnWeather[] = {"may", "sap nang", "sap mua", "sap tuyet"};
 constexpr const char* kDayNames[7][2] = {{"Thứ 2", "Mon"}, {"Thứ 3", "Tue"}, {"Thứ 4", "Wed"},

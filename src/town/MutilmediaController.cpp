@@ -51,7 +51,7 @@ void MutilmediaController::details(int medium) {
                                      TownScenesController::text(row.engName));
     if (listlabelData[0]) listlabelData[0]->setText(fmt::format("{}-{}%", row.minRation, row.maxRation));
     if (listlabelData[1])
-        listlabelData[1]->setText(std::to_string(row.time / kHoursADay) +
+        listlabelData[1]->setText(std::to_string(row.time / kHoursADay) + " " +
                                   TownPopups::factoryText(row.time >= 2 * kHoursADay ? "DAYS" : "DAY"));
     if (listlabelData[2]) listlabelData[2]->setText(std::to_string(row.cost));
     if (listlabelData[3]) listlabelData[3]->setText(TownScenesController::text(row.engName));

@@ -37,7 +37,7 @@ void forms(Handle<Object> body, Handle<MaketResearchController> self) {
         look::picture(button->objectHandle(), "Picture", "Town/ImageMaketReseachForm/" + std::to_string(form),
                       {64, 64}, {-62, 0}, look::kDepthContent + 1);
         self->labelButtonForms[at] =
-            look::label(button->objectHandle(), "Label", look::Text::Caption, "", {124, 60}, {36, 0});
+            look::label(button->objectHandle(), "Label", look::Text::Caption, "", {116, 60}, {34, 0});
         self->texttureLockForms[at] = look::picture(button->objectHandle(), "Lock", "Common/Icon/Lock",
                                                     {40, 40}, {90, 36}, look::kDepthText + 2)
                                           ->objectHandle();
