@@ -15,6 +15,8 @@ scripts/idle-check.sh build/release 2
 
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \
+# Software drawing on one thread: the leak check stops every thread at exit, and a swarm of rendering
+# threads winding down under a busy machine can make it fail after a test has passed.
+LP_NUM_THREADS=0 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --preset sanitize
 echo "All checks passed."
