@@ -8,11 +8,12 @@ class Achievement {
   public:
     std::int32_t GroupId = 0;  // group number - 1
     std::int32_t LevelId = 0;  // level number - 1
-    std::string Title;         // the same in both languages
+    std::string Title;         // English title; also the name the analytics hit carries
     std::string Detail;        // English description
     std::string Detail_Vi;     // Vietnamese description
     std::int32_t Reward = 0;   // diamonds paid when the level is claimed
     std::int32_t Target = 0;   // the counter value at which the level is reached
+    std::string Title_Vi;      // Vietnamese title; empty in a table without one, which then shows Title
 
     Achievement() = default;
     Achievement(std::int32_t groupId, std::int32_t levelId, std::string title, std::string detail,
@@ -24,4 +25,10 @@ class Achievement {
           Detail_Vi(std::move(detailVi)),
           Reward(reward),
           Target(target) {}
+
+    // The texts the player reads, in the player's language.
+    const std::string& title(bool vietnamese) const {
+        return vietnamese && !Title_Vi.empty() ? Title_Vi : Title;
+    }
+    const std::string& detail(bool vietnamese) const { return vietnamese ? Detail_Vi : Detail; }
 };

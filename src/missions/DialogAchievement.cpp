@@ -37,6 +37,7 @@ std::vector<Achievement> readGroup(const qm::Xml::Node& group) {
         places[level - 1] = Achievement(
             groupNumber - 1, level - 1, std::string(child.text("title")), std::string(child.text("detail1")),
             std::string(child.text("detail2")), child.asInt("reward"), child.asInt("target"));
+        if (child.has("title2")) places[level - 1]->Title_Vi = std::string(child.text("title2"));
     }
     std::vector<Achievement> levels;
     for (auto& place : places) levels.push_back(std::move(*place));
@@ -85,8 +86,8 @@ const Achievement* DialogAchievement::newlyReached(std::int32_t group) {
 void DialogAchievement::announce(std::int32_t group, const Achievement& level) {
     AchiFinish& notice = AchievementInGameControl::achiFinish;
     notice.finish = true;
-    notice.title = level.Title;
-    notice.detail = VariableSystem::isVietnamese() ? level.Detail_Vi : level.Detail;
+    notice.title = level.title(VariableSystem::isVietnamese());
+    notice.detail = level.detail(VariableSystem::isVietnamese());
     DataCache::achievementRecord(group).Notify = 1;
     countachievement += 1;
 }

@@ -45,7 +45,7 @@ void ItemAchievement::SetData(std::int32_t group, const std::vector<Achievement>
     currentValue = value;
     if (achievementGroup.empty()) return;
     const Achievement& shown = shownLevel(level);
-    lbTitle->setText(shown.Title);
+    lbTitle->setText(shown.title(VariableSystem::isVietnamese()));
     lbDiamond->setText(std::to_string(shown.Reward));
     showProgress(level, value);
 }
@@ -53,7 +53,11 @@ void ItemAchievement::SetData(std::int32_t group, const std::vector<Achievement>
 void ItemAchievement::UpdateData(std::int32_t level, std::int32_t value) {
     findParts();
     currentValue = value;
-    if (!achievementGroup.empty()) showProgress(level, value);
+    if (!achievementGroup.empty()) {
+        showProgress(level, value);
+        // The row keeps its level, but its title follows a language switched since the row was made.
+        lbTitle->setText(shownLevel(currentLevelAchievement).title(VariableSystem::isVietnamese()));
+    }
     DialogCaption::setKey(object().handle(), "ItemAchievement/Incomplete/Label", "Incomplete");
     DialogCaption::setKey(object().handle(), "ItemAchievement/ButtonGet/Label", "Get");
 }
@@ -61,7 +65,7 @@ void ItemAchievement::UpdateData(std::int32_t level, std::int32_t value) {
 void ItemAchievement::showProgress(std::int32_t level, std::int32_t value) {
     const Achievement& shown = shownLevel(level);
     targetValue = shown.Target;
-    lbDetail->setText(VariableSystem::isVietnamese() ? shown.Detail_Vi : shown.Detail);
+    lbDetail->setText(shown.detail(VariableSystem::isVietnamese()));
     lbProgress->setText(std::to_string(value) + "/" + std::to_string(shown.Target));
     const double part = shown.Target > 0 ? std::min(double(value) / shown.Target, 1.0) : 1.0;
     progressBar->setValue(float(part));

@@ -97,6 +97,25 @@ TEST_F(AchievementDialogTest, ClosingStoresTheProgressAndTheDetailFollowsTheLang
     EXPECT_FALSE(achievements().Show);
 }
 
+// Rows made in English and then opened after a switch to Vietnamese read Vietnamese, and so does a notice
+// raised afterwards.
+TEST_F(AchievementDialogTest, RowsAndTheNoticeReadThePlayersLanguage) {
+    placeAchievements();
+    frames(1);
+    EXPECT_EQ(row(3).lbTitle->text(), "Group 3 level 1");
+    VariableSystem::language = "Vietnamese";
+    MissionControl::SelectLanguage();
+    DialogAchievement::AddDataAchievement(3, 3);
+    EXPECT_EQ(AchievementInGameControl::achiFinish.title, "Nhóm 3 cấp 1");
+    EXPECT_EQ(AchievementInGameControl::achiFinish.detail, "Làm 1 lần");
+    open();
+    EXPECT_EQ(row(3).lbTitle->text(), "Nhóm 3 cấp 1");
+    EXPECT_EQ(row(3).lbDetail->text(), "Làm 1 lần");
+    row(3).ButtonGet();
+    EXPECT_EQ(row(3).lbTitle->text(), "Nhóm 3 cấp 2");
+    EXPECT_EQ(row(3).lbDetail->text(), "Làm 3 lần");
+}
+
 TEST_F(AchievementDialogTest, ARowFarOutsideTheScreenKeepsItsChildrenInactive) {
     placeAchievements();
     open();

@@ -64,7 +64,8 @@ class MapDialogsFixture : public GameRuntimeTest {
             table += fmt::format("<group level=\"{}\">", group);
             for (const auto& [level, target] : {std::pair{1, 1}, {2, 3}, {3, 10}})
                 table += fmt::format(
-                    "<a level=\"{1}\" title=\"Group {0} level {1}\" detail1=\"Do it {2} times\" "
+                    "<a level=\"{1}\" title=\"Group {0} level {1}\" title2=\"Nhóm {0} cấp {1}\" "
+                    "detail1=\"Do it {2} times\" "
                     "detail2=\"Làm {2} lần\" reward=\"{1}\" target=\"{2}\"/>",
                     group, level, target);
             table += "</group>";
