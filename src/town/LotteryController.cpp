@@ -131,11 +131,13 @@ void LotteryController::startSpin() {
     const float angle = static_cast<float>(qm::Random::range(kLeastAngle, kMostAngle + 1));
     auto self = handleAs<LotteryController>();
     if (wheelLuck) {
+        turning_ = true;
         wheelLuck->setLocalEuler(glm::vec3(0.0f));
         turn_ =
             qm::Tween::rotateZ(wheelLuck, angle, kSpinSeconds).ease(qm::Ease::InOutQuad).onComplete([self] {
                 if (!self) return;
                 isCompleteSpin = true;
+                self->turning_ = false;
                 self->isLight = false;
             });
     }
@@ -146,14 +148,18 @@ void LotteryController::startSpin() {
 
 void LotteryController::ViewAward(int iDItem) {
     iDItemAward = iDItem;
-    if (iDItem == kNothing || iDItem == kSpinAgain) {
+    // A slot that holds no prize (a product slot of a store without products) pays nothing, so the spin
+    // ends here rather than waiting for a prize that cannot be shown or paid.
+    const bool payable = (iDItem >= kFirstProduct && iDItem <= kLastProduct) ||
+                         (iDItem >= kFirstFixedPrize && iDItem < kNothing);
+    if (!payable && iDItem != kSpinAgain) iDItem = iDItemAward = kNothing;
+    if (iDItem == kNothing || iDItem == kSpinAgain || !itemAward) {
         if (iDItem == kSpinAgain) isAgain = true;
         SetTextButton();
         buttonLook(true);
         isSpinning = false;
         return;
     }
-    if (!itemAward) return;
     if (iDItem >= kFirstFixedPrize) {
         const auto index = static_cast<std::size_t>(iDItem - kFirstFixedPrize);
         if (index < listSpriteProductOther.size()) itemAward->setSprite(listSpriteProductOther[index]);
@@ -180,10 +186,10 @@ void LotteryController::ItemAward_Click() {
     if (efect) efect->setActive(false);
     auto self = handleAs<LotteryController>();
     qm::Tween::scale(itemAward->objectHandle(), glm::vec3(kCollectScale), kCollectSeconds);
-    qm::Tween::moveLocal(itemAward->objectHandle(), {0.0f, kCollectRise, 0.0f}, kCollectSeconds)
-        .onComplete([self] {
-            if (self) self->pay();
-        });
+    collect_ = qm::Tween::moveLocal(itemAward->objectHandle(), {0.0f, kCollectRise, 0.0f}, kCollectSeconds)
+                   .onComplete([self] {
+                       if (self) self->pay();
+                   });
 }
 
 void LotteryController::pay() {
@@ -215,7 +221,20 @@ void LotteryController::EndSpin() {
     isSpinning = false;
     isCompleteSpin = false;
     isLight = false;
+    turning_ = false;
     turn_.kill();
+    collect_.kill();
+}
+
+// A later tween on the same object and channel ends an earlier one without its completion; the wheel's
+// stop and the prize's payment must not hang on those completions alone.
+void LotteryController::recoverCutTweens() {
+    if (turning_ && !turn_.running()) {
+        turning_ = false;
+        isLight = false;
+        isCompleteSpin = true;
+    }
+    if (collecting_ && !collect_.running()) pay();
 }
 
 void LotteryController::lights() {
@@ -242,6 +261,7 @@ void LotteryController::update() {
     } else if (TownPopups::closeAsked()) {
         BtnClose_Click();
     }
+    recoverCutTweens();
     lights();
     if (countSpin == 0) SetTextButton();
 }

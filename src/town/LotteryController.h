@@ -20,6 +20,8 @@ class UiSprite;
 class LotteryController : public qm::Component {
   public:
     static constexpr int kProductSlots = 5;
+    static constexpr int kFirstProduct = 7;
+    static constexpr int kLastProduct = 22;
     static constexpr int kFirstFixedPrize = 23;
     static constexpr int kNothing = 28;
     static constexpr int kSpinAgain = 29;
@@ -89,9 +91,12 @@ class LotteryController : public qm::Component {
     void buttonLook(bool active);
     void pay();
     void lights();
+    void recoverCutTweens();
     bool drawn_ = false;
+    bool turning_ = false;
     bool collecting_ = false;
     bool prizeShown_ = false;
     bool closing_ = false;
     qm::Tween turn_;
+    qm::Tween collect_;
 };

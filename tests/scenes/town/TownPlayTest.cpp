@@ -280,5 +280,45 @@ TEST_F(TownPlay, TheWheelsSpinEndsWithTheMission) {
     EXPECT_FALSE(shown("PopupLottery"));
 }
 
+// A store without products leaves the wheel's product slots empty: a stop on one pays nothing and ends the
+// spin, so the popup can be closed again.
+TEST_F(TownPlay, AStopOnAnEmptyProductSlotEndsTheSpin) {
+    VariableSystem::diamond = 100;
+    Random::seed(7);
+    enterTown({4});
+    MissionData::shopDataMission->listProducts.clear();
+    tap("BGTowns/Towns/Lottery");
+    seconds(0.5f);
+    const auto stock = CommonObjectScript::arrayProducts;
+    int emptyStops = 0;
+    for (int spin = 0; spin < 12 && emptyStops < 2; ++spin) {
+        SCOPED_TRACE(spin);
+        tap("PopupTown/PopupLottery/Body/Spin");
+        ASSERT_TRUE(LotteryController::isSpinning);
+        seconds(5.2f);
+        auto wheel = Object::find("PopupTown/PopupLottery/Body/Stand/Wheel");
+        auto pointer = Object::find("PopupTown/PopupLottery/Body/Stand/Navigator");
+        ASSERT_TRUE(wheel && pointer);
+        const bool prizeShown = static_cast<bool>(Object::find("PopupTown/PopupLottery/Body/Award"));
+        const int under =
+            NavigatorController::slotUnder(*wheel, *pointer)->get<ItemWheelController>()->iDItem;
+        if (under == 0) {
+            ++emptyStops;
+            EXPECT_FALSE(LotteryController::isSpinning);
+            EXPECT_FALSE(prizeShown) << "no prize to show";
+        } else if (prizeShown) {
+            tap("PopupTown/PopupLottery/Body/Award");
+            seconds(0.8f);
+        }
+        ASSERT_FALSE(LotteryController::isSpinning);
+    }
+    EXPECT_GT(emptyStops, 0);
+    tap("PopupTown/PopupLottery/Body/Close");
+    seconds(0.5f);
+    EXPECT_FALSE(shown("PopupLottery"));
+    EXPECT_EQ(CommonObjectScript::arrayProducts, stock);
+    CommonObjectScript::arrayProducts = {};
+}
+
 }  // namespace
 }  // namespace qm::test
