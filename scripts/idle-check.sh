@@ -9,16 +9,8 @@ build=${1:?usage: $0 BUILD_DIR [SECONDS]}
 seconds=${2:-5}
 readonly most_minimised_percent=3
 game="$build/bin/quillmoor"
-work=$(mktemp -d)
 # shellcheck source=scripts/xvfb.sh
 source "$(dirname "$0")/xvfb.sh"
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 start_xvfb "$work/xvfb.log" || { echo "idle-check: $xvfb_error" >&2; exit 1; }
 

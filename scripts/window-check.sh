@@ -12,16 +12,8 @@ readonly wait_window=30   # seconds for the window to appear
 readonly wait_log=10      # seconds for the click to show in the log
 readonly wait_exit=15     # seconds for the game to end after the close
 
-work=$(mktemp -d)
 # shellcheck source=scripts/xvfb.sh
 source "$(dirname "$0")/xvfb.sh"
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 fail() {
   echo "window-check: $*" >&2

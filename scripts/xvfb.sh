@@ -1,10 +1,20 @@
 # Sourced by the scripts that open the game in a real window: starts an Xvfb server of the game's screen size
 # on a display number that no X server holds.
+# Sourcing it makes a work folder, $work, and sets game_pid to be filled by the caller; on exit the game and
+# the server are stopped and the work folder removed.
 # start_xvfb LOG  sets xvfb_pid and DISPLAY; when no server could be started it returns 1 with the cause in
-# xvfb_error. The caller stops the server (kill "$xvfb_pid") when it is done.
+# xvfb_error.
 
+work=$(mktemp -d)
+game_pid=""
 xvfb_pid=""
 xvfb_error=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
 start_xvfb() {
   local log=$1 n display=""
