@@ -9,24 +9,10 @@ build=${1:?usage: $0 BUILD_DIR [SECONDS]}
 seconds=${2:-5}
 readonly most_minimised_percent=3
 game="$build/bin/quillmoor"
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=scripts/xvfb.sh
+source "$(dirname "$0")/xvfb.sh"
 
-display=""
-for n in $(seq 90 199); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
-done
-Xvfb ":$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-export DISPLAY=":$display"
+start_xvfb "$work/xvfb.log" || { echo "idle-check: $xvfb_error" >&2; exit 1; }
 
 XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy "$game" >/dev/null 2>"$work/game.log" &
 game_pid=$!

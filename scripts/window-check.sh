@@ -12,15 +12,8 @@ readonly wait_window=30   # seconds for the window to appear
 readonly wait_log=10      # seconds for the click to show in the log
 readonly wait_exit=15     # seconds for the game to end after the close
 
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=scripts/xvfb.sh
+source "$(dirname "$0")/xvfb.sh"
 
 fail() {
   echo "window-check: $*" >&2
@@ -31,22 +24,7 @@ fail() {
   exit 1
 }
 
-# A display number that no X server holds.
-display=""
-for n in $(seq 90 199); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
-done
-[ -n "$display" ] || fail "no free X display number between 90 and 199"
-
-Xvfb ":$display" -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -e "/tmp/.X11-unix/X$display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-  sleep 0.1
-done
-[ -e "/tmp/.X11-unix/X$display" ] || fail "Xvfb did not open display :$display"
-export DISPLAY=":$display"
+start_xvfb "$work/xvfb.log" || fail "$xvfb_error"
 
 # Its own user folder, so that no saved game of the user is touched and no running copy holds the lock.
 XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy "$game" >"$work/game.out" 2>"$work/game.log" &

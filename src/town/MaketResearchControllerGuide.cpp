@@ -2,8 +2,7 @@
 // and the field trip to the village (its form, Apply). While a step waits in the popup a hand points at what
 // to tap, other forms and items are refused and the popup stays open.
 
-#include "factory/FactoryTutorial.h"
-#include "frame/CreatAndControlPanelHelp.h"
+#include "frame/TutorialGate.h"
 #include "shell/VariableSystem.h"
 #include "town/MaketResearchController.h"
 #include "town/TownPopups.h"
@@ -17,26 +16,21 @@ constexpr int kFieldTripMission = 50;
 // The specialist's steps: its form, its first item, Apply; the field trip's: its form, Apply.
 constexpr int kSpecialistForm = 4;
 constexpr int kFieldTripForm = 2;
-constexpr float kCircle = 40.0f;
-constexpr float kHand = 100.0f;
-constexpr float kHandBelow = -10.0f;
 
 int& step() {
-    return CreatAndControlPanelHelp::countClickHelpPanel;
+    return TutorialGate::step();
 }
 
 bool in(int mission) {
-    return TownScenesController::isHelp && VariableSystem::mission == mission;
+    return TutorialGate::in(mission);
 }
 
 void unpoint(const qm::Handle<qm::Object>& at) {
-    FactoryTutorial::hide(at, FactoryTutorial::kCircle);
-    FactoryTutorial::hide(at, FactoryTutorial::kHand);
+    TutorialGate::unpoint(at);
 }
 
 void point(const qm::Handle<qm::Object>& at) {
-    FactoryTutorial::show(at, FactoryTutorial::kCircle, glm::vec3(kCircle));
-    FactoryTutorial::show(at, FactoryTutorial::kHand, glm::vec3(kHand), {0.0f, kHandBelow, 0.0f});
+    TutorialGate::point(at);
 }
 
 template <class Widget>

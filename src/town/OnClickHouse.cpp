@@ -12,6 +12,7 @@
 #include "factory/FactoryTutorial.h"
 #include "frame/CommonObjectScript.h"
 #include "frame/CreatAndControlPanelHelp.h"
+#include "frame/TutorialGate.h"
 #include "missions/MissionData.h"
 #include "shell/LoadingScene.h"
 #include "shell/VariableSystem.h"
@@ -30,9 +31,6 @@ constexpr int kHelpMission = 50;
 // House k is chosen at step k + 2 of the village tutorial.
 constexpr int kFirstHouseStep = 2;
 constexpr int kLastHelpHouse = 4;
-constexpr float kHelpCircle = 40.0f;
-constexpr float kHelpHand = 100.0f;
-constexpr float kHandBelow = -10.0f;
 
 bool has(const std::vector<int>& list, int id) {
     return std::find(list.begin(), list.end(), id) != list.end();
@@ -69,11 +67,8 @@ bool OnClickHouse::helpRefuses() const {
 void OnClickHouse::update() {
     const bool turn = TownScenesController::isHelp && !helpRefuses() && isClick;
     if (turn) {
-        FactoryTutorial::show(objectHandle(), FactoryTutorial::kCircle, glm::vec3(kHelpCircle));
-        FactoryTutorial::show(objectHandle(), FactoryTutorial::kHand, glm::vec3(kHelpHand),
-                              {0.0f, kHandBelow, 0.0f});
+        TutorialGate::point(objectHandle());
     } else if (object().child(FactoryTutorial::kHand)) {
-        FactoryTutorial::hide(objectHandle(), FactoryTutorial::kCircle);
-        FactoryTutorial::hide(objectHandle(), FactoryTutorial::kHand);
+        TutorialGate::unpoint(objectHandle());
     }
 }

@@ -3,33 +3,20 @@
 // every tutorial done. Each test reads what the screen shows and fails on any error the game logs.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
+
+#include "support/DriveRun.h"
 
 namespace qm {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Played {
-    int exit = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readAll(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using Played = test::DriveRun;
 
 // Every mission up to 50 played with three stars, every tutorial done, diamonds and hearts to spend.
 std::string openEverything() {
@@ -63,9 +50,8 @@ std::string growWheat(int cell) {
 class AreasPlay : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "quillmoor-areas-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        scratch_ = pattern;
+        scratch_ = test::makeScratch("quillmoor-areas");
+        ASSERT_FALSE(scratch_.empty());
         ASSERT_TRUE(fs::exists(kDrive)) << kDrive << " is not built";
     }
     void TearDown() override { fs::remove_all(scratch_); }
@@ -82,14 +68,8 @@ class AreasPlay : public ::testing::Test {
                               "' --now 2026-03-04T10:00:00 --seed 1";
         if (fs::exists(scratch_ / "overlay"))
             command += " --overlay '" + (scratch_ / "overlay").string() + "'";
-        command += " '" + (scratch_ / "script.txt").string() + "' > '" + (scratch_ / "out").string() +
-                   "' 2> '" + (scratch_ / "err").string() + "'";
-        Played run;
-        const int status = std::system(command.c_str());
-        run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.out = readAll(scratch_ / "out");
-        run.err = readAll(scratch_ / "err");
-        return run;
+        command += " '" + (scratch_ / "script.txt").string() + "'";
+        return test::runCaught(command, scratch_);
     }
     // The run ended well and the game logged no error on the way (the sound library may complain of a
     // missing device in its own words).
@@ -98,7 +78,7 @@ class AreasPlay : public ::testing::Test {
         EXPECT_EQ(run.err.find("] error "), std::string::npos) << run.err;
     }
 
-    static constexpr const char* kDrive = QM_TEST_BIN_DIR "/bin/quillmoor-drive";
+    static constexpr const char* kDrive = test::kDriveTool;
     fs::path scratch_;
 };
 

@@ -1,38 +1,23 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+
+#include "support/DriveRun.h"
 
 namespace qm {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The drive tool run as a program: a script in, what it printed and how it ended out.
-struct DriveRun {
-    int exit = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readAll(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test::DriveRun;
 
 class DriveScriptTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "quillmoor-drive-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        scratch_ = pattern;
+        scratch_ = test::makeScratch("quillmoor-drive-test");
+        ASSERT_FALSE(scratch_.empty());
         ASSERT_TRUE(fs::exists(kDrive)) << kDrive << " is not built";
     }
     void TearDown() override { fs::remove_all(scratch_); }
@@ -43,16 +28,10 @@ class DriveScriptTest : public ::testing::Test {
         std::ofstream(file) << script;
         std::string command = std::string(kDrive) + " " + options;
         command += fromFile ? " '" + file.string() + "'" : " < '" + file.string() + "'";
-        command += " > '" + (scratch_ / "out").string() + "' 2> '" + (scratch_ / "err").string() + "'";
-        DriveRun run;
-        int status = std::system(command.c_str());
-        run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.out = readAll(scratch_ / "out");
-        run.err = readAll(scratch_ / "err");
-        return run;
+        return test::runCaught(command, scratch_);
     }
 
-    static constexpr const char* kDrive = QM_TEST_BIN_DIR "/bin/quillmoor-drive";
+    static constexpr const char* kDrive = test::kDriveTool;
     fs::path scratch_;
 };
 

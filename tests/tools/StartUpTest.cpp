@@ -1,14 +1,12 @@
 // The shipped program where the machine lacks something: with no sound device it plays on in silence; with
 // no display or no resources it says what is missing on standard error and exits with a failure code.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+
+#include "support/DriveRun.h"
 
 namespace qm {
 namespace {
@@ -18,40 +16,22 @@ namespace fs = std::filesystem;
 constexpr const char* kBin = QM_TEST_BIN_DIR "/bin";
 constexpr int kSecondsAtMost = 60;
 
-struct Ended {
-    int exit = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readAll(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using Ended = test::DriveRun;
 
 class StartUpTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "quillmoor-startup-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        scratch_ = pattern;
+        scratch_ = test::makeScratch("quillmoor-startup");
+        ASSERT_FALSE(scratch_.empty());
     }
     void TearDown() override { fs::remove_all(scratch_); }
 
     // Runs `command` under `env` (-u options, then assignments, for env(1)) with its own user folder.
     Ended run(const std::string& env, const std::string& command) {
-        std::string line = "env " + env + " XDG_DATA_HOME='" + (scratch_ / "data").string() + "' timeout " +
-                           std::to_string(kSecondsAtMost) + " " + command + " > '" +
-                           (scratch_ / "out").string() + "' 2> '" + (scratch_ / "err").string() +
-                           "' < /dev/null";
-        int status = std::system(line.c_str());
-        Ended ended;
-        ended.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        ended.out = readAll(scratch_ / "out");
-        ended.err = readAll(scratch_ / "err");
-        return ended;
+        const std::string line = "env " + env + " XDG_DATA_HOME='" + (scratch_ / "data").string() +
+                                 "' timeout " + std::to_string(kSecondsAtMost) + " " + command +
+                                 " < /dev/null";
+        return test::runCaught(line, scratch_);
     }
 
     fs::path scratch_;

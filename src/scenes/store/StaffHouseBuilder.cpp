@@ -144,22 +144,11 @@ void staffTimer(Object& root) {
     root.setLocalPosition(kTimerAt);
     root.add<Panel>()->setDepth(town::kTimerDepth);
     auto self = root.add<StaffTimerScript>();
-    auto badge =
-        look::picture(root.handle(), "Badge", "Town/Timer/Badge", {230, 84}, {0, 0}, look::kDepthPanel);
-    self->frameTimer = badge->objectHandle();
-    look::picture(badge->objectHandle(), "Clock", "Town/Timer/Clock", {52, 52}, {-86, 4},
-                  look::kDepthContent);
-    self->valueText =
-        look::label(badge->objectHandle(), "Label", look::Text::Counter, "", {130, 36}, {-2, 14});
-    auto bar = look::picture(badge->objectHandle(), "Bar", "Common/Ui/ProgressFrame", {118, 16}, {-2, -18},
-                             look::kDepthContent);
-    auto fill = look::picture(bar->objectHandle(), "Fill", "Common/Ui/ProgressFillGold", {110, 10}, {-55, 0},
-                              look::kDepthContent + 1);
-    fill->setPivot({0.0f, 0.5f});
-    fill->setType(UiSprite::Type::Filled);
-    self->valueImg = fill;
-    auto faster = look::iconButton(badge->objectHandle(), "BtnFaster", "Common/Icon/Diamond", {86, 0}, 58.0f);
-    faster->onClick.add([self] {
+    const town::TimerBadge parts = town::timerBadge(root, "BtnFaster");
+    self->frameTimer = parts.badge;
+    self->valueText = parts.timeLeft;
+    self->valueImg = parts.fill;
+    parts.faster->onClick.add([self] {
         if (self) self->BtnFaster_Click();
     });
 }

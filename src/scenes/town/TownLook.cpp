@@ -7,6 +7,7 @@
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
+#include "ui/UiSprite.h"
 
 namespace qm::scenes::town {
 namespace {
@@ -56,6 +57,23 @@ ControllerPtr popupMotion(const std::string& closing) {
     auto controller = std::make_shared<AnimatorController>();
     controller->state("Visible", open).state(closing, close);
     return controller;
+}
+
+TimerBadge timerBadge(Object& root, const std::string& fasterName) {
+    TimerBadge parts;
+    auto badge =
+        look::picture(root.handle(), "Badge", "Town/Timer/Badge", {230, 84}, {0, 0}, look::kDepthPanel);
+    parts.badge = badge->objectHandle();
+    look::picture(parts.badge, "Clock", "Town/Timer/Clock", {52, 52}, {-86, 4}, look::kDepthContent);
+    parts.timeLeft = look::label(parts.badge, "Label", look::Text::Counter, "", {130, 36}, {-2, 14});
+    auto bar = look::picture(parts.badge, "Bar", "Common/Ui/ProgressFrame", {118, 16}, {-2, -18},
+                             look::kDepthContent);
+    parts.fill = look::picture(bar->objectHandle(), "Fill", "Common/Ui/ProgressFillGold", {110, 10}, {-55, 0},
+                               look::kDepthContent + 1);
+    parts.fill->setPivot({0.0f, 0.5f});
+    parts.fill->setType(UiSprite::Type::Filled);
+    parts.faster = look::iconButton(parts.badge, fasterName, "Common/Icon/Diamond", {86, 0}, 58.0f);
+    return parts;
 }
 
 void streetProps(Handle<Object> map) {

@@ -1,6 +1,7 @@
 #pragma once
 // The town's shared look: the opening and closing motion of its popups, a popup's frame (backdrop, panel,
-// ribbon and close button), its depth bands, and the trees, lamps and street furniture of the map.
+// ribbon and close button), the countdown badge of a job, its depth bands, and the trees, lamps and street
+// furniture of the map.
 
 #include <glm/glm.hpp>
 
@@ -12,8 +13,10 @@
 
 namespace qm {
 class Animator;
+class Button;
 class Label;
 class Object;
+class UiSprite;
 }  // namespace qm
 
 namespace qm::scenes::town {
@@ -36,6 +39,16 @@ struct PopupFrame {
 // corner button and `onClosed` to the end of the closing motion.
 PopupFrame popupFrame(Object& root, glm::vec2 size, const std::string& closing, std::function<void()> onClose,
                       std::function<void()> onClosed, int depth = kPopupDepth);
+
+struct TimerBadge {
+    Handle<Object> badge;
+    Handle<Label> timeLeft;
+    Handle<UiSprite> fill;  // filled from the left as the time runs out
+    Handle<Button> faster;  // pays a diamond to end the wait
+};
+
+// A countdown badge under `root`: a clock, the time left, a progress bar and the diamond button `fasterName`.
+TimerBadge timerBadge(Object& root, const std::string& fasterName);
 
 // The map's fixed furniture (trees, lamps, benches, hedges, stalls) under `map`, each picture behind the
 // buildings or, where it stands in front of one, above it. Pictures only: nothing here takes a press.

@@ -35,23 +35,12 @@ void uiRoot(Object& root, int depth) {
 void timer(Object& root) {
     uiRoot(root, kTimerDepth);
     auto self = root.add<TimerController>();
-    auto badge =
-        look::picture(root.handle(), "Badge", "Town/Timer/Badge", {230, 84}, {0, 0}, look::kDepthPanel);
-    self->panel = badge->objectHandle();
-    look::picture(badge->objectHandle(), "Clock", "Town/Timer/Clock", {52, 52}, {-86, 4},
-                  look::kDepthContent);
-    self->labelTimeLeft =
-        look::label(badge->objectHandle(), "Label", look::Text::Counter, "", {130, 36}, {-2, 14});
-    auto bar = look::picture(badge->objectHandle(), "Bar", "Common/Ui/ProgressFrame", {118, 16}, {-2, -18},
-                             look::kDepthContent);
-    auto fill = look::picture(bar->objectHandle(), "Fill", "Common/Ui/ProgressFillGold", {110, 10}, {-55, 0},
-                              look::kDepthContent + 1);
-    fill->setPivot({0.0f, 0.5f});
-    fill->setType(UiSprite::Type::Filled);
-    fill->setFillAmount(0.0f);
-    self->valTime = fill;
-    auto speed = look::iconButton(badge->objectHandle(), "SpeedUp", "Common/Icon/Diamond", {86, 0}, 58.0f);
-    speed->onClick.add([self] {
+    const TimerBadge parts = timerBadge(root, "SpeedUp");
+    self->panel = parts.badge;
+    self->labelTimeLeft = parts.timeLeft;
+    parts.fill->setFillAmount(0.0f);
+    self->valTime = parts.fill;
+    parts.faster->onClick.add([self] {
         if (self) self->UseDiamond();
     });
 }
