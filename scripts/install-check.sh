@@ -23,7 +23,7 @@ grep -q '^Exec=quillmoor$' "$prefix/share/applications/quillmoor.desktop" || fai
 [ -z "$(find "$prefix" -name '.manifest.json')" ] || fail "the baker's manifest was installed"
 
 # The window check runs from a copy, in a mount namespace where the source tree and the build are empty.
-cp "$source_tree/scripts/window-check.sh" "$work/"
+cp "$source_tree/scripts/window-check.sh" "$source_tree/scripts/xvfb.sh" "$work/"
 hide="mount -t tmpfs none '$source_tree'"
 case "$build" in "$source_tree"/*) ;; *) hide="$hide && mount -t tmpfs none '$build'" ;; esac
 if unshare --mount true 2>/dev/null; then
