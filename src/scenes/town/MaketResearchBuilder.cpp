@@ -35,9 +35,11 @@ void forms(Handle<Object> body, Handle<MaketResearchController> self) {
         auto button =
             card(body, "Form" + std::to_string(form), {210, 100}, {-330.0f, 150.0f - 112.0f * form});
         look::picture(button->objectHandle(), "Picture", "Town/ImageMaketReseachForm/" + std::to_string(form),
-                      {64, 64}, {-62, 0}, look::kDepthContent + 1);
+                      {60, 60}, {-68, 0}, look::kDepthContent + 1);
+        // Two lines of room, so that a two-word name wraps rather than shrinks.
         self->labelButtonForms[at] =
-            look::label(button->objectHandle(), "Label", look::Text::Caption, "", {116, 60}, {34, 0});
+            look::label(button->objectHandle(), "Label", look::Text::Caption, "", {132, 88}, {32, 0});
+        self->labelButtonForms[at]->setFontSize(27.0f);
         self->texttureLockForms[at] = look::picture(button->objectHandle(), "Lock", "Common/Icon/Lock",
                                                     {40, 40}, {90, 36}, look::kDepthText + 2)
                                           ->objectHandle();

@@ -20,7 +20,7 @@
 namespace qm::scenes::town {
 namespace {
 
-constexpr glm::vec2 kHouse{150, 140};
+constexpr glm::vec2 kHouse{174, 162};
 constexpr glm::vec2 kHouses[] = {{-442, -170}, {-327, -267}, {-545, 33}, {-299, -74},
                                  {-173, -175}, {120, 140},   {330, -60}, {470, 170}};
 
@@ -35,7 +35,7 @@ void buildVillage() {
     auto frames = look::node(map, "PanelFrame");
     auto results = frames->add<PanelFrameController>();
     for (std::size_t at = 0; at < std::size(kHouses); ++at) {
-        const std::string name = "House" + std::to_string(at % 4);
+        const std::string name = "House" + std::to_string(at);
         auto picture =
             look::picture(houses, "House" + std::to_string(at), "VilageResearch/Houses/" + name, kHouse,
                           kHouses[at], look::kDepthContent + static_cast<int>(std::size(kHouses) - at));
@@ -49,7 +49,7 @@ void buildVillage() {
         });
         panel->arrayHouse.push_back(picture);
         auto bubble = look::picture(frames, "Frame" + std::to_string(at), "Common/Ui/Bubble", {110, 80},
-                                    kHouses[at] + glm::vec2(30, 100), look::kDepthText + 2);
+                                    kHouses[at] + glm::vec2(30, 112), look::kDepthText + 2);
         auto frame = bubble->object().add<FrameController>();
         frame->label =
             look::label(bubble->objectHandle(), "Label", look::Text::Heading, "", {90, 50}, {0, 6});
