@@ -123,6 +123,12 @@ void MaketResearchController::Apply_Click() {
     if (closing_ || !helpTakesApply()) return;
     if (hasEarlierResult() && panelCofirmApply) {
         isApply = false;
+        // The warning speaks the language chosen now, not the one the scene was built in.
+        const std::string texts[] = {TownScenesController::text("WARNING"),
+                                     TownScenesController::text("NoteWarning"),
+                                     TownPopups::factoryText("AGREE"), TownPopups::factoryText("CANCEL")};
+        for (std::size_t at = 0; at < labelComfirm.size(); ++at)
+            if (labelComfirm[at]) labelComfirm[at]->setText(texts[at]);
         panelCofirmApply->setActive(true);
         return;
     }

@@ -12,6 +12,7 @@
 #include "town/TownScenesController.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
+#include "ui/Panel.h"
 #include "ui/UiSprite.h"
 
 namespace qm::scenes::town {
@@ -80,6 +81,8 @@ void items(Handle<Object> body, Handle<MaketResearchController> self) {
 
 void warning(Handle<Object> root, Handle<MaketResearchController> self) {
     auto panel = look::node(root, "PanelComfirmApply");
+    // Drawn as a whole above the popup it asks over.
+    panel->add<Panel>()->setDepth(kPopupDepth + 1);
     self->panelCofirmApply = panel;
     look::backdrop(panel, "Backdrop");
     look::panel(panel, "Panel", {560, 330});
@@ -89,11 +92,13 @@ void warning(Handle<Object> root, Handle<MaketResearchController> self) {
                                         TownScenesController::text("NoteWarning"), {480, 120}, {0, 20});
     auto ok = look::button(panel, "Ok", look::ButtonKind::Go, {200, 72}, {110, -100},
                            TownPopups::factoryText("AGREE"));
+    self->labelComfirm[2] = ok->object().child("Label")->get<Label>();
     ok->onClick.add([self] {
         if (self) self->OKComfirm_ClickComfirm();
     });
     auto cancel = look::button(panel, "Cancel", look::ButtonKind::Back, {200, 72}, {-110, -100},
                                TownPopups::factoryText("CANCEL"));
+    self->labelComfirm[3] = cancel->object().child("Label")->get<Label>();
     cancel->onClick.add([self] {
         if (self) self->CancelComfirm_Click();
     });

@@ -1,6 +1,8 @@
 // The scene "VilageResearch": the village with its houses (the first five under the field trip's tutorial
 // pointers), a talk frame over each, and the way back.
 
+#include <algorithm>
+
 #include "engine/BoxCollider.h"
 #include "engine/Object.h"
 #include "engine/Scenes.h"
@@ -23,6 +25,7 @@ namespace {
 constexpr glm::vec2 kHouse{174, 162};
 constexpr glm::vec2 kHouses[] = {{-442, -170}, {-327, -267}, {-545, 33}, {-299, -74},
                                  {-173, -175}, {120, 140},   {330, -60}, {470, 170}};
+constexpr float kBubbleLeftmost = -478.0f;
 
 }  // namespace
 
@@ -48,8 +51,10 @@ void buildVillage() {
             if (house) house->OnClick();
         });
         panel->arrayHouse.push_back(picture);
-        auto bubble = look::picture(frames, "Frame" + std::to_string(at), "Common/Ui/Bubble", {110, 80},
-                                    kHouses[at] + glm::vec2(30, 112), look::kDepthText + 2);
+        // Above the house, kept clear of the scene buttons down the left edge.
+        const glm::vec2 over{std::max(kHouses[at].x + 30.0f, kBubbleLeftmost), kHouses[at].y + 112.0f};
+        auto bubble = look::picture(frames, "Frame" + std::to_string(at), "Common/Ui/Bubble", {110, 80}, over,
+                                    look::kDepthText + 2);
         auto frame = bubble->object().add<FrameController>();
         frame->label =
             look::label(bubble->objectHandle(), "Label", look::Text::Heading, "", {90, 50}, {0, 6});
