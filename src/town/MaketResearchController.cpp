@@ -61,6 +61,7 @@ void MaketResearchController::selectForm(int form, bool sound) {
             labelInfor->setText(TownScenesController::text("Unlock") + std::to_string(kLockNote[at]));
         if (panelLabelInfor) panelLabelInfor->setActive(false);
         if (itemList) itemList->setActive(false);
+        if (formScene) formScene->object().setActive(false);
         restore();
         iDPre = -1;
         return;
@@ -72,6 +73,10 @@ void MaketResearchController::selectForm(int form, bool sound) {
     const bool items = form < kFieldTrip;
     if (panelLabelInfor) panelLabelInfor->setActive(items);
     if (itemList) itemList->setActive(items);
+    if (formScene) {
+        formScene->object().setActive(!items);
+        if (!items) formScene->setSprite(qm::Runtime::sprite(kFormScenes + std::to_string(form)));
+    }
     if (labelInfor && at < forms.size()) labelInfor->setText(forms[at].infor);
     if (!items) return;
     for (int slot = 0; slot < kItems; ++slot) {

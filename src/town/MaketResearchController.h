@@ -42,6 +42,9 @@ class MaketResearchController : public TownPopup {
     std::array<qm::SpritePtr, 2> imageCost;
     qm::Handle<qm::Object> panelLabelInfor;
     qm::Handle<qm::Object> itemList;
+    // A picture of the visit or the shopping, shown in place of the items for the forms that have none.
+    qm::Handle<qm::UiSprite> formScene;
+    static constexpr const char* kFormScenes = "Town/FormScene/";
     qm::Handle<qm::Object> panelCofirmApply;
     std::array<qm::Handle<qm::Label>, 4> labelComfirm;
     qm::Handle<qm::Object> maketPopup;

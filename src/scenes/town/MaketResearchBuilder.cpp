@@ -123,6 +123,9 @@ Handle<Object> buildMaketResearch(Handle<Object> parent, Handle<Object> supermar
     forms(frame.body, self);
     self->labelInfor = look::label(frame.body, "Infor", look::Text::Body, "", {560, 90}, {110, 160});
     items(frame.body, self);
+    self->formScene = look::picture(frame.body, "FormScene", "Town/FormScene/2", {300, 220}, {110, -40},
+                                    look::kDepthContent);
+    self->formScene->object().setActive(false);
     auto apply = look::button(frame.body, "Apply", look::ButtonKind::Go, {220, 76}, {110, -245}, "");
     self->labelOther[4] = apply->object().child("Label")->get<Label>();
     self->buttonApply = apply;

@@ -57,7 +57,9 @@ void buildVillage() {
                                     look::kDepthText + 2);
         auto frame = bubble->object().add<FrameController>();
         frame->label =
-            look::label(bubble->objectHandle(), "Label", look::Text::Heading, "", {90, 50}, {0, 6});
+            look::label(bubble->objectHandle(), "Label", look::Text::Heading, "", {90, 66}, {0, 16});
+        // The talk's dots sit on the baseline: big, and raised to the bubble's middle.
+        frame->label->setFontSize(48.0f);
         frame->label->setDepth(look::kDepthText + 3);
         frame->imageProduct =
             look::picture(bubble->objectHandle(), "Texture", "Factory/Button/Images/Product/00", {56, 56},
