@@ -57,4 +57,5 @@ void MaketController::start() {
         tile->object().setActive(true);
         ++count;
     }
+    if (laidOut) laidOut(count);
 }

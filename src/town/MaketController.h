@@ -7,6 +7,7 @@
 #include "engine/Handle.h"
 #include "engine/Sprite.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,8 @@ class MaketController : public TownPopup {
     qm::Handle<qm::Object> panelFrame;  // where bought products fly from their tile to the storage button
     std::vector<std::shared_ptr<ProductInfomation>> listProductInformation;
     int count = 0;
+    // Lays the popup out for the number of tiles shown, once they are filled.
+    std::function<void(int tiles)> laidOut;
 
     // The charged price of a product of market price `price`.
     static int chargedPrice(int price, bool booster);

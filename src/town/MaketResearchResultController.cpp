@@ -53,6 +53,7 @@ void MaketResearchResultController::fillTiles() {
         static_cast<int>(IDAllowViewProduct.size() == 0 ? 0 : (IDAllowViewProduct.size() - 1)) / kTilesARow;
     for (std::size_t row = 0; row < gridItem.size(); ++row)
         if (gridItem[row]) gridItem[row]->setActive(static_cast<int>(row) <= rows);
+    if (laidOut) laidOut(rows + 1);
     // A tile is the parent of its picture.
     auto tileOf = [](const qm::Handle<qm::UiSprite>& picture) {
         auto parent = picture->object().parent();

@@ -8,6 +8,7 @@
 #include "town/TownResultPopup.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace qm {
@@ -32,6 +33,8 @@ class MaketResearchResultController : public TownResultPopup {
     std::vector<int> IDAllowViewProduct;
     std::vector<ProductInforMaketResearchResult> listProductInfor;
     int count = 0;
+    // Lays the popup out for the number of grid rows shown, once they are chosen.
+    std::function<void(int rows)> laidOut;
 
     static int DrawPrecision(int precisionMin, int precisionMax);
     // Draws the precision and makes the rows; the job's end calls it once.

@@ -84,6 +84,22 @@ void streetProps(Handle<Object> map) {
     }
 }
 
+void fitPopupHeight(Handle<Object> body, float height) {
+    if (!body) return;
+    if (auto panel = body->child("Panel")) {
+        auto paper = panel->get<UiSprite>();
+        if (paper) paper->setSize({paper->size().x, height});
+    }
+    auto moveTo = [&body](const char* name, float y) {
+        if (auto part = body->child(name)) {
+            const glm::vec3 at = part->localPosition();
+            part->setLocalPosition({at.x, y, at.z});
+        }
+    };
+    moveTo("Ribbon", height / 2.0f - 6.0f);
+    moveTo("Close", height / 2.0f - 18.0f);
+}
+
 PopupFrame popupFrame(Object& root, glm::vec2 size, const std::string& closing, std::function<void()> onClose,
                       std::function<void()> onClosed, int depth) {
     root.add<Panel>()->setDepth(depth);

@@ -37,6 +37,10 @@ struct PopupFrame {
 
 // A popup root with a dark backdrop and a paper panel of `size` in its "Body"; `onClose` is bound to the
 // corner button and `onClosed` to the end of the closing motion.
+// Gives a popup made by popupFrame a new height, keeping its width and centre: the panel, the ribbon on its
+// top edge and the close button in its corner follow.
+void fitPopupHeight(Handle<Object> body, float height);
+
 PopupFrame popupFrame(Object& root, glm::vec2 size, const std::string& closing, std::function<void()> onClose,
                       std::function<void()> onClosed, int depth = kPopupDepth);
 

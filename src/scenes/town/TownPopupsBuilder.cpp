@@ -17,6 +17,7 @@
 #include "ui/Label.h"
 #include "ui/UiSprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qm::scenes::town {
@@ -24,6 +25,11 @@ namespace {
 
 constexpr int kShopTiles = 12;
 constexpr int kShopColumns = 4;
+constexpr int kShopRows = kShopTiles / kShopColumns;
+constexpr float kShopHeight = 560.0f;
+constexpr float kShopRowHeight = 140.0f;
+// From the panel's top edge down to the middle of the first row.
+constexpr float kShopFirstRow = 130.0f;
 
 template <class Popup>
 PopupFrame frameOf(Handle<Object> root, Handle<Popup> self, glm::vec2 size, const char* closing) {
@@ -42,12 +48,13 @@ PopupFrame frameOf(Handle<Object> root, Handle<Popup> self, glm::vec2 size, cons
 Handle<Object> buildSupermarket(Handle<Object> parent) {
     auto root = look::node(parent, "PopupSupermarket");
     auto self = root->add<MaketController>();
-    PopupFrame frame = frameOf(root, self, {860, 560}, "Invisible");
+    PopupFrame frame = frameOf(root, self, {860, kShopHeight}, "Invisible");
     self->labelTop = frame.title;
     // The popup's root is in the screen's pixel space, where the storage button lies at (-570, -300).
     self->panelFrame = root;
     for (int tile = 0; tile < kShopTiles; ++tile) {
-        const glm::vec2 at{-300.0f + 200.0f * (tile % kShopColumns), 150.0f - 140.0f * (tile / kShopColumns)};
+        const glm::vec2 at{-300.0f + 200.0f * (tile % kShopColumns),
+                           kShopHeight / 2.0f - kShopFirstRow - kShopRowHeight * (tile / kShopColumns)};
         auto card = look::picture(frame.body, "Item" + std::to_string(tile), "Common/Ui/Card", {176, 128}, at,
                                   look::kDepthContent);
         card->object().add<BoxCollider>(glm::vec2(176, 128));
@@ -67,6 +74,21 @@ Handle<Object> buildSupermarket(Handle<Object> parent) {
         self->listContainerItemProduct.push_back(item);
         card->object().setActive(false);
     }
+    // The panel holds as many rows as there are goods, so that a short list leaves no empty paper.
+    self->laidOut = [self, body = frame.body](int tiles) {
+        if (!self) return;
+        const int rows = std::clamp((tiles + kShopColumns - 1) / kShopColumns, 1, kShopRows);
+        const float height = kShopHeight - kShopRowHeight * static_cast<float>(kShopRows - rows);
+        fitPopupHeight(body, height);
+        for (std::size_t tile = 0; tile < self->listContainerItemProduct.size(); ++tile) {
+            const auto& item = self->listContainerItemProduct[tile];
+            if (!item) continue;
+            const int row = static_cast<int>(tile) / kShopColumns;
+            const glm::vec3 at = item->object().localPosition();
+            item->object().setLocalPosition(
+                {at.x, height / 2.0f - kShopFirstRow - kShopRowHeight * static_cast<float>(row), at.z});
+        }
+    };
     root->setActive(false);
     return root;
 }

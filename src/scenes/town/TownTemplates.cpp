@@ -19,12 +19,22 @@
 #include "ui/Panel.h"
 #include "ui/UiSprite.h"
 
+#include <algorithm>
+
 namespace qm::scenes::town {
 namespace {
 
 constexpr float kUiScale = 1.0f / 360.0f;
 constexpr int kResultTiles = 18;
 constexpr int kTilesARow = 3;
+constexpr float kResultHeight = 600.0f;
+constexpr float kResultRowHeight = 64.0f;
+// From the panel's top edge: the line of text, the middle of the first row; and the room the rows leave
+// below them for the button.
+constexpr float kResultText = 75.0f;
+constexpr float kResultFirstRow = 135.0f;
+constexpr float kResultBelowRows = 150.0f;
+constexpr float kResultLeast = 420.0f;
 
 void uiRoot(Object& root, int depth) {
     root.setLayer(Camera::kUiLayer);
@@ -96,11 +106,12 @@ void technogyResult(Object& root) {
 
 void researchResult(Object& root) {
     auto self = root.add<MaketResearchResultController>();
-    PopupFrame frame = resultFrame(root, self, {720, 600});
+    PopupFrame frame = resultFrame(root, self, {720, kResultHeight});
     self->labelOther[0] = frame.title;
     self->labelOther[1] = look::label(frame.body, "Text", look::Text::Body, "", {620, 44}, {0, 225});
     for (int row = 0; row < kResultTiles / kTilesARow; ++row) {
-        auto line = look::node(frame.body, "Row" + std::to_string(row), {0.0f, 165.0f - 64.0f * row});
+        auto line = look::node(frame.body, "Row" + std::to_string(row),
+                               {0.0f, kResultHeight / 2.0f - kResultFirstRow - kResultRowHeight * row});
         self->gridItem.push_back(line);
         for (int column = 0; column < kTilesARow; ++column) {
             auto tile = look::picture(line, "Tile" + std::to_string(column), "Common/Ui/Row", {190, 58},
@@ -113,6 +124,28 @@ void researchResult(Object& root) {
             (void)icon;
         }
     }
+    // The panel is as tall as the rows shown, so that a short store leaves no empty paper.
+    self->laidOut = [self, body = frame.body](int rows) {
+        if (!self) return;
+        const float height =
+            std::clamp(kResultFirstRow + kResultRowHeight * static_cast<float>(rows - 1) + kResultBelowRows,
+                       kResultLeast, kResultHeight);
+        fitPopupHeight(body, height);
+        if (self->labelOther[1]) {
+            const glm::vec3 at = self->labelOther[1]->object().localPosition();
+            self->labelOther[1]->object().setLocalPosition({at.x, height / 2.0f - kResultText, at.z});
+        }
+        for (std::size_t row = 0; row < self->gridItem.size(); ++row) {
+            if (!self->gridItem[row]) continue;
+            const glm::vec3 at = self->gridItem[row]->localPosition();
+            self->gridItem[row]->setLocalPosition(
+                {at.x, height / 2.0f - kResultFirstRow - kResultRowHeight * static_cast<float>(row), at.z});
+        }
+        if (auto ok = body->child("Ok")) {
+            const glm::vec3 at = ok->localPosition();
+            ok->setLocalPosition({at.x, -height / 2.0f + 64.0f, at.z});
+        }
+    };
 }
 
 }  // namespace
