@@ -135,6 +135,9 @@ Handle<Object> buildMultimedia(Handle<Object> parent) {
         self->listlabelData[static_cast<std::size_t>(row)] =
             look::label(details, std::string(rows[row]) + "Value", look::Text::Body, "", {300, 40}, {160, y});
     }
+    // Advertising is paid in dollars: the coin beside the price.
+    look::picture(details, "CostIcon", "Common/Icon/Coin", {36, 36}, {270, 20.0f - 46.0f * 2},
+                  look::kDepthText);
     self->listlabelData[3] = look::label(details, "Name", look::Text::Small, "", {10, 10}, {0, -200});
     self->listlabelData[3]->object().setActive(false);
     self->labelLock = look::label(frame.body, "LockNote", look::Text::Heading, "", {700, 60}, {0, -70});
