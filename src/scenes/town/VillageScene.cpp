@@ -26,6 +26,7 @@ constexpr glm::vec2 kHouse{174, 162};
 constexpr glm::vec2 kHouses[] = {{-442, -170}, {-327, -267}, {-545, 33}, {-299, -74},
                                  {-173, -175}, {120, 140},   {330, -60}, {470, 170}};
 constexpr float kBubbleLeftmost = -478.0f;
+constexpr float kBubbleRightmost = 488.0f;
 
 }  // namespace
 
@@ -51,8 +52,9 @@ void buildVillage() {
             if (house) house->OnClick();
         });
         panel->arrayHouse.push_back(picture);
-        // Above the house, kept clear of the scene buttons down the left edge.
-        const glm::vec2 over{std::max(kHouses[at].x + 30.0f, kBubbleLeftmost), kHouses[at].y + 112.0f};
+        // Above the house, kept clear of the scene buttons down the left edge and of the close button.
+        const glm::vec2 over{std::clamp(kHouses[at].x + 30.0f, kBubbleLeftmost, kBubbleRightmost),
+                             kHouses[at].y + 112.0f};
         auto bubble = look::picture(frames, "Frame" + std::to_string(at), "Common/Ui/Bubble", {110, 80}, over,
                                     look::kDepthText + 2);
         auto frame = bubble->object().add<FrameController>();
