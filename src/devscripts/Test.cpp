@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/Settings.h"
@@ -29,16 +30,10 @@ int shortNumber(const std::string& text) {
     return static_cast<std::int16_t>(std::stoi(text));
 }
 
-void point(pugi::xml_node parent, const char* name, glm::vec2 at) {
-    pugi::xml_node made = parent.append_child(name);
-    made.append_attribute("x") = fmt::format("{}", at.x).c_str();
-    made.append_attribute("y") = fmt::format("{}", at.y).c_str();
-}
-
 // Numbers in their shortest form: 0.3, not 0.300000012.
 template <class T>
-void value(pugi::xml_node parent, const char* name, T number) {
-    parent.append_child(name).append_attribute("value") = fmt::format("{}", number).c_str();
+std::string shortest(T number) {
+    return fmt::format("{}", number);
 }
 
 }  // namespace
@@ -74,19 +69,18 @@ void Test::append(const std::filesystem::path& output, const std::string& name, 
     pugi::xml_document doc;
     if (!doc.load_file(output.c_str())) throw std::runtime_error(output.string() + ": not XML");
     pugi::xml_node made = doc.document_element().append_child(name.c_str());
-    point(made, "mat", p.mat);
-    point(made, "b1", p.b1);
-    point(made, "b2", p.b2);
-    point(made, "be", p.be);
-    point(made, "chan1", p.chan1);
-    point(made, "chan2", p.chan2);
-    point(made, "chane", p.chane);
-    value(made, "type", p.type);
-    value(made, "thread", p.thread);
-    value(made, "time", p.time);
-    value(made, "delay", p.delay);
-    value(made, "dele", p.dele);
-    value(made, "timeturn", p.timeturn);
+    const std::pair<const char*, glm::vec2> points[] = {
+        {"mat", p.mat},     {"b1", p.b1},       {"b2", p.b2},      {"be", p.be},
+        {"chan1", p.chan1}, {"chan2", p.chan2}, {"chane", p.chane}};
+    for (const auto& [tag, at] : points) {
+        pugi::xml_node point = made.append_child(tag);
+        point.append_attribute("x") = shortest(at.x).c_str();
+        point.append_attribute("y") = shortest(at.y).c_str();
+    }
+    const std::pair<const char*, std::string> values[] = {
+        {"type", shortest(p.type)},   {"thread", shortest(p.thread)}, {"time", shortest(p.time)},
+        {"delay", shortest(p.delay)}, {"dele", shortest(p.dele)},     {"timeturn", shortest(p.timeturn)}};
+    for (const auto& [tag, text] : values) made.append_child(tag).append_attribute("value") = text.c_str();
     if (!doc.save_file(output.c_str())) throw std::runtime_error(output.string() + ": cannot be written");
 }
 

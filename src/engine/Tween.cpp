@@ -179,6 +179,11 @@ Tween& Tween::onComplete(std::function<void()> action) {
     return *this;
 }
 
+Tween& Tween::onEnd(std::function<void()> action) {
+    if (auto* r = live()) r->onEnd = std::move(action);
+    return *this;
+}
+
 Tween& Tween::onLoop(std::function<void()> action) {
     if (auto* r = live()) r->onLoop = std::move(action);
     return *this;
@@ -195,7 +200,7 @@ bool Tween::running() const {
 }
 
 void Tween::kill() {
-    if (auto* r = live()) r->ended = true;
+    if (auto record = record_.lock(); record && !record->ended) TweenSystem::cut(record);
 }
 
 }  // namespace qm

@@ -8,9 +8,12 @@
 // Rules of owned time:
 // - The target object owns the tween. When it is destroyed (or being destroyed) the tween ends silently: no
 //   more writes, no completion. `bind` adds a component whose loss also ends it, for completions that use it.
-// - A new tween of a property replaces the running or waiting one of that property on that object, silently.
-//   Position, scale and rotation count per axis (a move of x leaves a running move of y alone); world and
-//   local moves write the same position; colour covers alpha. Named values replace by name.
+// - A new tween of a property replaces the running or waiting one of that property on that object. Position,
+//   scale and rotation count per axis (a move of x leaves a running move of y alone); world and local moves
+//   write the same position; colour covers alpha. Named values replace by name.
+// - `onComplete` runs only when the last pass finishes. A tween that is replaced or killed does not complete:
+//   where the caller's state must be settled however the motion ends (a prize paid, a spin stopped), give the
+//   settling to `onEnd`, which runs once when the tween finishes, is replaced or is killed.
 // - Tweens of inactive objects keep running. A dialog's closing tween clears its flags in its completion, and
 //   that must happen even when something hides the dialog while it closes.
 // - The start value is read when the tween begins to move (after its delay), unless `from` gave one.
@@ -93,7 +96,7 @@ class Tween {
     // The general starter that the others use.
     static Tween start(TweenTarget target, const glm::vec4& to, float seconds);
 
-    // Every tween of `target` ends silently.
+    // Every tween of `target` ends where it is, without completion (their `onEnd` actions run).
     static void killAll(Handle<Object> target);
     static bool isTweening(Handle<Object> target);
 
@@ -112,13 +115,16 @@ class Tween {
     Tween& unscaled(bool on = true);
     // Runs once, after the last pass.
     Tween& onComplete(std::function<void()> action);
+    // Runs once when the tween ends while its owner lives: after the last pass (following `onComplete`),
+    // when a newer tween of its property replaces it, or when it is killed.
+    Tween& onEnd(std::function<void()> action);
     // Runs at the end of every pass that another follows.
     Tween& onLoop(std::function<void()> action);
     Tween& bind(Handle<Component> component);
 
     // Waiting or moving.
     bool running() const;
-    // Ends it where it is, silently.
+    // Ends it where it is, without its completion (its `onEnd` runs).
     void kill();
 
   private:

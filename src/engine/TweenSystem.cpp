@@ -85,6 +85,7 @@ bool TweenSystem::finishPass(TweenRecord& record) {
     if (record.passes != Tween::kForever && record.pass >= record.passes) {
         record.ended = true;
         runAction(record, record.onComplete, "tween completion");
+        runAction(record, record.onEnd, "tween end");
         return false;
     }
     runAction(record, record.onLoop, "tween loop");
@@ -107,9 +108,22 @@ int TweenSystem::count() {
         std::count_if(records().begin(), records().end(), [](const auto& r) { return alive(*r); }));
 }
 
+void TweenSystem::cut(const std::shared_ptr<TweenRecord>& record) {
+    const bool owned = alive(*record);
+    record->ended = true;
+    if (owned) runAction(*record, record->onEnd, "tween end");
+}
+
+// The actions may start tweens of their own, so they run after the search of the list.
+void TweenSystem::cutAll(const std::vector<std::shared_ptr<TweenRecord>>& cuts) {
+    for (const auto& record : cuts) cut(record);
+}
+
 std::shared_ptr<TweenRecord> TweenSystem::add(TweenTarget target, const glm::vec4& to, float seconds) {
+    std::vector<std::shared_ptr<TweenRecord>> replaced;
     for (auto& other : records())
-        if (!other->ended && overlaps(other->target, target)) other->ended = true;
+        if (!other->ended && overlaps(other->target, target)) replaced.push_back(other);
+    cutAll(replaced);
     auto record = std::make_shared<TweenRecord>();
     record->target = std::move(target);
     record->to = to;
@@ -120,8 +134,10 @@ std::shared_ptr<TweenRecord> TweenSystem::add(TweenTarget target, const glm::vec
 }
 
 void TweenSystem::killAll(Handle<Object> owner) {
+    std::vector<std::shared_ptr<TweenRecord>> killed;
     for (auto& record : records())
-        if (record->target.owner == owner) record->ended = true;
+        if (!record->ended && record->target.owner == owner) killed.push_back(record);
+    cutAll(killed);
 }
 
 bool TweenSystem::any(Handle<Object> owner) {

@@ -3,6 +3,7 @@
 // object has one tween: adding a tween ends the one it replaces. The rules themselves are written in Tween.h.
 
 #include <memory>
+#include <vector>
 
 #include "engine/Tween.h"
 
@@ -27,6 +28,7 @@ struct TweenRecord {
     bool ended = false;
     std::function<void()> onComplete;
     std::function<void()> onLoop;
+    std::function<void()> onEnd;
 };
 
 class TweenSystem {
@@ -43,11 +45,14 @@ class TweenSystem {
     static bool any(Handle<Object> owner);
     // Not ended, and its owner (and bound component) still there.
     static bool alive(const TweenRecord& record);
+    // Ends a tween that was replaced or killed: no completion, and its `onEnd` runs if its owner lives.
+    static void cut(const std::shared_ptr<TweenRecord>& record);
 
   private:
     static void advance(TweenRecord& record, float seconds);
     static bool finishPass(TweenRecord& record);
     static void apply(TweenRecord& record, float progress);
+    static void cutAll(const std::vector<std::shared_ptr<TweenRecord>>& cuts);
 };
 
 }  // namespace qm

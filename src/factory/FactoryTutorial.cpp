@@ -16,7 +16,7 @@ int FactoryTutorial::step() {
 }
 
 void FactoryTutorial::setStep(int step) {
-    CreatAndControlPanelHelp::countClickHelpPanel = step;
+    CreatAndControlPanelHelp::setStep(step);
 }
 
 void FactoryTutorial::show(qm::Handle<qm::Object> owner, const std::string& name, glm::vec3 scale,

@@ -112,7 +112,7 @@ void CommonObjectScript::Result_Click() {
     if (TownScenesController::isHelp && VariableSystem::mission == kResearchMission &&
         CreatAndControlPanelHelp::countClickHelpPanel == kResearchResultStep) {
         showResearch();
-        CreatAndControlPanelHelp::countClickHelpPanel = kResearchResultStep + 1;
+        CreatAndControlPanelHelp::setStep(kResearchResultStep + 1);
     }
 }
 

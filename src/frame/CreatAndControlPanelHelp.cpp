@@ -2,6 +2,9 @@
 
 #include <glm/glm.hpp>
 
+#include <vector>
+
+#include "engine/Lifecycle.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Scenes.h"
@@ -16,6 +19,16 @@ int CreatAndControlPanelHelp::countClickHelpPanel = 0;
 
 namespace {
 
+struct StepListener {
+    qm::Handle<qm::Component> listener;
+    std::function<void()> action;
+};
+
+std::vector<StepListener>& stepListeners() {
+    static std::vector<StepListener> list;
+    return list;
+}
+
 void setAllButtons(bool usable) {
     if (auto hud = qm::Object::findWithTag(CommonObjectScript::kTag))
         if (auto common = hud->get<CommonObjectScript>())
@@ -25,7 +38,30 @@ void setAllButtons(bool usable) {
 }  // namespace
 
 void CreatAndControlPanelHelp::start() {
-    countClickHelpPanel = 0;
+    setStep(0);
+}
+
+void CreatAndControlPanelHelp::setStep(int step) {
+    if (countClickHelpPanel == step) return;
+    countClickHelpPanel = step;
+    auto& list = stepListeners();
+    std::erase_if(list, [](const StepListener& entry) { return !entry.listener; });
+    // A copy, so that an action may listen, stop listening or move the step again.
+    const std::vector<StepListener> heard = list;
+    for (const auto& entry : heard) {
+        const qm::Component* listener = entry.listener.get();
+        if (!listener) continue;
+        qm::Lifecycle::guard(listener->objectHandle().get(), "tutorial step", entry.action);
+    }
+}
+
+void CreatAndControlPanelHelp::listenStep(qm::Handle<qm::Component> listener, std::function<void()> action) {
+    unlistenStep(listener);
+    stepListeners().push_back({listener, std::move(action)});
+}
+
+void CreatAndControlPanelHelp::unlistenStep(qm::Handle<qm::Component> listener) {
+    std::erase_if(stepListeners(), [&](const StepListener& entry) { return entry.listener == listener; });
 }
 
 bool CreatAndControlPanelHelp::WaitForNewItems() {
@@ -149,7 +185,7 @@ void CreatAndControlPanelHelp::show(bool isView, const std::vector<std::string>&
         }
     }
     if (speech->shown() != isView) speech->SetStatusHelp(isView);
-    countClickHelpPanel = step;
+    setStep(step);
 }
 
 void CreatAndControlPanelHelp::ResetPanelHelp(bool isView, int countText, int countClick) {

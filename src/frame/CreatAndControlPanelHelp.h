@@ -7,6 +7,7 @@
 // The step starts again at 0 whenever one of the three scenes starts, when a mission is started from its
 // briefing and when the result's try-again replays it.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,15 @@ class CreatAndControlPanelHelp : public qm::Component {
     std::string panelHelpTemplate = kPanelTemplate;
     qm::Handle<qm::Object> panelHelpClone;
     bool isUpdate = false;
+    // The shared step. Read it freely; move it with `setStep`, so that the listeners hear of it.
     static int countClickHelpPanel;
+
+    // Moves the shared step; on a change every listener's action runs at once (one that moves the step
+    // again is heard in turn).
+    static void setStep(int step);
+    // `action` runs after each change of the step while `listener` lives, until `unlistenStep`.
+    static void listenStep(qm::Handle<qm::Component> listener, std::function<void()> action);
+    static void unlistenStep(qm::Handle<qm::Component> listener);
 
     void CreatPanel(const std::string& side);
     // Shows the panel with the scene's line `countText` (or hides it), then sets the step to `countClick`.

@@ -176,7 +176,7 @@ void CreatAndControlPanelHelp::ControlPanelHelpTown26() {
 }
 
 void CreatAndControlPanelHelp::ControlPanelHelpTown50() {
-    if (countClickHelpPanel == 0) countClickHelpPanel = 1;
+    if (countClickHelpPanel == 0) setStep(1);
 }
 
 void CreatAndControlPanelHelp::ControlPanelHelpVilage50() {

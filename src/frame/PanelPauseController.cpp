@@ -112,19 +112,13 @@ void PanelPauseController::RePlay_Click() {
 
 void PanelPauseController::Sound_Click() {
     click();
-    if (AudioControl::soundEnable)
-        AudioControl::StopAllSound();
-    else
-        AudioControl::ResumeAllSound();
+    AudioControl::SetSound(!AudioControl::soundEnable);
     showSwitches();
 }
 
 void PanelPauseController::Music_Click() {
     click();
-    if (AudioControl::musicEnable)
-        AudioControl::StopAllMusic();
-    else
-        AudioControl::ResumeAllMusic();
+    AudioControl::SetMusic(!AudioControl::musicEnable);
     showSwitches();
 }
 

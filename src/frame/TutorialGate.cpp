@@ -7,8 +7,12 @@
 #include "shell/VariableSystem.h"
 #include "town/TownScenesController.h"
 
-int& TutorialGate::step() {
+int TutorialGate::step() {
     return CreatAndControlPanelHelp::countClickHelpPanel;
+}
+
+void TutorialGate::setStep(int step) {
+    CreatAndControlPanelHelp::setStep(step);
 }
 
 bool TutorialGate::in(int mission) {

@@ -17,9 +17,12 @@ class TutorialGate {
     static constexpr float kHandBelow = -10.0f;
 
     // The step shared with the tutorial panels.
-    static int& step();
+    static int step();
+    static void setStep(int step);
     // The town tutorial runs and the mission played is `mission`.
     static bool in(int mission);
+    // ... and the step is `wanted`.
+    static bool at(int mission, int wanted) { return in(mission) && step() == wanted; }
     static void point(const qm::Handle<qm::Object>& at);
     static void unpoint(const qm::Handle<qm::Object>& at);
 };

@@ -133,7 +133,7 @@ void DialogMission::resetSceneState() {
     TownScenesController::isCreat = false;
     VilageResearchController::isCreate = false;
     LotteryController::countSpin = 1;
-    CreatAndControlPanelHelp::countClickHelpPanel = 0;
+    CreatAndControlPanelHelp::setStep(0);
 }
 
 void DialogMission::startMission() {

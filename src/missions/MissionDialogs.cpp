@@ -40,5 +40,5 @@ void MissionDialogs::closeFarmPanel() {
 }
 
 void MissionDialogs::restartTutorialStep() {
-    CreatAndControlPanelHelp::countClickHelpPanel = 0;
+    CreatAndControlPanelHelp::setStep(0);
 }

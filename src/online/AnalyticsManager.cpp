@@ -2,19 +2,13 @@
 
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "online/SdkLogHook.h"
+#include "online/SdkManager.h"
 #include "platform/AnalyticsSdk.h"
 #include "platform/SocialSdk.h"
 
 // A second manager ends its own object but still starts the SDKs once more, as the first one did.
 void AnalyticsManager::awake() {
-    SdkLogHook::install();
-    if (Instance == nullptr) {
-        Instance = this;
-    } else if (Instance != this) {
-        object().destroy();
-    }
-    object().keepAcrossLoads();
+    SdkManager::settle(Instance, *this);
 
     qm::SocialSdk& social = qm::SocialSdk::current();
     if (social.isInitialized()) {

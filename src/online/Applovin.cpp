@@ -7,7 +7,7 @@
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "online/AnalyticsManager.h"
-#include "online/SdkLogHook.h"
+#include "online/SdkManager.h"
 #include "platform/AdSdk.h"
 
 namespace {
@@ -16,13 +16,7 @@ using Kind = qm::AdSdk::Kind;
 
 // A second manager ends its own object but still starts the SDK once more.
 void Applovin::awake() {
-    SdkLogHook::install();
-    if (Instance == nullptr) {
-        Instance = this;
-    } else if (Instance != this) {
-        object().destroy();
-    }
-    object().keepAcrossLoads();
+    SdkManager::settle(Instance, *this);
     interstitialId = qm::Settings::get("adInterstitialId");
     rewardedId = qm::Settings::get("adRewardedId");
     qm::AdSdk& sdk = qm::AdSdk::current();

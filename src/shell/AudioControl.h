@@ -73,6 +73,9 @@ class AudioControl : public qm::Component {
     static void ResumeAllSound();
     static void StopAllMusic();
     static void ResumeAllMusic();
+    // The switch turned to `on`: everything of its kind resumes or stops, and the switch is stored.
+    static void SetSound(bool on) { on ? ResumeAllSound() : StopAllSound(); }
+    static void SetMusic(bool on) { on ? ResumeAllMusic() : StopAllMusic(); }
 
     // Changes the heart count by `heart` (negative to spend). A spend that leaves 4, the first below full,
     // starts the clock for the next heart; the count never goes above 5.

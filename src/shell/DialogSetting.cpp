@@ -71,23 +71,13 @@ void DialogSetting::HideDialogSetting() {
 
 void DialogSetting::MusicButton() {
     const bool on = toggle(kMusic)->value();
-    AudioControl::musicEnable = on;
-    if (on) {
-        AudioControl::ResumeAllMusic();
-    } else {
-        AudioControl::StopAllMusic();
-    }
+    AudioControl::SetMusic(on);
     showMarks(kMusic, on);
 }
 
 void DialogSetting::SoundButton() {
     const bool on = toggle(kSound)->value();
-    AudioControl::soundEnable = on;
-    if (on) {
-        AudioControl::ResumeAllSound();
-    } else {
-        AudioControl::StopAllSound();
-    }
+    AudioControl::SetSound(on);
     showMarks(kSound, on);
 }
 

@@ -83,16 +83,15 @@ class StaffHouseControllScript : public TownPopup {
 
     void awake() override;
     void onEnable() override;
-    void update() override;
     // Ignored while the town tutorial waits for the Hire or Train button.
     void ButtonCloseClick() override;
 
   protected:
+    // The town tutorial in the popup: the pointer on Hire or Train, and the step it waits at.
+    void followTutorial() override;
     const char* closingState() const override { return "InVisible"; }
 
   private:
-    // The town tutorial in the popup: the pointer on Hire or Train, and the step it waits at.
-    void ControlHelp();
     bool helpWaitsForButton() const;
     // The tutorial's own moves when Hire or Train is tapped; false when the tap is not for it.
     bool helpTakesButton();

@@ -16,26 +16,12 @@ constexpr int kTrainMission = 26;
 // The step the popup moves on as it opens, and the one at which it waits for the button.
 constexpr int kHireOpens = 4;
 constexpr int kTrainOpens = 3;
-
-int& step() {
-    return TutorialGate::step();
-}
-
-bool in(int mission) {
-    return TutorialGate::in(mission);
-}
-
 }  // namespace
 
-void StaffHouseControllScript::update() {
-    ControlHelp();
-    TownPopup::update();
-}
-
-void StaffHouseControllScript::ControlHelp() {
+void StaffHouseControllScript::followTutorial() {
     if (!TownScenesController::isHelp) return;
-    if (in(kTrainMission) && step() == kTrainOpens) step() = kTrainOpens + 1;
-    if (in(kHireMission) && step() == kHireOpens) step() = kHireOpens + 1;
+    if (TutorialGate::at(kTrainMission, kTrainOpens)) TutorialGate::setStep(kTrainOpens + 1);
+    if (TutorialGate::at(kHireMission, kHireOpens)) TutorialGate::setStep(kHireOpens + 1);
     if (!BtnInPopup) return;
     auto button = BtnInPopup->objectHandle();
     if (helpWaitsForButton())
@@ -45,7 +31,7 @@ void StaffHouseControllScript::ControlHelp() {
 }
 
 bool StaffHouseControllScript::helpWaitsForButton() const {
-    return (in(kHireMission) && step() == kHireOpens + 1) || (in(kTrainMission) && step() == kTrainOpens + 1);
+    return TutorialGate::at(kHireMission, kHireOpens + 1) || TutorialGate::at(kTrainMission, kTrainOpens + 1);
 }
 
 bool StaffHouseControllScript::helpTakesButton() {
@@ -57,7 +43,7 @@ bool StaffHouseControllScript::helpTakesButton() {
         TownScenesController::isHelp = false;
         if (auto common = TownPopups::hud()) common->Shop_Click();
     } else {
-        step() = kTrainOpens + 2;
+        TutorialGate::setStep(kTrainOpens + 2);
     }
     return true;
 }

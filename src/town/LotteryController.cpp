@@ -133,13 +133,14 @@ void LotteryController::startSpin() {
     if (wheelLuck) {
         turning_ = true;
         wheelLuck->setLocalEuler(glm::vec3(0.0f));
-        turn_ =
-            qm::Tween::rotateZ(wheelLuck, angle, kSpinSeconds).ease(qm::Ease::InOutQuad).onComplete([self] {
-                if (!self) return;
-                isCompleteSpin = true;
-                self->turning_ = false;
-                self->isLight = false;
-            });
+        // However the turn ends (run out, or cut by another motion of the wheel), the pointer reads the
+        // slot where the wheel stands.
+        turn_ = qm::Tween::rotateZ(wheelLuck, angle, kSpinSeconds).ease(qm::Ease::InOutQuad).onEnd([self] {
+            if (!self || !self->turning_) return;
+            isCompleteSpin = true;
+            self->turning_ = false;
+            self->isLight = false;
+        });
     }
     buttonLook(false);
     DialogAchievement::AddDataAchievement(kSpinAchievement, 1);
@@ -187,7 +188,7 @@ void LotteryController::ItemAward_Click() {
     auto self = handleAs<LotteryController>();
     qm::Tween::scale(itemAward->objectHandle(), glm::vec3(kCollectScale), kCollectSeconds);
     collect_ = qm::Tween::moveLocal(itemAward->objectHandle(), {0.0f, kCollectRise, 0.0f}, kCollectSeconds)
-                   .onComplete([self] {
+                   .onEnd([self] {
                        if (self) self->pay();
                    });
 }
@@ -212,29 +213,19 @@ void LotteryController::pay() {
 
 void LotteryController::EndSpin() {
     if (!isSpinning) return;
-    if (itemAward) itemAward->object().setActive(false);
-    if (efect) efect->setActive(false);
+    // Cleared before the motions are killed, so that their ends neither stop on a slot nor pay.
     prizeShown_ = false;
     collecting_ = false;
+    turning_ = false;
+    turn_.kill();
+    collect_.kill();
+    if (itemAward) itemAward->object().setActive(false);
+    if (efect) efect->setActive(false);
     SetTextButton();
     buttonLook(true);
     isSpinning = false;
     isCompleteSpin = false;
     isLight = false;
-    turning_ = false;
-    turn_.kill();
-    collect_.kill();
-}
-
-// A later tween on the same object and channel ends an earlier one without its completion; the wheel's
-// stop and the prize's payment must not hang on those completions alone.
-void LotteryController::recoverCutTweens() {
-    if (turning_ && !turn_.running()) {
-        turning_ = false;
-        isLight = false;
-        isCompleteSpin = true;
-    }
-    if (collecting_ && !collect_.running()) pay();
 }
 
 void LotteryController::lights() {
@@ -261,7 +252,6 @@ void LotteryController::update() {
     } else if (TownPopups::closeAsked()) {
         BtnClose_Click();
     }
-    recoverCutTweens();
     lights();
     if (countSpin == 0) SetTextButton();
 }

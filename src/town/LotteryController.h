@@ -91,7 +91,6 @@ class LotteryController : public qm::Component {
     void buttonLook(bool active);
     void pay();
     void lights();
-    void recoverCutTweens();
     bool drawn_ = false;
     bool turning_ = false;
     bool collecting_ = false;

@@ -59,7 +59,6 @@ class MaketResearchController : public TownPopup {
     static inline std::vector<qm::SpritePtr> listSpriteItem;
 
     void onEnable() override;
-    void update() override;
     // Ignored while a town tutorial waits in the popup.
     void ButtonCloseClick() override;
     void Specialist_Click();
@@ -75,9 +74,11 @@ class MaketResearchController : public TownPopup {
     void CancelComfirm_Click();
     void EndAnimationComrfirm();
 
-  private:
+  protected:
     // The town tutorials in the popup: where the hand points and which tap each step takes.
-    void ControlHelp();
+    void followTutorial() override;
+
+  private:
     bool helpHoldsPopup() const;
     bool helpTakesForm(int form);
     bool helpTakesItem(int slot);

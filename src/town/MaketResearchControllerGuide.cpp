@@ -17,22 +17,6 @@ constexpr int kFieldTripMission = 50;
 constexpr int kSpecialistForm = 4;
 constexpr int kFieldTripForm = 2;
 
-int& step() {
-    return TutorialGate::step();
-}
-
-bool in(int mission) {
-    return TutorialGate::in(mission);
-}
-
-void unpoint(const qm::Handle<qm::Object>& at) {
-    TutorialGate::unpoint(at);
-}
-
-void point(const qm::Handle<qm::Object>& at) {
-    TutorialGate::point(at);
-}
-
 template <class Widget>
 qm::Handle<qm::Object> objectOf(const qm::Handle<Widget>& widget) {
     return widget ? widget->objectHandle() : qm::Handle<qm::Object>();
@@ -56,44 +40,41 @@ void MaketResearchController::Testing_Click() {
     if (helpTakesForm(kTesting)) selectForm(kTesting);
 }
 
-void MaketResearchController::update() {
-    ControlHelp();
-    TownPopup::update();
-}
-
-void MaketResearchController::ControlHelp() {
+void MaketResearchController::followTutorial() {
     if (!TownScenesController::isHelp) return;
     const auto form = objectOf(buttonForms[0]);
     const auto trip = objectOf(buttonForms[kFieldTrip]);
     const auto item = objectOf(buttonItem[0]);
     const auto apply = objectOf(buttonApply);
-    const bool specialist = in(kSpecialistMission);
-    const bool fieldTrip = in(kFieldTripMission);
-    const qm::Handle<qm::Object> wanted = specialist && step() == kSpecialistForm       ? form
-                                          : specialist && step() == kSpecialistForm + 1 ? item
-                                          : specialist && step() == kSpecialistForm + 2 ? apply
-                                          : fieldTrip && step() == kFieldTripForm       ? trip
-                                          : fieldTrip && step() == kFieldTripForm + 1
+    const bool specialist = TutorialGate::in(kSpecialistMission);
+    const bool fieldTrip = TutorialGate::in(kFieldTripMission);
+    const int step = TutorialGate::step();
+    const qm::Handle<qm::Object> wanted = specialist && step == kSpecialistForm       ? form
+                                          : specialist && step == kSpecialistForm + 1 ? item
+                                          : specialist && step == kSpecialistForm + 2 ? apply
+                                          : fieldTrip && step == kFieldTripForm       ? trip
+                                          : fieldTrip && step == kFieldTripForm + 1
                                               ? apply
                                               : qm::Handle<qm::Object>();
     for (const auto& at : {form, trip, item, apply})
-        if (at && at != wanted) unpoint(at);
-    if (wanted) point(wanted);
+        if (at && at != wanted) TutorialGate::unpoint(at);
+    if (wanted) TutorialGate::point(wanted);
 }
 
 bool MaketResearchController::helpHoldsPopup() const {
-    return (in(kSpecialistMission) && step() >= kSpecialistForm && step() <= kSpecialistForm + 2) ||
-           (in(kFieldTripMission) && step() >= kFieldTripForm && step() <= kFieldTripForm + 1);
+    const int step = TutorialGate::step();
+    return (TutorialGate::in(kSpecialistMission) && step >= kSpecialistForm && step <= kSpecialistForm + 2) ||
+           (TutorialGate::in(kFieldTripMission) && step >= kFieldTripForm && step <= kFieldTripForm + 1);
 }
 
 bool MaketResearchController::helpTakesForm(int form) {
     if (!TownScenesController::isHelp) return true;
-    if (in(kSpecialistMission) && step() == kSpecialistForm && form == 0) {
-        step() = kSpecialistForm + 1;
+    if (TutorialGate::at(kSpecialistMission, kSpecialistForm) && form == 0) {
+        TutorialGate::setStep(kSpecialistForm + 1);
         return true;
     }
-    if (in(kFieldTripMission) && step() == kFieldTripForm && form == kFieldTrip) {
-        step() = kFieldTripForm + 1;
+    if (TutorialGate::at(kFieldTripMission, kFieldTripForm) && form == kFieldTrip) {
+        TutorialGate::setStep(kFieldTripForm + 1);
         return true;
     }
     TownPopups::play(TownPopups::kClick);
@@ -102,21 +83,21 @@ bool MaketResearchController::helpTakesForm(int form) {
 
 bool MaketResearchController::helpTakesItem(int slot) {
     if (!TownScenesController::isHelp) return true;
-    if (!in(kSpecialistMission) || step() != kSpecialistForm + 1 || slot != 0) return false;
-    step() = kSpecialistForm + 2;
+    if (!TutorialGate::at(kSpecialistMission, kSpecialistForm + 1) || slot != 0) return false;
+    TutorialGate::setStep(kSpecialistForm + 2);
     return true;
 }
 
 bool MaketResearchController::helpTakesApply() {
     if (!TownScenesController::isHelp) return true;
-    if (in(kSpecialistMission) && step() == kSpecialistForm + 2) {
-        step() = kSpecialistForm + 3;
-    } else if (in(kFieldTripMission) && step() == kFieldTripForm + 1) {
-        step() = kFieldTripForm + 2;
+    if (TutorialGate::at(kSpecialistMission, kSpecialistForm + 2)) {
+        TutorialGate::setStep(kSpecialistForm + 3);
+    } else if (TutorialGate::at(kFieldTripMission, kFieldTripForm + 1)) {
+        TutorialGate::setStep(kFieldTripForm + 2);
     } else {
         return false;
     }
-    unpoint(objectOf(buttonApply));
+    TutorialGate::unpoint(objectOf(buttonApply));
     return true;
 }
 

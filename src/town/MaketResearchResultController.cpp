@@ -137,7 +137,7 @@ void MaketResearchResultController::Close_Click() {
             TownPopups::play(TownPopups::kClick);
             return;
         }
-        CreatAndControlPanelHelp::countClickHelpPanel = kHelpStep + 1;
+        CreatAndControlPanelHelp::setStep(kHelpStep + 1);
     }
     TownResultPopup::Close_Click();
 }

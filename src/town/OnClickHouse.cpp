@@ -44,7 +44,8 @@ void OnClickHouse::OnClick() {
     }
     if (!isClick || helpRefuses()) return;
     // The next house's turn.
-    if (TownScenesController::isHelp) ++CreatAndControlPanelHelp::countClickHelpPanel;
+    if (TownScenesController::isHelp)
+        CreatAndControlPanelHelp::setStep(CreatAndControlPanelHelp::countClickHelpPanel + 1);
     auto picture = object().get<qm::UiSprite>();
     if (!picture || !picture->sprite()) return;
     PanelHouseController::listIDHouseSelected.push_back(iDHouse);

@@ -189,7 +189,7 @@ void TechnogyController::BtnItem_Click(int index) {
     if (index < 0 || index >= static_cast<int>(iDChange.size())) return;
     if (TownScenesController::isHelp) {
         if (index != 0 || !helpAt(kHelpItemStep)) return;
-        CreatAndControlPanelHelp::countClickHelpPanel = kHelpItemStep + 1;
+        CreatAndControlPanelHelp::setStep(kHelpItemStep + 1);
     }
     TownPopups::play(TownPopups::kClick);
     const auto at = static_cast<std::size_t>(index);
@@ -239,7 +239,7 @@ void TechnogyController::update() {
 }
 
 void TechnogyController::Invisible() {
-    if (helpAt(kHelpItemStep + 1)) CreatAndControlPanelHelp::countClickHelpPanel = kHelpItemStep + 2;
+    if (helpAt(kHelpItemStep + 1)) CreatAndControlPanelHelp::setStep(kHelpItemStep + 2);
     isUpgrade = false;
     TownPopup::Invisible();
 }

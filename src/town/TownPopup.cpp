@@ -3,11 +3,21 @@
 #include "engine/Animator.h"
 #include "engine/Object.h"
 #include "frame/CommonObjectScript.h"
+#include "frame/CreatAndControlPanelHelp.h"
 #include "town/TownPopups.h"
 
 void TownPopup::onEnable() {
     CommonObjectScript::isViewPoppup = true;
     closing_ = false;
+    auto self = handleAs<TownPopup>();
+    CreatAndControlPanelHelp::listenStep(handle(), [self] {
+        if (self) self->followTutorial();
+    });
+    followTutorial();
+}
+
+void TownPopup::onDisable() {
+    CreatAndControlPanelHelp::unlistenStep(handle());
 }
 
 void TownPopup::update() {

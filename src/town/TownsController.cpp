@@ -121,7 +121,7 @@ void TownsController::clickInHelp(int building) {
             building == TownScenesController::kMultimedia || building == TownScenesController::kTechnogy;
         if (!(timed && TownScenesController::townsBusy[static_cast<std::size_t>(building)]))
             open(building, help.holdsResults);
-        CreatAndControlPanelHelp::countClickHelpPanel = step + 1;
+        CreatAndControlPanelHelp::setStep(step + 1);
         return;
     }
 }

@@ -42,7 +42,7 @@ TEST_F(TweenTest, ScalesWithItsCurveAndCompletesOnce) {
     EXPECT_EQ(TweenSystem::count(), 0);
 }
 
-TEST_F(TweenTest, ANewTweenOfAPropertyReplacesTheRunningOneSilently) {
+TEST_F(TweenTest, ANewTweenOfAPropertyReplacesTheRunningOneWithoutItsCompletion) {
     std::vector<std::string> completed;
     Tween opening =
         Tween::scale(body, glm::vec3(1.0f), 1.0f).onComplete([&] { completed.push_back("open"); });
@@ -63,6 +63,42 @@ TEST_F(TweenTest, ANewTweenOfAPropertyReplacesTheRunningOneSilently) {
     Tween::move(body, glm::vec3(2.0f), 1.0f);
     quarters(4);
     EXPECT_EQ(body->position(), glm::vec3(2.0f));
+}
+
+// Whatever ends a tween while its owner lives (its last pass, a newer tween of its property, a kill), its end
+// action runs once; only the last pass completes it. An end action may start the next tween of the property.
+TEST_F(TweenTest, EveryEndButTheOwnersLossRunsTheEndActionOnce) {
+    std::vector<std::string> log;
+    auto track = [&](const std::string& name) {
+        return Tween::scale(body, glm::vec3(2.0f), 0.5f)
+            .onComplete([&log, name] { log.push_back(name + " complete"); })
+            .onEnd([&log, name] { log.push_back(name + " end"); });
+    };
+    track("finished");
+    quarters(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"finished complete", "finished end"}));
+
+    log.clear();
+    track("replaced");
+    Tween::scale(body, glm::vec3(0.0f), 0.5f).onEnd([&] {
+        log.push_back("replacer end");
+        Tween::scale(body, glm::vec3(3.0f), 0.25f);  // started from inside an end, and kept
+    });
+    EXPECT_EQ(log, std::vector<std::string>{"replaced end"});
+    Tween killed = Tween::moveLocalX(body, 1.0f, 1.0f).onEnd([&] { log.push_back("killed end"); });
+    killed.kill();
+    killed.kill();
+    Tween::moveLocalY(body, 1.0f, 1.0f).onEnd([&] { log.push_back("killAll end"); });
+    Tween::killAll(body);
+    EXPECT_EQ(log, (std::vector<std::string>{"replaced end", "killed end", "replacer end", "killAll end"}));
+    quarters(2);
+    EXPECT_EQ(body->localScale(), glm::vec3(3.0f));
+
+    log.clear();
+    track("orphaned");
+    body->destroy();
+    quarters(4);
+    EXPECT_TRUE(log.empty()) << "the owner's loss ends a tween silently";
 }
 
 TEST_F(TweenTest, OwnerDestroyedMidTweenEndsItWithoutCallbackOrError) {

@@ -4,15 +4,9 @@
 
 #include "engine/Object.h"
 #include "engine/Runtime.h"
-#include "engine/Scenes.h"
-#include "engine/Time.h"
 #include "farm/FarmCenterScript.h"
-#include "frame/CommonObjectScript.h"
 #include "frame/StorageController.h"
-#include "frame/WarningTextView.h"
-#include "missions/DialogShop.h"
 #include "missions/MissionData.h"
-#include "missions/MissionPowerUp.h"
 #include "missions/data/BreedFarm.h"
 #include "missions/data/FarmDataMission.h"
 #include "missions/data/FieldFarm.h"
@@ -28,34 +22,16 @@ using Assets::Scripts::Farm::FieldFarm;
 namespace farmtest {
 
 void FarmFixture::SetUp() {
-    RuntimeTest::SetUp();
-    MissionData::reset();
-    DialogShop::ResetBoughtItem();
-    MissionPowerUp::Reset();
-    WarningTextView::clearQueue();
+    MissionFixture::SetUp();
     StorageController::memoryMaterial.fill(-1);
-    CommonObjectScript::arrayMaterials = {};
-    CommonObjectScript::isGuide = false;
-    CommonObjectScript::isEndGame = false;
-    CommonObjectScript::isViewPoppup = false;
-    CommonObjectScript::isViewComplete = false;
-    CommonObjectScript::dollar = 0;
     FarmCenterScript::isNeedWarning = false;
-    VariableSystem::language = VariableSystem::kEnglish;
     VariableSystem::diamond = 10;
-    for (const char* scene : {"Store", "Factory", "Mission", "Elsewhere"}) qm::Scenes::add(scene, [] {});
-    qm::Time::setScale(1.0f);
+    stubScenes({"Store", "Factory", "Mission", "Elsewhere"});
 }
 
 void FarmFixture::TearDown() {
-    for (auto& root : qm::Object::roots()) root->destroy();
-    frames(1);
-    MissionData::reset();
-    DialogShop::ResetBoughtItem();
-    MissionPowerUp::Reset();
-    qm::Scenes::clear();
+    MissionFixture::TearDown();
     if (!overlay_.empty()) std::filesystem::remove_all(overlay_);
-    RuntimeTest::TearDown();
 }
 
 std::shared_ptr<FarmDataMission> FarmFixture::setMission(std::vector<Group> groups,
@@ -88,34 +64,12 @@ std::shared_ptr<FarmDataMission> FarmFixture::setMission(std::vector<Group> grou
     return farm;
 }
 
-qm::Handle<CommonObjectScript> FarmFixture::makeHud(int dollars) {
-    auto hud = qm::Object::create("CommonObject");
-    hud->setTag(CommonObjectScript::kTag);
-    // A bare HUD: no frame art and no sound manager in these tests.
-    expectError("FrameObject");
-    expectError("AudioControl");
-    auto script = hud->add<CommonObjectScript>();
-    frames(1);
-    CommonObjectScript::isGuide = false;
-    CommonObjectScript::dollar = dollars;
-    return script;
-}
-
 qm::Handle<FarmCenterScript> FarmFixture::startFarm() {
     auto holder = qm::Object::create("FarmCenter");
     holder->setTag(FarmCenterScript::kTag);
     auto farm = holder->add<FarmCenterScript>();
     frames(1);
     return farm;
-}
-
-void FarmFixture::load(const std::string& scene) {
-    qm::Scenes::load(scene);
-    frames(2);
-}
-
-void FarmFixture::play(float seconds) {
-    frames(static_cast<int>(seconds / qm::Time::kStep + 0.5f));
 }
 
 void FarmFixture::useTable(const std::string& xml) {

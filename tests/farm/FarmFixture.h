@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "engine/Handle.h"
-#include "support/RuntimeTest.h"
+#include "support/game/MissionFixture.h"
 
-class CommonObjectScript;
 class FarmCenterScript;
 namespace Assets::Scripts::Farm {
 class FarmDataMission;
@@ -30,7 +29,7 @@ struct BreedRow {
     int target = 0;
 };
 
-class FarmFixture : public qm::test::RuntimeTest {
+class FarmFixture : public qm::test::MissionFixture {
   protected:
     void SetUp() override;
     void TearDown() override;
@@ -40,14 +39,8 @@ class FarmFixture : public qm::test::RuntimeTest {
                                                                        std::vector<BreedRow> breeds,
                                                                        bool canSick = false, int mission = 5,
                                                                        int startScene = 1);
-    // The HUD object, with the start money.
-    qm::Handle<CommonObjectScript> makeHud(int dollars);
     // The simulation on a kept object; its first frame has run.
     qm::Handle<FarmCenterScript> startFarm();
-    // Loads a scene and runs its first frame.
-    void load(const std::string& scene);
-    // Runs `seconds` of play at the fixed step.
-    void play(float seconds);
     // The breed table read from `xml` in place of the shipped one.
     void useTable(const std::string& xml);
 

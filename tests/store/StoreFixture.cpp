@@ -1,13 +1,8 @@
 #include "store/StoreFixture.h"
 
 #include "engine/Object.h"
-#include "engine/Scenes.h"
-#include "engine/Time.h"
 #include "frame/CommonObjectScript.h"
-#include "frame/WarningTextView.h"
-#include "missions/DialogShop.h"
 #include "missions/MissionData.h"
-#include "missions/MissionPowerUp.h"
 #include "missions/data/ProductData.h"
 #include "missions/data/ShopDataMission.h"
 #include "missions/data/StaffData.h"
@@ -26,34 +21,13 @@ using Assets::Scripts::Town::TownDataMission;
 namespace storetest {
 
 void StoreFixture::SetUp() {
-    RuntimeTest::SetUp();
-    MissionData::reset();
-    DialogShop::ResetBoughtItem();
-    MissionPowerUp::Reset();
-    WarningTextView::clearQueue();
-    CommonObjectScript::arrayProducts = {};
-    CommonObjectScript::isGuide = false;
-    CommonObjectScript::isEndGame = false;
-    CommonObjectScript::isViewPoppup = false;
-    CommonObjectScript::dollar = 0;
+    MissionFixture::SetUp();
     ShopCenterScript::bonusCustomer = 0;
     ShopCenterScript::isAddCustomer = false;
     ShopCenterScript::isNeedWarning = false;
-    VariableSystem::language = VariableSystem::kEnglish;
     VariableSystem::mission = 5;
     VariableSystem::guidedLevels.assign(50, true);
-    for (const char* scene : {"Store", "Town", "Mission", "Elsewhere"}) qm::Scenes::add(scene, [] {});
-    qm::Time::setScale(1.0f);
-}
-
-void StoreFixture::TearDown() {
-    for (auto& root : qm::Object::roots()) root->destroy();
-    frames(1);
-    MissionData::reset();
-    DialogShop::ResetBoughtItem();
-    MissionPowerUp::Reset();
-    qm::Scenes::clear();
-    RuntimeTest::TearDown();
+    stubScenes({"Store", "Town", "Mission", "Elsewhere"});
 }
 
 void StoreFixture::setMission(std::vector<ProductRow> products, std::vector<StaffRow> staff, int days,
@@ -80,28 +54,12 @@ void StoreFixture::setMission(std::vector<ProductRow> products, std::vector<Staf
     CommonObjectScript::maxTimeOfMission = static_cast<float>(days);
 }
 
-qm::Handle<CommonObjectScript> StoreFixture::makeHud(int dollars) {
-    auto hud = qm::Object::create("CommonObject");
-    hud->setTag(CommonObjectScript::kTag);
-    expectError("FrameObject");
-    expectError("AudioControl");
-    auto script = hud->add<CommonObjectScript>();
-    frames(1);
-    CommonObjectScript::isGuide = false;
-    CommonObjectScript::dollar = dollars;
-    return script;
-}
-
 qm::Handle<ShopCenterScript> StoreFixture::startStore() {
     auto holder = qm::Object::create(ShopCenterScript::kName);
     holder->setTag(ShopCenterScript::kTag);
     auto store = holder->add<ShopCenterScript>();
     frames(1);
     return store;
-}
-
-void StoreFixture::play(float seconds) {
-    frames(static_cast<int>(seconds / qm::Time::kStep + 0.5f));
 }
 
 }  // namespace storetest

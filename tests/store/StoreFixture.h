@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "engine/Handle.h"
-#include "support/RuntimeTest.h"
+#include "support/game/MissionFixture.h"
 
-class CommonObjectScript;
 class ShopCenterScript;
 namespace Assets::Scripts::Store {
 class ShopDataMission;
@@ -31,18 +30,15 @@ struct StaffRow {
     int level = 1;
 };
 
-class StoreFixture : public qm::test::RuntimeTest {
+class StoreFixture : public qm::test::MissionFixture {
   protected:
     void SetUp() override;
-    void TearDown() override;
 
     // No customer allowance by default, so that only the test's own customers come.
     void setMission(std::vector<ProductRow> products, std::vector<StaffRow> staff, int days = 10,
                     int customers = 0, bool canSick = false);
-    qm::Handle<CommonObjectScript> makeHud(int dollars);
     // The store on a kept object; its first frame has run.
     qm::Handle<ShopCenterScript> startStore();
-    void play(float seconds);
 
     std::shared_ptr<Assets::Scripts::Store::ShopDataMission> shop;
     std::shared_ptr<Assets::Scripts::Town::TownDataMission> town;

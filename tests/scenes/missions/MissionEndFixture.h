@@ -108,6 +108,16 @@ class MissionEndFixture : public GameRuntimeTest {
         harvest_->currentNumber = 2;
     }
 
+    // A won mission's result, then its try-again button: the confirm box is up.
+    void askTryAgain() {
+        meetTargets();
+        frames(2);
+        DialogResult::ShowResult();
+        frames(kSettle);
+        tap(result().bgMain->child("TryAgain"));
+        frames(kSettle);
+    }
+
     DialogTask& checklist() const { return *DialogTask::instance(); }
     DialogAskResult& question() const { return *DialogAskResult::instance(); }
     Handle<Object> resultObject() const { return Object::find("DialogResult"); }

@@ -180,12 +180,7 @@ TEST_F(MissionEndTest, OkLeavesForTheMapOnceAndTheResultEndsItself) {
 }
 
 TEST_F(MissionEndTest, TryAgainAsksAndItsCancelLeavesLikeOk) {
-    meetTargets();
-    frames(2);
-    DialogResult::ShowResult();
-    frames(kSettle);
-    tap(result().bgMain->child("TryAgain"));
-    frames(kSettle);
+    askTryAgain();
     auto box = Object::find("DialogConfirm");
     ASSERT_TRUE(box);
     EXPECT_EQ(text(box, "Main/Logo/Title"), "Try again");
@@ -197,12 +192,7 @@ TEST_F(MissionEndTest, TryAgainAsksAndItsCancelLeavesLikeOk) {
 }
 
 TEST_F(MissionEndTest, TryAgainConfirmedReopensTheBriefingThroughTheMap) {
-    meetTargets();
-    frames(2);
-    DialogResult::ShowResult();
-    frames(kSettle);
-    tap(result().bgMain->child("TryAgain"));
-    frames(kSettle);
+    askTryAgain();
     tap(Object::find("DialogConfirm")->child("Main/Ok"));
     frames(kSettle / 2);  // the box closes, then acts
     EXPECT_TRUE(MissionControl::showDialogTryAgain);

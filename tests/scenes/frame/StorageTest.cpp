@@ -1,0 +1,73 @@
+#include "scenes/frame/FrameTest.h"
+#include "ui/Label.h"
+#include "ui/UiSprite.h"
+
+namespace qm::test {
+namespace {
+
+constexpr const char* kEmpty = "CommonObject/PanelStorage/Main/Empty";
+
+class Storage : public FrameTest {
+  protected:
+    static std::string emptyLine() {
+        auto line = Object::find(kEmpty);
+        return line ? line->get<Label>()->text() : "(hidden)";
+    }
+    static Handle<Object> slot(int at) {
+        return Object::find("CommonObject/PanelStorage/Main/List/Item" + std::to_string(at));
+    }
+    static std::string count(int at) {
+        auto item = slot(at);
+        return item ? item->getInChildren<Label>(true)->text() : "(hidden)";
+    }
+};
+
+// An empty tab says so in the player's language, and the line gives way to the slots once goods come in.
+TEST_F(Storage, AnEmptyTabSaysSoUntilGoodsComeIn) {
+    startMission({.days = 9});
+    CommonObjectScript::arrayMaterials.fill(0);
+    CommonObjectScript::arrayProducts.fill(0);
+    hud().Storage_Click();
+    seconds(1.0f);
+    EXPECT_EQ(emptyLine(), "No materials yet");
+    VariableSystem::language = VariableSystem::kVietnamese;
+    seconds(0.6f);
+    EXPECT_EQ(emptyLine(), StorageController::emptyText(true, true));
+    EXPECT_NE(emptyLine(), "No materials yet");
+    tap(std::string("CommonObject/PanelStorage/Main/TabProducts"));
+    EXPECT_EQ(emptyLine(), StorageController::emptyText(false, true));
+    CommonObjectScript::product(9) = 3;
+    seconds(0.6f);
+    EXPECT_EQ(emptyLine(), "(hidden)");
+    EXPECT_TRUE(Object::find("CommonObject/PanelStorage/Main/List/Item0"));
+}
+
+// Kinds keep the place in which they first came in: reported ones first, then those found in stock without a
+// report, in index order; a kind sold out keeps its place, grey and at 0; a second report changes nothing.
+TEST_F(Storage, KindsKeepThePlaceInWhichTheyFirstCameIn) {
+    startMission({.days = 9});
+    CommonObjectScript::arrayMaterials.fill(0);
+    StorageController::checknewMaterial(4);  // id 5 harvested first
+    CommonObjectScript::material(5) = 3;
+    StorageController::checknewMaterial(1);  // then id 2
+    CommonObjectScript::material(2) = 1;
+    CommonObjectScript::material(9) = 2;  // ids 9 and 7 came in unreported
+    CommonObjectScript::material(7) = 4;
+    hud().Storage_Click();
+    seconds(1.0f);
+    EXPECT_EQ((std::vector<std::string>{count(0), count(1), count(2), count(3), count(4)}),
+              (std::vector<std::string>{"3", "1", "4", "2", "(hidden)"}));
+    EXPECT_EQ(StorageController::memoryMaterial, (std::array<int, 9>{4, 1, 6, 8, -1, -1, -1, -1, -1}));
+    const glm::vec4 colour = slot(0)->get<UiSprite>()->color();
+
+    CommonObjectScript::material(5) = 0;
+    StorageController::checknewMaterial(1);
+    seconds(0.6f);
+    EXPECT_EQ(count(0), "0") << "a kind sold out keeps its place";
+    EXPECT_NE(slot(0)->get<UiSprite>()->color(), colour) << "and is shown grey";
+    EXPECT_EQ(count(1), "1");
+    EXPECT_EQ(StorageController::memoryMaterial[4], -1);
+}
+
+}  // namespace
+}  // namespace qm::test
