@@ -19,6 +19,7 @@
 #include "missions/ItemMission.h"
 #include "missions/MissionControl.h"
 #include "missions/MissionData.h"
+#include "scenes/missions/MapFixture.h"
 #include "scenes/missions/MissionMapLayout.h"
 #include "scenes/missions/MissionMapScene.h"
 #include "scenes/shell/ShellScenes.h"
@@ -41,27 +42,8 @@ namespace {
 using Assets::Scripts::Common::MissionData;
 using scenes::missions::kMissionSpots;
 
-class MissionMapTest : public test::GameRuntimeTest {
+class MissionMapTest : public test::MapFixture {
   protected:
-    // Long enough for the slowest opening or closing of a dialog.
-    static constexpr int kSettle = 50;
-
-    void SetUp() override {
-        GameRuntimeTest::SetUp();
-        CommonObjectScript::isViewPoppup = false;
-        Time::setScale(1.0f);
-        MissionControl::showDialogTryAgain = false;
-        MissionControl::countShowRate = 0;
-        scenes::shell::registerAll();
-        scenes::missions::registerMissionScenes();
-    }
-    void TearDown() override {
-        CommonObjectScript::isViewPoppup = false;
-        MissionControl::showDialogTryAgain = false;
-        MissionData::reset();
-        GameRuntimeTest::TearDown();
-    }
-
     // Saved progress: these records in place of a first launch's.
     void saveMissions(std::initializer_list<MissionDataSave> records) {
         std::vector<MissionDataSave> all = DataCache::defaultMissions();
@@ -72,12 +54,8 @@ class MissionMapTest : public test::GameRuntimeTest {
         preferences().setText(DataCache::Current_mission_data_key, "Me-User-" + std::to_string(mission));
     }
 
-    // Starts a run on the stored state and opens the map, as the title's play button leaves it.
     void openMap() {
-        VariableSystem::Start();
-        DataCache::GetAchievementCacheData();
-        Templates::instantiate(scenes::shell::kAudioControlTemplate);
-        Scenes::load(scenes::missions::kMissionScene);
+        launchMap();
         frames(2);
     }
 
@@ -98,9 +76,6 @@ class MissionMapTest : public test::GameRuntimeTest {
     static std::string label(const char* path) {
         return Object::find("UI Root/Mission")->child(path)->get<Label>()->text();
     }
-    static DialogAbs& dialog(const char* name) {
-        return *Object::find("UI Root/Mission")->child(std::string("Dialog/") + name)->get<DialogAbs>();
-    }
     static LoadingScene& overlay() { return *Object::find("LoadingScene")->get<LoadingScene>(); }
 
     void tapButtonOf(int mission) {
@@ -109,10 +84,6 @@ class MissionMapTest : public test::GameRuntimeTest {
         Input::pointerDown(point);
         frames(1);
         Input::pointerUp(point);
-        frames(1);
-    }
-    void back() {
-        Input::key(Input::kBack);
         frames(1);
     }
 };

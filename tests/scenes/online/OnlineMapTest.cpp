@@ -25,6 +25,7 @@
 #include "online/LoopbackServer.h"
 #include "platform/Http.h"
 #include "scenes/frame/FrameScenes.h"
+#include "scenes/missions/MapFixture.h"
 #include "scenes/missions/MissionMapScene.h"
 #include "scenes/shell/ShellScenes.h"
 #include "scenes/shell/ShellTemplates.h"
@@ -37,38 +38,21 @@
 namespace qm {
 namespace {
 
-class OnlineMapTest : public test::GameRuntimeTest {
+class OnlineMapTest : public test::MapFixture {
   protected:
-    static constexpr int kSettle = 50;
-
     void SetUp() override {
-        GameRuntimeTest::SetUp();
-        CommonObjectScript::isViewPoppup = false;
-        Time::setScale(1.0f);
-        scenes::shell::registerAll();
-        scenes::missions::registerMissionScenes();
+        MapFixture::SetUp();
         scenes::frame::registerFrameScenes();
-    }
-    void TearDown() override {
-        CommonObjectScript::isViewPoppup = false;
-        Assets::Scripts::Common::MissionData::reset();
-        GameRuntimeTest::TearDown();
     }
     // The map, with the day's gifts closed by the back key when they came.
     void openMap() {
-        VariableSystem::Start();
-        DataCache::GetAchievementCacheData();
-        Templates::instantiate(scenes::shell::kAudioControlTemplate);
-        Scenes::load(scenes::missions::kMissionScene);
+        launchMap();
         frames(kSettle);
         if (dialog("DialogDailyGift").Show || dialog("DialogSpecialGift").Show) back();
         frames(kSettle);
     }
     static Handle<Object> under(const std::string& path) {
         return Object::find("UI Root/Mission")->child(path);
-    }
-    static DialogAbs& dialog(const char* name) {
-        return *under(std::string("Dialog/") + name)->get<DialogAbs>();
     }
     void tap(const std::string& path) {
         auto target = under(path);
@@ -80,10 +64,6 @@ class OnlineMapTest : public test::GameRuntimeTest {
         frames(1);
         Input::pointerUp(point);
         frames(kSettle);
-    }
-    void back() {
-        Input::key(Input::kBack);
-        frames(1);
     }
 };
 
