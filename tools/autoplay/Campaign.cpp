@@ -31,6 +31,7 @@
 #include "missions/DialogAskResult.h"
 #include "missions/DialogResult.h"
 #include "missions/MissionData.h"
+#include "platform/Texture.h"
 #include "shell/VariableSystem.h"
 
 namespace qm::autoplay {
@@ -142,6 +143,8 @@ int Campaign::stretch(bool fresh) {
     // due come back.
     options.startTime =
         journal_->clock > 0 ? localTimeText(std::int64_t(std::floor(journal_->clock))) : kStartTime;
+    // Nobody looks at the frames: the pictures' sizes are enough to lay the screens out.
+    Texture::sizesOnly(true);
     if (!tools::GameLink::start(options)) {
         journal_->fail("the game did not start; its log: " + logFile_.string(), "");
         return 1;
