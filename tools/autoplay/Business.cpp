@@ -5,12 +5,14 @@
 #include <algorithm>
 
 #include "Sight.h"
+#include "Wants.h"
 #include "common/GameLink.h"
 #include "common/Screen.h"
 #include "engine/Lifecycle.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "factory/ButtonInPopupController.h"
+#include "factory/ClickBackGround.h"
 #include "factory/FactoryScenesController.h"
 #include "factory/MachineController.h"
 #include "farm/FarmCenterScript.h"
@@ -23,7 +25,10 @@
 
 namespace qm::autoplay {
 
-ShopCenterScript* storeSimulation();
+FarmCenterScript* farmSimulation() {
+    auto holder = Object::findWithTag(FarmCenterScript::kTag);
+    return holder ? holder->get<FarmCenterScript>().get() : nullptr;
+}
 
 namespace {
 
@@ -40,24 +45,6 @@ constexpr int kHireTries = 2;          // presses of the hire button before the 
 constexpr int kReportEvery = 40;       // moves between two lines on the business in the log
 constexpr int kFactoryLookEvery = 12;  // idle moves elsewhere between two looks at the factory
 
-FarmCenterScript* farmSimulation() {
-    auto holder = Object::findWithTag(FarmCenterScript::kTag);
-    return holder ? holder->get<FarmCenterScript>().get() : nullptr;
-}
-
-std::optional<Tutor::Move> tapOn(const std::string& tail) {
-    const auto found = Sight::tappable(tail);
-    if (found.empty()) return std::nullopt;
-    return Tutor::Move{found.front().middle, 1, "tap " + found.front().path};
-}
-
-std::optional<Tutor::Move> tapShown(const std::string& tail) {
-    const Handle<Object> found = Sight::shown(tail);
-    if (!found) return std::nullopt;
-    const auto at = Sight::pointOf(*found);
-    if (!at) return std::nullopt;
-    return Tutor::Move{*at, 1, "tap " + found->path()};
-}
 
 // The customers a listed product may still bring: its requests left, or, once they are spent and the
 // customers pick among the listed products at random, its share of the customers still to come.
@@ -118,8 +105,10 @@ std::optional<Tutor::Move> Business::next() {
     const std::string scene = tools::GameLink::shownScene();
     if (++moves_ % kReportEvery == 0) report();
     // A mission that shows no tutorial of its own still waits for its first look at the factory.
-    if (CommonObjectScript::isGuide && scene != "Factory") return tapOn("CommonObject/Btn_Factory");
-    std::optional<Tutor::Move> move;
+    if (CommonObjectScript::isGuide && scene != "Factory") return Tutor::press("CommonObject/Btn_Factory");
+    std::optional<Tutor::Move> move = errands_.in(scene);
+    if (errands_.holding()) return std::nullopt;
+    if (move) return move;
     if (scene == "Farm") move = farm();
     if (scene == "Factory") move = factory();
     if (scene == "Store") move = store();
@@ -149,7 +138,7 @@ std::optional<Tutor::Move> Business::farm() {
         }
         if (best >= 0 && sim->listDatas[size_t(cell)].isEmpty()) {
             ++planted_;
-            if (auto entry = tapShown(fmt::format("{}{}", kMenuEntry, best))) return entry;
+            if (auto entry = Tutor::pressShown(fmt::format("{}{}", kMenuEntry, best))) return entry;
         }
     }
     const int counts[3] = {sim->countElementField, sim->countElementCage1, sim->countElementCage2};
@@ -157,13 +146,13 @@ std::optional<Tutor::Move> Business::farm() {
         if (!sim->isOpenCells[size_t(cell)]) continue;
         const Breed& breed = sim->listDatas[size_t(cell)];
         if (!breed.isEmpty() && (breed.isRipe() || breed.isSick()))
-            if (auto move = tapOn(fmt::format("{}{}", kCells, cell))) return move;
+            if (auto move = Tutor::press(fmt::format("{}{}", kCells, cell))) return move;
     }
     for (int cell = 0; cell < FarmCenterScript::kCells; ++cell) {
         if (!sim->isOpenCells[size_t(cell)] || !sim->listDatas[size_t(cell)].isEmpty()) continue;
         if (counts[FarmCenterScript::groupOfCell(cell) - 1] == 0) continue;
         if (!groupWanted(*sim, FarmCenterScript::groupOfCell(cell))) continue;
-        if (auto move = tapOn(fmt::format("{}{}", kCells, cell))) {
+        if (auto move = Tutor::press(fmt::format("{}{}", kCells, cell))) {
             menuCell_ = cell;
             return move;
         }
@@ -260,7 +249,7 @@ std::optional<Tutor::Move> Business::factory() {
         }
         ringWants_ = 0;
         ringMachine_ = nullptr;
-        if (auto close = tapOn("Cicle")) return close;
+        if (auto close = Tutor::press("Cicle")) return close;
     }
     ringWants_ = 0;
     ringMachine_ = nullptr;
@@ -282,16 +271,29 @@ std::optional<Tutor::Move> Business::factory() {
     return buyMachine(standing);
 }
 
-// Whether a machine of `type` at level 1 makes a product that the store still wants: a machine bought for
-// goods that nobody asks for only takes the money the mission counts.
-bool makesWanted(int type) {
+// What a new machine of `type` at level 1 would earn in the days left: the goods still wanted that it
+// makes, as many as its time allows, at their store price less what their materials cost to grow (about a
+// third of the price). A machine bought for goods that nobody asks for only takes the money the mission
+// counts.
+int earnings(int type) {
     const auto& lists = FactoryScenesController::ListProductAllowedOfMachine;
-    if (size_t(type - 1) >= lists.size()) return false;
+    if (size_t(type - 1) >= lists.size()) return 0;
+    int units = 0;
+    int worth = 0;
+    float hours = 0.0f;
     for (const auto& allowed : lists[size_t(type - 1)]) {
         auto info = FactoryScenesController::product(allowed.iDType);
-        if (info && info->levelMachineUnlock <= 1 && productWanted(info->IDProduct) > 0) return true;
+        if (!info || info->levelMachineUnlock > 1) continue;
+        const int want = productWanted(info->IDProduct);
+        if (want <= 0) continue;
+        units += want;
+        worth += want * info->productionCostShop * 2 / 3;
+        hours += float(want) * info->productionTime;
     }
-    return false;
+    if (units == 0) return 0;
+    const float hoursLeft = CommonObjectScript::maxTimeOfMission * CommonObjectScript::kHoursADay;
+    const float share = hours > hoursLeft ? hoursLeft / hours : 1.0f;
+    return int(float(worth) * share);
 }
 
 // Buys a machine of a kind that the mission lists and the factory lacks, when a slot is free and the price
@@ -306,14 +308,20 @@ std::optional<Tutor::Move> Business::buyMachine(const std::vector<MachineControl
             if (machine->idMachineType + 1 == record->iDMachine) ++owned;
         if (owned >= std::max(1, record->targetNumber)) continue;
         const int type = record->iDMachine;
-        if (owned >= record->targetNumber && !makesWanted(type)) continue;
         if (size_t(type - 1) >= FactoryScenesController::listMachineInfomation.size()) continue;
         const int cost = FactoryScenesController::listMachineInfomation[size_t(type - 1)].machineCost;
+        // Beyond what a target asks, a machine is bought only when its goods pay it back in the days left;
+        // a machine whose level a target asks for is needed to upgrade it.
+        const bool asked = owned < record->targetNumber || record->targetLevel > record->currentLevel;
+        if (!asked && earnings(type) < cost) continue;
         if (CommonObjectScript::dollar < cost + kPlantingReserve) continue;
         for (int slot = kFloorSlots; slot >= 1; --slot) {
             const auto& taken = FactoryScenesController::IDCreatMachine;
             if (std::find(taken.begin(), taken.end(), slot) != taken.end()) continue;
-            if (auto move = tapOn(fmt::format("ButtonBG/{}", slot))) {
+            const Handle<Object> place = Sight::shown(fmt::format("ButtonBG/{}", slot));
+            if (place)
+                if (auto mark = place->get<ClickBackGround>(); mark && !mark->isUnLock) continue;
+            if (auto move = Tutor::press(fmt::format("ButtonBG/{}", slot))) {
                 ringWants_ = type;
                 return move;
             }
@@ -365,6 +373,8 @@ bool wantsStaff() {
     if (std::find(open.begin(), open.end(), 0) == open.end()) return false;
     if (kindToHire(*store) == 0) return false;
     if (store->numberOfStaff == 0) return true;
+    if (store->numberOfStaff < Errands::membersForTraining(*store) && CommonObjectScript::dollar >= kHireMoney)
+        return true;
     // A further member only when goods wait on the shelf, so the counters and not the machines hold up
     // the sales.
     int goods = 0;
@@ -376,7 +386,7 @@ bool wantsStaff() {
 std::optional<Tutor::Move> Business::store() {
     const int slot = staffInTrouble();
     if (slot < 0) return std::nullopt;
-    return tapOn(fmt::format("StaffSlot{}/Member/Body", slot));
+    return Tutor::press(fmt::format("StaffSlot{}/Member/Body", slot));
 }
 
 std::optional<Tutor::Move> Business::town() {
@@ -388,16 +398,16 @@ std::optional<Tutor::Move> Business::town() {
         if (wantsStaff() && hireTries_ < kHireTries && staffBefore == hiredSeen_) {
             const int kind = store ? kindToHire(*store) : 0;
             if (kind > 0 && house->index != kind)
-                if (auto tile = tapOn(fmt::format("StaffHouse/Body/Staff{}", kind))) return tile;
+                if (auto tile = Tutor::press(fmt::format("StaffHouse/Body/Staff{}", kind))) return tile;
             if (house->cost <= CommonObjectScript::dollar) {
                 ++hireTries_;
-                return tapOn("StaffHouse/Body/BtnHire");
+                return Tutor::press("StaffHouse/Body/BtnHire");
             }
         }
         hireTries_ = 0;
-        return tapOn("StaffHouse/Body/Close");
+        return Tutor::press("StaffHouse/Body/Close");
     }
-    if (wantsStaff()) return tapOn("BGTowns/Towns/StaffHouse");
+    if (wantsStaff()) return Tutor::press("BGTowns/Towns/StaffHouse");
     return std::nullopt;
 }
 
@@ -445,21 +455,22 @@ bool Business::factoryHasWork() const {
 std::optional<Tutor::Move> Business::elsewhere(const std::string& scene) {
     const auto& factory = MissionData::factoryDataMission;
     if (!factory) return std::nullopt;
-    if (scene != "Store" && staffInTrouble() >= 0) return tapOn("CommonObject/Btn_Shop");
-    if (scene != "Town" && wantsStaff()) return tapOn("CommonObject/Btn_City");
+    if (auto errand = errands_.elsewhere(scene)) return errand;
+    if (scene != "Store" && staffInTrouble() >= 0) return Tutor::press("CommonObject/Btn_Shop");
+    if (scene != "Town" && wantsStaff()) return Tutor::press("CommonObject/Btn_City");
     if (!seen_.count(scene)) {
         seen_.insert(scene);
         log::info("autoplay: nothing to do in {} at {} $: {}", scene, CommonObjectScript::dollar,
                   tools::dumpJson(scene));
     }
     // The farm's cells are known once it was looked at; a mission that starts elsewhere has it to see.
-    if (scene != "Farm" && (farmHasWork() || !farmSimulation())) return tapOn("CommonObject/Btn_Farm");
-    if (scene != "Factory" && factoryHasWork()) return tapOn("CommonObject/Btn_Factory");
+    if (scene != "Farm" && (farmHasWork() || !farmSimulation())) return Tutor::press("CommonObject/Btn_Farm");
+    if (scene != "Factory" && factoryHasWork()) return Tutor::press("CommonObject/Btn_Factory");
     // The machines are known once the factory was looked at; look again now and then for what the stock
     // lets them make and for a machine to buy.
     if (scene != "Factory" && ++sinceFactory_ > kFactoryLookEvery && !factory->machinedatas.empty()) {
         sinceFactory_ = 0;
-        return tapOn("CommonObject/Btn_Factory");
+        return Tutor::press("CommonObject/Btn_Factory");
     }
     return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Errands.h"
 #include "Style.h"
 #include "Tutor.h"
 
@@ -36,6 +37,7 @@ class Business {
     bool factoryHasWork() const;
 
     const Style& style_;
+    Errands errands_;
     int planted_ = 0;    // plantings so far, to share the cells among the mission's breeds
     int menuCell_ = -1;  // the cell whose planting menu was asked for
     MachineController* ringMachine_ = nullptr;  // the machine whose product ring is open

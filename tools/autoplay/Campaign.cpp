@@ -15,6 +15,7 @@
 
 #include "Business.h"
 #include "CampaignSave.h"
+#include "Checklist.h"
 #include "Frames.h"
 #include "Gestures.h"
 #include "Journal.h"
@@ -352,6 +353,8 @@ int Campaign::leaveResult(Outcome& outcome) {
         if (auto dialog = result->get<DialogResult>()) stars = dialog->star;
     outcome.daysLeft = int(CommonObjectScript::maxTimeOfMission);
     outcome.dollars = CommonObjectScript::dollar;
+    log::info("autoplay: mission {} try {} ends with {} stars; unmet: {}", outcome.mission, outcome.tries, stars,
+              Checklist::unmet());
     notice();
     if (stars == 0 && retry_ && tapAny({"DialogResult/Main/TryAgain"})) {
         notice();

@@ -1,0 +1,26 @@
+#pragma once
+// What the players read off the game's state to decide, shared by the business and the errands: the
+// scenes' simulations, the machines that stand, and how much the mission still wants of a product.
+
+#include <vector>
+
+class FarmCenterScript;
+class MachineController;
+class ShopCenterScript;
+class StaffHouseControllScript;
+
+namespace qm::autoplay {
+
+FarmCenterScript* farmSimulation();
+ShopCenterScript* storeSimulation();
+// The machines standing in the factory, wherever their scene is.
+std::vector<MachineController*> machines();
+// How much the mission still wants of a product: its targets left and the customers' requests, less the
+// stock and what the machines already have queued.
+int productWanted(int id);
+// The staff house popup while it is open.
+StaffHouseControllScript* staffHouse();
+// The first staff kind that the mission lists and the store has not hired, or 0.
+int kindToHire(const ShopCenterScript& store);
+
+}  // namespace qm::autoplay
