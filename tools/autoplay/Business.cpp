@@ -30,6 +30,8 @@ FarmCenterScript* farmSimulation() {
     return holder ? holder->get<FarmCenterScript>().get() : nullptr;
 }
 
+int earnings(int type);
+
 namespace {
 
 using Assets::Scripts::Common::MissionData;
@@ -44,7 +46,21 @@ constexpr int kShelfForMoreStaff = 6;  // goods waiting on the shelf that call f
 constexpr int kHireTries = 2;          // presses of the hire button before the popup is left
 constexpr int kReportEvery = 40;       // moves between two lines on the business in the log
 constexpr int kFactoryLookEvery = 12;  // idle moves elsewhere between two looks at the factory
+constexpr int kHeadWaiting = 100;
+constexpr int kFirstAnimalCell = 12;   // cells 0 to 11 are fields, cages and ponds follow      // weight of a product that holds up a row of the store
 
+
+// The customers in the store's rows who ask for a product: all of them, or only those at the head of a
+// row, who hold up the row behind them for as long as the product is not on the shelf (a whole day).
+int queuedFor(int id, bool headsOnly) {
+    ShopCenterScript* store = storeSimulation();
+    if (!store) return 0;
+    int count = 0;
+    for (const auto& row : store->cusDatas)
+        for (size_t place = 0; place < row.size() && (!headsOnly || place == 0); ++place)
+            if (!row[place].isEmpty() && row[place].indexProduct + CommonObjectScript::kFirstProduct == id) ++count;
+    return count;
+}
 
 // The customers a listed product may still bring: its requests left, or, once they are spent and the
 // customers pick among the listed products at random, its share of the customers still to come.
@@ -55,7 +71,35 @@ int demandOf(const Assets::Scripts::Store::ProductData& product) {
     int share = 0;
     if (shop && target && store && !shop->listProducts.empty())
         share = std::max(0, target->maxCustomer - store->arrivals) / int(shop->listProducts.size());
-    return std::max({0, int(product.numberRequest), share});
+    return std::max({0, int(product.numberRequest), share}) + queuedFor(product.idProduct, false);
+}
+
+// Whether the factory makes or will make a product: a machine that stands makes it at its level, or its
+// kind is listed and will be bought (a target asks for it, or its goods pay it back). Materials for goods
+// that no machine will make only pile up in the storage.
+bool reachable(int product) {
+    const auto info = FactoryScenesController::product(product);
+    const auto& factory = MissionData::factoryDataMission;
+    if (!info || !factory) return false;
+    const auto& lists = FactoryScenesController::ListProductAllowedOfMachine;
+    auto makes = [&](int type) {
+        if (size_t(type - 1) >= lists.size()) return false;
+        for (const auto& allowed : lists[size_t(type - 1)])
+            if (allowed.iDType == product) return true;
+        return false;
+    };
+    for (MachineController* machine : machines())
+        if (makes(machine->idMachineType + 1) && machine->levelMachine >= info->levelMachineUnlock) return true;
+    for (const auto& record : factory->machinedatas) {
+        if (!record || !makes(record->iDMachine)) continue;
+        if (info->levelMachineUnlock > std::max(record->currentLevel, record->targetLevel)) continue;
+        const int type = record->iDMachine;
+        if (size_t(type - 1) >= FactoryScenesController::listMachineInfomation.size()) continue;
+        const int cost = FactoryScenesController::listMachineInfomation[size_t(type - 1)].machineCost;
+        if (record->targetNumber > 0 || record->targetLevel > record->currentLevel || earnings(type) >= cost)
+            return true;
+    }
+    return false;
 }
 
 // How much the mission still wants of a breed: its harvest target left, and the materials that the
@@ -68,7 +112,7 @@ int wanted(int breed) {
     if (const auto& shop = MissionData::shopDataMission) {
         for (const auto& product : shop->listProducts) {
             const auto info = FactoryScenesController::product(product->idProduct);
-            if (!info) continue;
+            if (!info || !reachable(product->idProduct)) continue;
             const int units = std::max(product->targetProduction, product->targetSell) + demandOf(*product);
             const auto& recipe = info->listIDMaterial;
             for (int kind = 0; !recipe.empty() && kind < recipe[0]; ++kind)
@@ -76,6 +120,11 @@ int wanted(int breed) {
         }
     }
     return want - CommonObjectScript::arrayMaterials[size_t(breed - 1)];
+}
+
+// A ripe cell to harvest or a sick one to heal; one that heals already needs nothing.
+bool needsTap(const Breed& breed) {
+    return breed.isRipe() || (breed.isSick() && breed.status != Breed::kSickFix);
 }
 
 // What planting a breed costs now.
@@ -101,6 +150,26 @@ bool groupWanted(const FarmCenterScript& sim, int group) {
 
 }  // namespace
 
+// The planting menu's entry for a cell of `group`: the breed the mission wants most whose price can be
+// paid, the wanted ones taken in turn; -1 when none is wanted or none can be paid.
+int Business::breedFor(const FarmCenterScript& sim, int group) const {
+    if (!groupWanted(sim, group)) return -1;
+    const int counts[3] = {sim.countElementField, sim.countElementCage1, sim.countElementCage2};
+    const int offset = group == 1 ? 0 : group == 2 ? counts[0] : counts[0] + counts[1];
+    const int n = std::min(counts[group - 1], kMostEntries);
+    int best = -1;
+    int bestWant = 0;
+    for (int k = 0; k < n; ++k) {
+        const int id = sim.idBreedsSorted[size_t(offset + k)];
+        if (priceOf(id, sim) > CommonObjectScript::dollar) continue;
+        const int need = wanted(id);
+        if (need <= 0) continue;
+        const int want = need * 8 - ((planted_ + k) % std::max(1, n)) + 1;
+        if (want > bestWant) best = k, bestWant = want;
+    }
+    return best;
+}
+
 std::optional<Tutor::Move> Business::next() {
     const std::string scene = tools::GameLink::shownScene();
     if (++moves_ % kReportEvery == 0) report();
@@ -124,18 +193,7 @@ std::optional<Tutor::Move> Business::farm() {
     if (menuCell_ >= 0) {
         const int cell = menuCell_;
         menuCell_ = -1;
-        const int group = FarmCenterScript::groupOfCell(cell);
-        const int counts[3] = {sim->countElementField, sim->countElementCage1, sim->countElementCage2};
-        const int offset = group == 1 ? 0 : group == 2 ? counts[0] : counts[0] + counts[1];
-        const int n = std::min(counts[group - 1], kMostEntries);
-        int best = -1;
-        int bestWant = -1000000;
-        for (int k = 0; k < n; ++k) {
-            const int id = sim->idBreedsSorted[size_t(offset + k)];
-            if (priceOf(id, *sim) > CommonObjectScript::dollar) continue;
-            const int want = wanted(id) * 8 - ((planted_ + k) % std::max(1, n));
-            if (want > bestWant) best = k, bestWant = want;
-        }
+        const int best = breedFor(*sim, FarmCenterScript::groupOfCell(cell));
         if (best >= 0 && sim->listDatas[size_t(cell)].isEmpty()) {
             ++planted_;
             if (auto entry = Tutor::pressShown(fmt::format("{}{}", kMenuEntry, best))) return entry;
@@ -145,13 +203,15 @@ std::optional<Tutor::Move> Business::farm() {
     for (int cell = 0; cell < FarmCenterScript::kCells; ++cell) {
         if (!sim->isOpenCells[size_t(cell)]) continue;
         const Breed& breed = sim->listDatas[size_t(cell)];
-        if (!breed.isEmpty() && (breed.isRipe() || breed.isSick()))
+        if (!breed.isEmpty() && needsTap(breed))
             if (auto move = Tutor::press(fmt::format("{}{}", kCells, cell))) return move;
     }
-    for (int cell = 0; cell < FarmCenterScript::kCells; ++cell) {
+    // Animals grow slowest: their cells are planted first, so that their goods are on the shelf soonest.
+    for (int at = 0; at < FarmCenterScript::kCells; ++at) {
+        const int cell = (at + kFirstAnimalCell) % FarmCenterScript::kCells;
         if (!sim->isOpenCells[size_t(cell)] || !sim->listDatas[size_t(cell)].isEmpty()) continue;
         if (counts[FarmCenterScript::groupOfCell(cell) - 1] == 0) continue;
-        if (!groupWanted(*sim, FarmCenterScript::groupOfCell(cell))) continue;
+        if (breedFor(*sim, FarmCenterScript::groupOfCell(cell)) < 0) continue;
         if (auto move = Tutor::press(fmt::format("{}{}", kCells, cell))) {
             menuCell_ = cell;
             return move;
@@ -216,7 +276,10 @@ std::shared_ptr<ProductInfomation> nextProduct(const MachineController& machine)
     for (const auto& allowed : lists[size_t(machine.idMachineType)]) {
         auto info = FactoryScenesController::product(allowed.iDType);
         if (!info || info->levelMachineUnlock > machine.levelMachine || !canMake(*info)) continue;
-        const int want = productWanted(info->IDProduct);
+        int want = productWanted(info->IDProduct);
+        // A product that a row's first customer waits for and the shelf lacks goes first.
+        if (want > 0 && CommonObjectScript::product(info->IDProduct) == 0)
+            want += kHeadWaiting * queuedFor(info->IDProduct, true);
         if (want > bestWant) best = info, bestWant = want;
     }
     return best;
@@ -437,8 +500,7 @@ bool Business::farmHasWork() const {
         if (!sim->isOpenCells[size_t(cell)]) continue;
         const Breed& breed = sim->listDatas[size_t(cell)];
         const int group = FarmCenterScript::groupOfCell(cell);
-        if (breed.isEmpty() ? counts[group - 1] > 0 && groupWanted(*sim, group)
-                            : breed.isRipe() || breed.isSick())
+        if (breed.isEmpty() ? counts[group - 1] > 0 && breedFor(*sim, group) >= 0 : needsTap(breed))
             return true;
     }
     return false;

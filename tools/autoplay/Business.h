@@ -13,6 +13,7 @@
 #include "Style.h"
 #include "Tutor.h"
 
+class FarmCenterScript;
 class MachineController;
 
 namespace qm::autoplay {
@@ -32,6 +33,7 @@ class Business {
     // A HUD button to another scene that has something to do, or nothing.
     std::optional<Tutor::Move> elsewhere(const std::string& scene);
     std::optional<Tutor::Move> buyMachine(const std::vector<MachineController*>& standing);
+    int breedFor(const FarmCenterScript& sim, int group) const;
     bool farmHasWork() const;
     void report() const;
     bool factoryHasWork() const;

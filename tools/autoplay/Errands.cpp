@@ -11,6 +11,7 @@
 #include "engine/Object.h"
 #include "factory/ClickBackGround.h"
 #include "factory/FactoryScenesController.h"
+#include "factory/MachineController.h"
 #include "farm/FarmCenterScript.h"
 #include "frame/CommonObjectScript.h"
 #include "missions/MissionData.h"
@@ -189,6 +190,21 @@ bool makeable(int product) {
     return false;
 }
 
+bool headWaitsFor(int id) {
+    ShopCenterScript* store = storeSimulation();
+    if (!store) return false;
+    for (const auto& row : store->cusDatas)
+        if (!row[0].isEmpty() && row[0].indexProduct + CommonObjectScript::kFirstProduct == id) return true;
+    return false;
+}
+
+bool queued(int id) {
+    for (MachineController* machine : machines())
+        for (const auto& product : machine->IDProductQueue)
+            if (product && product->IDProduct == id) return true;
+    return false;
+}
+
 // A product that the supermarket offers, the mission sells and cannot make, still wanted, with the shelf
 // running low; 0 when none.
 int productToBuy() {
@@ -196,7 +212,10 @@ int productToBuy() {
     if (!town || !buildingOpen(TownDataMission::kSupermarket)) return 0;
     for (int id : town->itemsInShop) {
         const auto info = FactoryScenesController::product(id);
-        if (!info || makeable(id) || productWanted(id) <= 0) continue;
+        if (!info || productWanted(id) <= 0) continue;
+        // A product that can be made is bought only while a row's first customer waits for it, none is on
+        // the shelf and none is being made: such a customer holds up the row for a whole day.
+        if (makeable(id) && !(CommonObjectScript::product(id) == 0 && headWaitsFor(id) && !queued(id))) continue;
         if (CommonObjectScript::product(id) >= kShelfFromMarket) continue;
         if (info->productionCostMarket + kMoneyBesideGoods > CommonObjectScript::dollar) continue;
         return id;
