@@ -298,6 +298,17 @@ std::optional<Tutor::Move> Business::factory() {
     // A ring open: the machine or product it was opened for.
     const auto ring = ringButtons();
     const auto standing = machines();
+    if (Sight::firstTappable({"PanelComfirm/Main/Ok"})) {
+        const bool sell = selling_ != nullptr;
+        selling_ = nullptr;
+        return Tutor::press(sell ? "PanelComfirm/Main/Ok" : "PanelComfirm/Main/Cancel");
+    }
+    if (selling_ && std::find(standing.begin(), standing.end(), selling_) == standing.end()) selling_ = nullptr;
+    if (selling_) {
+        if (auto sell = Tutor::press("buttonView/Sell")) return sell;
+        if (ring.empty()) return tapMachine(*selling_);
+        selling_ = nullptr;
+    }
     if (!ring.empty()) {
         // A machine's ring stays open after a press: fill its queue while the stock allows.
         if (ringWants_ == 0 && ringMachine_ &&
@@ -359,6 +370,44 @@ int earnings(int type) {
     return int(float(worth) * share);
 }
 
+// Whether the machines of `type` all stand below the level that the type has reached since, and goods
+// still wanted need that level.
+bool outgrown(int type, const std::vector<MachineController*>& standing) {
+    const auto& factory = MissionData::factoryDataMission;
+    const auto& levels = FactoryScenesController::ListQueue;
+    if (!factory) return false;
+    int level = 0;
+    for (size_t i = 0; i < factory->machinedatas.size() && i < levels.size(); ++i)
+        if (factory->machinedatas[i]->iDMachine == type) level = levels[i];
+    int best = 0;
+    bool any = false;
+    for (MachineController* machine : standing)
+        if (machine->idMachineType + 1 == type) best = std::max(best, machine->levelMachine), any = true;
+    if (!any || best >= level) return false;
+    const auto& lists = FactoryScenesController::ListProductAllowedOfMachine;
+    if (size_t(type - 1) >= lists.size()) return false;
+    for (const auto& allowed : lists[size_t(type - 1)]) {
+        auto info = FactoryScenesController::product(allowed.iDType);
+        if (info && info->levelMachineUnlock > best && info->levelMachineUnlock <= level &&
+            productWanted(info->IDProduct) > 0)
+            return true;
+    }
+    return false;
+}
+
+// Whether an open floor slot carries no machine.
+bool freeSlot() {
+    const auto& taken = FactoryScenesController::IDCreatMachine;
+    for (int slot = 1; slot <= kFloorSlots; ++slot) {
+        if (std::find(taken.begin(), taken.end(), slot) != taken.end()) continue;
+        const Handle<Object> place = Sight::shown(fmt::format("ButtonBG/{}", slot));
+        if (!place) continue;
+        if (auto mark = place->get<ClickBackGround>(); mark && !mark->isUnLock) continue;
+        return true;
+    }
+    return false;
+}
+
 // Buys a machine of a kind that the mission lists and the factory lacks, when a slot is free and the price
 // leaves money to plant with.
 std::optional<Tutor::Move> Business::buyMachine(const std::vector<MachineController*>& standing) {
@@ -369,14 +418,24 @@ std::optional<Tutor::Move> Business::buyMachine(const std::vector<MachineControl
         int owned = 0;
         for (MachineController* machine : standing)
             if (machine->idMachineType + 1 == record->iDMachine) ++owned;
-        if (owned >= std::max(1, record->targetNumber)) continue;
         const int type = record->iDMachine;
+        // A machine keeps the level it was bought at: goods of an upgraded level need one bought since.
+        const bool stale = outgrown(type, standing);
+        if (owned >= std::max(1, record->targetNumber) && !stale) continue;
         if (size_t(type - 1) >= FactoryScenesController::listMachineInfomation.size()) continue;
         const int cost = FactoryScenesController::listMachineInfomation[size_t(type - 1)].machineCost;
         // Beyond what a target asks, a machine is bought only when its goods pay it back in the days left;
         // a machine whose level a target asks for is needed to upgrade it.
         const bool asked = owned < record->targetNumber || record->targetLevel > record->currentLevel;
-        if (!asked && earnings(type) < cost) continue;
+        if (!asked && !stale && earnings(type) < cost) continue;
+        if (stale && !freeSlot()) {
+            for (MachineController* machine : standing)
+                if (machine->idMachineType + 1 == type && !machine->isFail) {
+                    selling_ = machine;
+                    ringMachine_ = nullptr;
+                    return tapMachine(*machine);
+                }
+        }
         if (CommonObjectScript::dollar < cost + kPlantingReserve) continue;
         for (int slot = kFloorSlots; slot >= 1; --slot) {
             const auto& taken = FactoryScenesController::IDCreatMachine;

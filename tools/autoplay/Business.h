@@ -43,6 +43,7 @@ class Business {
     int planted_ = 0;    // plantings so far, to share the cells among the mission's breeds
     int menuCell_ = -1;  // the cell whose planting menu was asked for
     MachineController* ringMachine_ = nullptr;  // the machine whose product ring is open
+    MachineController* selling_ = nullptr;      // the machine being sold to make room for a better one
     int ringWants_ = 0;           // the machine kind or product that the ring being opened is for
     int hiredSeen_ = 0;           // members hired when the staff house was last looked at
     int hireTries_ = 0;           // hire presses in this visit of the staff house
