@@ -160,7 +160,8 @@ int kindToTrain() {
     ShopCenterScript* store = storeSimulation();
     if (!town || !town->targetTraning || !store || !buildingOpen(TownDataMission::kStaffHouse)) return 0;
     const auto& target = *town->targetTraning;
-    if (target.targetNumber <= target.currentNumber || store->indexTraining != -1) return 0;
+    // A course runs while its countdown does (the slot of the last course stays noted after it).
+    if (target.targetNumber <= target.currentNumber || store->countTimeTraining > 0.0f) return 0;
     for (const Staff& member : store->staffDatas) {
         if (member.isEmpty() || member.levelStaff >= target.targetLevel) continue;
         const auto& record = store->listStaffsinShop[size_t(member.typeStaff - 1)];
