@@ -47,6 +47,7 @@ constexpr int kHireTries = 2;          // presses of the hire button before the 
 constexpr int kReportEvery = 40;       // moves between two lines on the business in the log
 constexpr int kFactoryLookEvery = 12;  // idle moves elsewhere between two looks at the factory
 constexpr int kHeadWaiting = 100;
+constexpr int kHarvestFirst = 100000;  // weight of a breed that a harvest target still asks for
 constexpr int kFirstAnimalCell = 12;   // cells 0 to 11 are fields, cages and ponds follow      // weight of a product that holds up a row of the store
 
 
@@ -72,6 +73,23 @@ int demandOf(const Assets::Scripts::Store::ProductData& product) {
     if (shop && target && store && !shop->listProducts.empty())
         share = std::max(0, target->maxCustomer - store->arrivals) / int(shop->listProducts.size());
     return std::max({0, int(product.numberRequest), share}) + queuedFor(product.idProduct, false);
+}
+
+// Harvests of a breed that its target still asks for.
+int harvestsLeft(int breed) {
+    int left = 0;
+    if (const auto& farm = MissionData::farmDataMission)
+        for (const auto& record : farm->breedsFarm)
+            if (record->idBreed == breed) left += std::max(0, record->targetNumber - record->currentNumber);
+    return left;
+}
+
+// Cells where a breed grows now.
+int growing(const FarmCenterScript& sim, int breed) {
+    int cells = 0;
+    for (const Breed& planted : sim.listDatas)
+        if (planted.idBreed == breed) ++cells;
+    return cells;
 }
 
 // Whether the factory makes or will make a product: a machine that stands makes it at its level, or its
@@ -105,10 +123,7 @@ bool reachable(int product) {
 // How much the mission still wants of a breed: its harvest target left, and the materials that the
 // products it must make or sell take, less the stock.
 int wanted(int breed) {
-    int want = 0;
-    if (const auto& farm = MissionData::farmDataMission)
-        for (const auto& record : farm->breedsFarm)
-            if (record->idBreed == breed) want += std::max(0, record->targetNumber - record->currentNumber);
+    int want = harvestsLeft(breed);
     if (const auto& shop = MissionData::shopDataMission) {
         for (const auto& product : shop->listProducts) {
             const auto info = FactoryScenesController::product(product->idProduct);
@@ -164,7 +179,9 @@ int Business::breedFor(const FarmCenterScript& sim, int group) const {
         if (priceOf(id, sim) > CommonObjectScript::dollar) continue;
         const int need = wanted(id);
         if (need <= 0) continue;
-        const int want = need * 8 - ((planted_ + k) % std::max(1, n)) + 1;
+        int want = need * 8 - ((planted_ + k) % std::max(1, n)) + 1;
+        // A harvest target goes before the materials: each harvested cell counts once, whatever it yields.
+        if (harvestsLeft(id) > growing(sim, id)) want += kHarvestFirst;
         if (want > bestWant) best = k, bestWant = want;
     }
     return best;
