@@ -30,6 +30,17 @@ FarmCenterScript* farmSimulation() {
     return holder ? holder->get<FarmCenterScript>().get() : nullptr;
 }
 
+int queuedFor(int id, bool headsOnly) {
+    ShopCenterScript* store = storeSimulation();
+    if (!store) return 0;
+    int count = 0;
+    for (const auto& row : store->cusDatas)
+        for (size_t place = 0; place < row.size() && (!headsOnly || place == 0); ++place)
+            if (!row[place].isEmpty() && row[place].indexProduct + CommonObjectScript::kFirstProduct == id)
+                ++count;
+    return count;
+}
+
 int earnings(int type);
 
 namespace {
@@ -48,20 +59,8 @@ constexpr int kReportEvery = 40;       // moves between two lines on the busines
 constexpr int kFactoryLookEvery = 12;  // idle moves elsewhere between two looks at the factory
 constexpr int kHeadWaiting = 100;
 constexpr int kHarvestFirst = 100000;  // weight of a breed that a harvest target still asks for
-constexpr int kFirstAnimalCell = 12;   // cells 0 to 11 are fields, cages and ponds follow      // weight of a product that holds up a row of the store
-
-
-// The customers in the store's rows who ask for a product: all of them, or only those at the head of a
-// row, who hold up the row behind them for as long as the product is not on the shelf (a whole day).
-int queuedFor(int id, bool headsOnly) {
-    ShopCenterScript* store = storeSimulation();
-    if (!store) return 0;
-    int count = 0;
-    for (const auto& row : store->cusDatas)
-        for (size_t place = 0; place < row.size() && (!headsOnly || place == 0); ++place)
-            if (!row[place].isEmpty() && row[place].indexProduct + CommonObjectScript::kFirstProduct == id) ++count;
-    return count;
-}
+constexpr int kFirstAnimalCell = 12;   // cells 0 to 11 are fields, cages and ponds follow      // weight of a
+                                       // product that holds up a row of the store
 
 // The customers a listed product may still bring: its requests left, or, once they are spent and the
 // customers pick among the listed products at random, its share of the customers still to come.
@@ -107,7 +106,8 @@ bool reachable(int product) {
         return false;
     };
     for (MachineController* machine : machines())
-        if (makes(machine->idMachineType + 1) && machine->levelMachine >= info->levelMachineUnlock) return true;
+        if (makes(machine->idMachineType + 1) && machine->levelMachine >= info->levelMachineUnlock)
+            return true;
     for (const auto& record : factory->machinedatas) {
         if (!record || !makes(record->iDMachine)) continue;
         if (info->levelMachineUnlock > std::max(record->currentLevel, record->targetLevel)) continue;
@@ -320,7 +320,8 @@ std::optional<Tutor::Move> Business::factory() {
         selling_ = nullptr;
         return Tutor::press(sell ? "PanelComfirm/Main/Ok" : "PanelComfirm/Main/Cancel");
     }
-    if (selling_ && std::find(standing.begin(), standing.end(), selling_) == standing.end()) selling_ = nullptr;
+    if (selling_ && std::find(standing.begin(), standing.end(), selling_) == standing.end())
+        selling_ = nullptr;
     if (selling_) {
         if (auto sell = Tutor::press("buttonView/Sell")) return sell;
         if (ring.empty()) return tapMachine(*selling_);
@@ -485,14 +486,8 @@ int staffInTrouble() {
     return -1;
 }
 
-// The staff house popup while it is open.
 StaffHouseControllScript* staffHouse() {
-    for (const auto& handle : Lifecycle::allObjects()) {
-        Object* object = handle.get();
-        if (!object || object->destroying() || !object->activeInHierarchy()) continue;
-        if (auto house = object->get<StaffHouseControllScript>()) return house.get();
-    }
-    return nullptr;
+    return openPopup<StaffHouseControllScript>();
 }
 
 // The first staff kind that the mission lists and the store has not hired, or 0.
@@ -512,7 +507,8 @@ bool wantsStaff() {
     if (std::find(open.begin(), open.end(), 0) == open.end()) return false;
     if (kindToHire(*store) == 0) return false;
     if (store->numberOfStaff == 0) return true;
-    if (store->numberOfStaff < Errands::membersForTraining(*store) && CommonObjectScript::dollar >= kHireMoney)
+    if (store->numberOfStaff < Errands::membersForTraining(*store) &&
+        CommonObjectScript::dollar >= kHireMoney)
         return true;
     // A further member only when goods wait on the shelf, so the counters and not the machines hold up
     // the sales.

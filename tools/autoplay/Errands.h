@@ -39,7 +39,7 @@ class Errands {
     std::optional<Tutor::Move> town();
 
     bool holding_ = false;
-    bool noLockedSlot_ = false;               // the floor was looked over and has no slot left to unlock
+    bool noLockedSlot_ = false;           // the floor was looked over and has no slot left to unlock
     std::map<std::string, int> presses_;  // errand presses by scene
 };
 
