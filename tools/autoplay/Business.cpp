@@ -54,6 +54,7 @@ constexpr int kFloorSlots = 6;
 constexpr int kPlantingReserve = 150;  // dollars kept back from a machine's price for seeds
 constexpr int kHireMoney = 600;        // dollars above which a further counter is worth its hire
 constexpr int kShelfForMoreStaff = 6;  // goods waiting on the shelf that call for a further counter
+constexpr int kDaysForMoreStaff = 4;   // days left below which a further member does not earn its hire
 constexpr int kHireTries = 2;          // presses of the hire button before the popup is left
 constexpr int kReportEvery = 40;       // moves between two lines on the business in the log
 constexpr int kFactoryLookEvery = 12;  // idle moves elsewhere between two looks at the factory
@@ -510,11 +511,19 @@ bool wantsStaff() {
     if (store->numberOfStaff < Errands::membersForTraining(*store) &&
         CommonObjectScript::dollar >= kHireMoney)
         return true;
-    // A further member only when goods wait on the shelf, so the counters and not the machines hold up
-    // the sales.
+    // A further member when goods wait on the shelf, so the counters and not the machines hold up the
+    // sales, or when a row's first customer waits for goods the shelf lacks: that row sells nothing for a
+    // day, and a further counter takes a share of the customers to come. Only with days enough left to
+    // earn the hire back.
     int goods = 0;
     for (int stock : CommonObjectScript::arrayProducts) goods += stock;
-    return store->numberOfStaff < StaffHouseControllScript::kMostStaff && goods >= kShelfForMoreStaff &&
+    bool blocked = false;
+    for (const auto& row : store->cusDatas)
+        if (!row[0].isEmpty() && CommonObjectScript::arrayProducts[size_t(row[0].indexProduct)] == 0)
+            blocked = true;
+    return store->numberOfStaff < StaffHouseControllScript::kMostStaff &&
+           (goods >= kShelfForMoreStaff || blocked) &&
+           CommonObjectScript::maxTimeOfMission >= kDaysForMoreStaff &&
            CommonObjectScript::dollar >= kHireMoney;
 }
 

@@ -317,6 +317,13 @@ std::optional<Tutor::Move> Errands::town() {
     }
     // A result that the town shows when a job has ended.
     if (auto ok = Tutor::press("Body/Ok")) return ok;
+    // A popup still closing: leaving the town before it has gone would leave the town's buildings shut.
+    if (CommonObjectScript::isViewPoppup && closingWaits_ < kClosingWaits) {
+        ++closingWaits_;
+        holding_ = true;
+        return std::nullopt;
+    }
+    closingWaits_ = 0;
     if (spinWanted()) return Tutor::press("BGTowns/Towns/Lottery");
     if (upgradeWanted()) return Tutor::press("BGTowns/Towns/Technology");
     if (kindToTrain() != 0) return Tutor::press("BGTowns/Towns/StaffHouse");
