@@ -15,6 +15,7 @@
 
 #include "Business.h"
 #include "CampaignSave.h"
+#include "Checklist.h"
 #include "Frames.h"
 #include "Gestures.h"
 #include "Journal.h"
@@ -31,6 +32,7 @@
 #include "missions/DialogAskResult.h"
 #include "missions/DialogResult.h"
 #include "missions/MissionData.h"
+#include "platform/Texture.h"
 #include "shell/VariableSystem.h"
 
 namespace qm::autoplay {
@@ -48,7 +50,8 @@ constexpr int kMapDragFrames = 20;
 constexpr int kLookForMission = 12;  // drags tried before a mission's button is called missing
 constexpr int kQuitRounds = 24;      // presses tried to quit a mission before the player is stuck
 constexpr int kIdleWait = 30;        // frames an idle or waiting player lets pass between looks
-constexpr int kSpareDays = 2;        // a mission that has not ended this long after its days is quit
+constexpr int kSpareDays = 4;        // a mission that has not ended this long after its days is quit (a slow
+                                     // player may take long over a tutorial while the day clock stands)
 constexpr std::int64_t kFramesPerDay = 24 * 60;
 
 bool missionScene(const std::string& scene) {
@@ -142,6 +145,8 @@ int Campaign::stretch(bool fresh) {
     // due come back.
     options.startTime =
         journal_->clock > 0 ? localTimeText(std::int64_t(std::floor(journal_->clock))) : kStartTime;
+    // Nobody looks at the frames: the pictures' sizes are enough to lay the screens out.
+    Texture::sizesOnly(true);
     if (!tools::GameLink::start(options)) {
         journal_->fail("the game did not start; its log: " + logFile_.string(), "");
         return 1;
@@ -280,21 +285,17 @@ bool Campaign::finishNow() const {
 
 int Campaign::playToResult(Outcome& outcome) {
     Business business(plan_.style);
-    bool declined = false;
     const int days = MissionData::targetCommon ? std::max(0, MissionData::targetCommon->maxTime) : 0;
     const std::int64_t longest = std::int64_t(days + kSpareDays) * kFramesPerDay;
     for (std::int64_t start = frames_->now(); frames_->now() - start < longest;) {
         // The player looks when it may tap again, so that what it saw is still there when it taps.
         readyToTap();
         if (Sight::firstTappable({"DialogResult/Main/Ok"})) return leaveResult(outcome);
-        if (auto ask = DialogAskResult::instance(); ask && ask->Show && !declined) {
+        // The finish-now question is answered whenever it shows: left open while the days run out, it would
+        // keep its mark for the missions after (the scenes would refuse their taps).
+        if (auto ask = DialogAskResult::instance(); ask && ask->Show) {
             notice();
-            if (finishNow()) {
-                tapAny({"DialogAskResult/Main/Ok"});
-            } else {
-                tapAny({"DialogAskResult/Main/Cancel"});
-                declined = true;
-            }
+            tapAny({finishNow() ? "DialogAskResult/Main/Ok" : "DialogAskResult/Main/Cancel"});
             continue;
         }
         // A popup in the way: the new things, or a dollar exchange the player does not want (it never
@@ -349,6 +350,8 @@ int Campaign::leaveResult(Outcome& outcome) {
         if (auto dialog = result->get<DialogResult>()) stars = dialog->star;
     outcome.daysLeft = int(CommonObjectScript::maxTimeOfMission);
     outcome.dollars = CommonObjectScript::dollar;
+    log::info("autoplay: mission {} try {} ends with {} stars; unmet: {}", outcome.mission, outcome.tries,
+              stars, Checklist::unmet());
     notice();
     if (stars == 0 && retry_ && tapAny({"DialogResult/Main/TryAgain"})) {
         notice();
