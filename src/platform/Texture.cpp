@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <fstream>
+#include <string>
 
 #include "platform/Display.h"
 
@@ -13,7 +15,33 @@ Texture::Texture(Image pixels) : image_(std::move(pixels)), width_(image_.width)
                                                     [](uint32_t p) { return p >> 24 == 0xFF; });
 }
 
+namespace {
+
+bool onlySizes = false;
+
+// The width and height in a picture file's header, without its pixels; throws ImageError.
+Image sizeOf(const std::filesystem::path& file) {
+    constexpr std::size_t kHeaderBytes = 64 * 1024;  // a JPEG may put its frame header behind its tables
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes(kHeaderBytes, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    const auto size = Image::headerSize(bytes);
+    if (!size) throw ImageError(file.string() + ": cannot read the picture's size");
+    Image image;
+    image.width = size->first;
+    image.height = size->second;
+    return image;
+}
+
+}  // namespace
+
+void Texture::sizesOnly(bool only) {
+    onlySizes = only;
+}
+
 std::shared_ptr<Texture> Texture::load(const std::filesystem::path& file, bool premultiplied) {
+    if (onlySizes) return std::make_shared<Texture>(sizeOf(file));
     Image image = Image::load(file);
     if (!premultiplied) image.premultiply();
     return std::make_shared<Texture>(std::move(image));

@@ -20,6 +20,9 @@ class Texture {
     // Reads a PNG; `premultiplied` says whether its pixels already are (baked pictures are). Throws
     // ImageError.
     static std::shared_ptr<Texture> load(const std::filesystem::path& file, bool premultiplied = true);
+    // A program that never draws (a headless player) may ask for the sizes of pictures only: `load` then
+    // reads the file's header and keeps no pixels, which spares decoding every page at each change of scene.
+    static void sizesOnly(bool only);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();

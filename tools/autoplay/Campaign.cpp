@@ -15,6 +15,7 @@
 
 #include "Business.h"
 #include "CampaignSave.h"
+#include "Checklist.h"
 #include "Frames.h"
 #include "Gestures.h"
 #include "Journal.h"
@@ -31,6 +32,7 @@
 #include "missions/DialogAskResult.h"
 #include "missions/DialogResult.h"
 #include "missions/MissionData.h"
+#include "platform/Texture.h"
 #include "shell/VariableSystem.h"
 
 namespace qm::autoplay {
@@ -142,6 +144,8 @@ int Campaign::stretch(bool fresh) {
     // due come back.
     options.startTime =
         journal_->clock > 0 ? localTimeText(std::int64_t(std::floor(journal_->clock))) : kStartTime;
+    // Nobody looks at the frames: the pictures' sizes are enough to lay the screens out.
+    Texture::sizesOnly(true);
     if (!tools::GameLink::start(options)) {
         journal_->fail("the game did not start; its log: " + logFile_.string(), "");
         return 1;
@@ -349,6 +353,8 @@ int Campaign::leaveResult(Outcome& outcome) {
         if (auto dialog = result->get<DialogResult>()) stars = dialog->star;
     outcome.daysLeft = int(CommonObjectScript::maxTimeOfMission);
     outcome.dollars = CommonObjectScript::dollar;
+    log::info("autoplay: mission {} try {} ends with {} stars; unmet: {}", outcome.mission, outcome.tries,
+              stars, Checklist::unmet());
     notice();
     if (stars == 0 && retry_ && tapAny({"DialogResult/Main/TryAgain"})) {
         notice();

@@ -27,6 +27,16 @@ std::optional<Tutor::Move> at(std::string_view tail, int frames) {
 
 }  // namespace
 
+std::optional<Tutor::Move> Tutor::press(const std::string& tail) {
+    const auto found = Sight::firstTappable({tail});
+    if (!found) return std::nullopt;
+    return Move{found->middle, 1, "tap " + found->path};
+}
+
+std::optional<Tutor::Move> Tutor::pressShown(const std::string& tail) {
+    return at(tail, 1);
+}
+
 std::optional<Tutor::Move> Tutor::next() {
     // The new-things popup lies over everything, a tutorial's hand included: it goes first.
     if (auto close = Sight::firstTappable({kNewItemsClose}))

@@ -21,6 +21,11 @@ class Tutor {
 
     // What the tutorial on the screen asks for now, or nothing when no tutorial asks anything.
     static std::optional<Move> next();
+
+    // A tap on the topmost thing that takes a tap and whose path ends with `tail`, or nothing.
+    static std::optional<Move> press(const std::string& tail);
+    // A tap where the first shown object whose path ends with `tail` stands, or nothing.
+    static std::optional<Move> pressShown(const std::string& tail);
 };
 
 }  // namespace qm::autoplay
