@@ -114,7 +114,7 @@ TEST_F(AreasPlay, WheatFromTheFarmBecomesBreadWhileThePlayerIsElsewhere) {
         ASSERT_NE(xml.find(from), std::string::npos) << from;
         xml.replace(xml.find(from), from.size(), to);
     };
-    replace(R"(<Product id="7" startNumber="3" numberRequest="5"/>)",
+    replace(R"(<Product id="7" startNumber="7" numberRequest="5"/>)",
             R"(<Product id="7" numberRequest="0"/>)");
     replace(R"(<Breed id="3" targetPlant="6" startNumber="3"/>)", R"(<Breed id="3" targetPlant="6"/>)");
     overlay(10, xml);
