@@ -11,6 +11,7 @@ cmake --build --preset release
 ctest --preset release
 scripts/window-check.sh build/release
 scripts/install-check.sh build/release
+scripts/mission-check.sh build/release
 scripts/idle-check.sh build/release 2
 
 cmake --preset sanitize >/dev/null

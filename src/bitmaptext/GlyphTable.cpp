@@ -86,7 +86,7 @@ std::string GlyphTable::add(const qm::Texture* atlas, const std::shared_ptr<qm::
     return {};
 }
 
-std::shared_ptr<const GlyphTable> GlyphTable::fromLines(std::shared_ptr<qm::Texture> atlas,
+std::shared_ptr<const GlyphTable> GlyphTable::fromLines(const std::shared_ptr<qm::Texture>& atlas,
                                                         const std::vector<std::string>& lines,
                                                         std::string_view source) {
     std::shared_ptr<GlyphTable> table(new GlyphTable(std::string(source)));
@@ -103,7 +103,7 @@ std::shared_ptr<const GlyphTable> GlyphTable::fromLines(std::shared_ptr<qm::Text
     return table;
 }
 
-std::shared_ptr<const GlyphTable> GlyphTable::fromXml(std::shared_ptr<qm::Texture> atlas,
+std::shared_ptr<const GlyphTable> GlyphTable::fromXml(const std::shared_ptr<qm::Texture>& atlas,
                                                       std::string_view xml, std::string_view source) {
     std::vector<std::string> lines;
     try {
@@ -121,7 +121,7 @@ std::shared_ptr<const GlyphTable> GlyphTable::fromXml(std::shared_ptr<qm::Textur
         // The reader's message names the file and the line already.
         qm::log::error("{}", failure.what());
     }
-    return fromLines(std::move(atlas), lines, source);
+    return fromLines(atlas, lines, source);
 }
 
 void GlyphTable::reportMissing(char32_t letter) const {

@@ -33,12 +33,12 @@ class GlyphTable {
     // number, no character or more than one, a character seen before, a rectangle outside the atlas) is
     // logged with `source` and its line number and left out; the rest still load. Blank lines are passed
     // over.
-    static std::shared_ptr<const GlyphTable> fromLines(std::shared_ptr<qm::Texture> atlas,
+    static std::shared_ptr<const GlyphTable> fromLines(const std::shared_ptr<qm::Texture>& atlas,
                                                        const std::vector<std::string>& lines,
                                                        std::string_view source);
     // Reads the XML form: one child element of the root per glyph, its seven attributes taken by position.
-    static std::shared_ptr<const GlyphTable> fromXml(std::shared_ptr<qm::Texture> atlas, std::string_view xml,
-                                                     std::string_view source);
+    static std::shared_ptr<const GlyphTable> fromXml(const std::shared_ptr<qm::Texture>& atlas,
+                                                     std::string_view xml, std::string_view source);
     // Splits a text into lines at '\n', dropping a '\r' before it.
     static std::vector<std::string> splitLines(std::string_view text);
 

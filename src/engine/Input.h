@@ -35,6 +35,8 @@ class Input {
     static bool pointerHeld() { return held_; }
     static bool pointerPressed() { return pressed_; }    // went down this frame
     static bool pointerReleased() { return released_; }  // came up this frame
+    // Down at some moment of this frame: held, or a click that went down and up within it.
+    static bool pointerTouching() { return held_ || pressed_; }
     static bool keyPressed(std::string_view name);
     static bool backPressed() { return keyPressed(kBack); }
     static bool resumed() { return resumed_; }

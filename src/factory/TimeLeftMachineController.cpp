@@ -33,7 +33,7 @@ std::string TimeLeftMachineController::ChangeTimeToText(float timeLeftClone) {
     }
     hourLeft = whole % kHoursADay;
     dayLeft = whole / kHoursADay;
-    const std::string text = hoursText(whole);
+    std::string text = hoursText(whole);
     textTimeProductDay = hoursText(dayLeft * kHoursADay);
     textTimeProductHour = hoursText(hourLeft);
     return text;

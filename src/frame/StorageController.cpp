@@ -144,7 +144,7 @@ void StorageController::update() {
         else
             Product_Click();
     }
-    if (common && common->isOpenStorage && qm::Input::pointerHeld() &&
+    if (common && common->isOpenStorage && qm::Input::pointerTouching() &&
         qm::Input::pointer().x > static_cast<float>(static_cast<int>(qm::Camera::kScreenSize.x) / 2))
         Close_Click();
 }

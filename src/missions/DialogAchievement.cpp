@@ -40,6 +40,7 @@ std::vector<Achievement> readGroup(const qm::Xml::Node& group) {
         if (child.has("title2")) places[level - 1]->Title_Vi = std::string(child.text("title2"));
     }
     std::vector<Achievement> levels;
+    levels.reserve(places.size());
     for (auto& place : places) levels.push_back(std::move(*place));
     return levels;
 }

@@ -74,7 +74,7 @@ void DialogTask::update() {
         if (qm::Input::backPressed()) HideButton();
     }
     offerFinishNow();
-    if (qm::Input::pointerHeld() && qm::Input::pointer().x > kScreenWidth / 2) HideButton();
+    if (qm::Input::pointerTouching() && qm::Input::pointer().x > kScreenWidth / 2) HideButton();
 }
 
 void DialogTask::refreshComplete() {

@@ -28,7 +28,6 @@ using Assets::Scripts::Common::MissionData;
 
 namespace {
 
-constexpr const char* kClick = "Click 1";
 constexpr const char* kMissionMusicOne = "Nhac nen 1";
 constexpr const char* kMissionMusicTwo = "Nhac nen 2";
 constexpr const char* kHudName = "CommonObject";

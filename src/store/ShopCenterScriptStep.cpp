@@ -18,8 +18,6 @@
 #include "store/CustomerScript.h"
 #include "store/ShopCenterScript.h"
 
-using Assets::Scripts::Common::MissionData;
-
 namespace {
 constexpr std::int32_t kStarBonus = 10;
 constexpr int kAllSales = 11;

@@ -20,7 +20,7 @@ void Gestures::doubleTap(glm::vec2 at, int gap) {
 void Gestures::hold(glm::vec2 at, int frames) {
     Input::pointerMove(at);
     Input::pointerDown(at);
-    frames_.step(std::max(1, frames));
+    frames_.step(std::max(0, frames));
     Input::pointerUp(at);
     frames_.step();
 }

@@ -15,6 +15,7 @@ class Gestures {
     void tap(glm::vec2 at);
     // Two taps `gap` frames apart.
     void doubleTap(glm::vec2 at, int gap);
+    // Down for `frames` frames; 0 is a quick click, down and up within one frame, as a mouse's can be.
     void hold(glm::vec2 at, int frames);
     // Presses at `from`, moves to `to` over `frames` frames, releases there.
     void drag(glm::vec2 from, glm::vec2 to, int frames);

@@ -14,6 +14,7 @@ namespace qm::autoplay {
 namespace {
 
 constexpr double kOnSomething = 0.6;  // a double tap, hold or drag starts on something this often
+constexpr double kQuickClick = 0.3;   // a tap goes down and up within one frame this often, as a mouse's can
 constexpr double kClockBack = 0.1;    // a clock jump goes back this often
 constexpr double kClockDays = 0.2;    // a forward jump is of days, not hours, this often
 constexpr double kMinute = 60.0;
@@ -67,7 +68,7 @@ void Monkey::press(ActionKind kind) {
     const bool onSomething =
         kind == ActionKind::Tap || (kind != ActionKind::TapAnywhere && chance(kOnSomething));
     const Target on = target(onSomething);
-    int frames = 1;
+    int frames = chance(kQuickClick) ? 0 : 1;
     if (kind == ActionKind::DoubleTap) frames = between(2, 12);  // between the taps
     if (kind == ActionKind::Hold) frames = between(20, 180);
     record(kind, fmt::format("({:.0f},{:.0f}) {} frames {}", on.at.x, on.at.y, frames, on.path));

@@ -1,8 +1,8 @@
 #pragma once
 // The monkey player: one weighted random action at a time. Most taps go to something that a tap would reach
-// (read off the screen), some anywhere; it also double-taps, holds, drags, presses back, comes back from the
-// background, moves the wall clock and waits. Each action is written to the journal before it runs, so a
-// failure in the middle of one names it.
+// (read off the screen), some anywhere, some as quick clicks that go down and up within a frame; it also
+// double-taps, holds, drags, presses back, comes back from the background, moves the wall clock and waits.
+// Each action is written to the journal before it runs, so a failure in the middle of one names it.
 
 #include <glm/glm.hpp>
 

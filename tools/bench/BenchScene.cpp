@@ -21,7 +21,9 @@ struct Dice {
 };
 
 uint32_t rgba(float r, float g, float b, float a) {
-    auto byte = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    auto byte = [](float v) {
+        return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
     return byte(r * a) | byte(g * a) << 8 | byte(b * a) << 16 | byte(a) << 24;
 }
 

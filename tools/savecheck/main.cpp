@@ -78,8 +78,11 @@ int main(int argc, char** argv) {
     bool good = true;
     try {
         savecheck::Trials trials(fs::read_symlink("/proc/self/exe"), scratch, counts.seed);
-        good = report(trials.kills(counts.kills)) & report(trials.damage(counts.damage)) &
-               report(trials.fullDisk(counts.full));
+        // Every trial runs and reports, in this order, whatever the one before found.
+        const bool killsHeld = report(trials.kills(counts.kills));
+        const bool damageHeld = report(trials.damage(counts.damage));
+        const bool fullHeld = report(trials.fullDisk(counts.full));
+        good = killsHeld && damageHeld && fullHeld;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "quillmoor-savecheck: %s\n", failure.what());
         good = false;

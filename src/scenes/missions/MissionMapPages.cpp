@@ -27,7 +27,6 @@ constexpr glm::vec2 kWindow{kPageWidth, kPageHeight};
 constexpr glm::vec2 kDiscSize{96.0f, 84.0f};
 constexpr glm::vec2 kDiscTap{96.0f, 84.0f};
 constexpr glm::vec2 kRingSize{120.0f, 96.0f};
-constexpr glm::vec2 kStarsSize{120.0f, 54.0f};
 constexpr glm::vec2 kStarsAt{0.0f, -50.0f};
 constexpr glm::vec2 kLevelBox{76.0f, 44.0f};
 constexpr glm::vec2 kLevelAt{0.0f, 10.0f};

@@ -43,7 +43,7 @@ constexpr float kSpinnerSeconds = 1.0f;
 using Action = std::function<void(MissionControl&)>;
 
 void bind(Handle<Button> button, Handle<MissionControl> control, Action action) {
-    button->onClick.add([control, action] {
+    button->onClick.add([control, action = std::move(action)] {
         if (control) action(*control);
     });
 }

@@ -114,5 +114,18 @@ TEST_P(PopupFlow, ReturningFromTheBackgroundPausesAndTheEndOfTheMissionResumes) 
 
 INSTANTIATE_TEST_SUITE_P(EachScene, PopupFlow, ::testing::Values("Farm", "Factory", "Store", "Town"));
 
+// The open storage closes on a press in the right half of the screen, even a quick mouse click that goes down
+// and up within one frame.
+TEST_F(FrameTest, TheStorageClosesOnAQuickClickInTheRightHalf) {
+    startMission({.days = 20});
+    hud().Storage_Click();
+    seconds(1.0f);
+    ASSERT_TRUE(hud().isOpenStorage);
+    Input::pointerDown({1000, 600});
+    Input::pointerUp({1000, 600});
+    seconds(1.0f);
+    EXPECT_FALSE(hud().isOpenStorage);
+}
+
 }  // namespace
 }  // namespace qm::test

@@ -232,13 +232,13 @@ TEST_F(MissionEndTest, TheChecklistShowsStarsThresholdsAndTipAndClosesOnTheRight
     EXPECT_EQ(checklist().lbStar2->text(), "1,000");
     EXPECT_EQ(checklist().tip->text(), "Tip: Sell bread early in the day.");
     EXPECT_NEAR(checklist().panel->position().x, 0.0f, 1e-4f);
-    // A press in the left half keeps it, one in the right half closes it.
+    // A press in the left half keeps it, one in the right half closes it: even a quick click that goes down
+    // and up within one frame, as a mouse's can.
     Input::pointerDown({200, 360});
     frames(2);
     Input::pointerUp({200, 360});
     EXPECT_TRUE(checklist().isShow);
     Input::pointerDown({900, 360});
-    frames(2);
     Input::pointerUp({900, 360});
     frames(kSettle);
     EXPECT_FALSE(checklist().isShow);
