@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bitmaptext/FontLibrary.h"
+#include "bitmaptext/Label.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/PressPicker.h"
@@ -17,6 +18,7 @@
 #include "factory/ButtonPayController.h"
 #include "factory/CameraController.h"
 #include "factory/MachineController.h"
+#include "factory/MaterialFrameController.h"
 #include "scenes/factory/FactoryScenes.h"
 #include "scenes/frame/FrameTest.h"
 #include "ui/UiSprite.h"
@@ -217,6 +219,41 @@ TEST_F(FactoryPlay, EveryRingCardAndPopupLiesWhollyOnScreenAtEverySlot) {
         press("UI Root/PanelComfirm/Main/Ok");
         seconds(1.0f);
         ASSERT_TRUE(FactoryScenesController::IDCreatMachine.empty());
+    }
+}
+
+// Held, a product button's frame shows each material's need beside its stock: the stock in red while it is
+// short, in the frame's own colour once there is enough.
+TEST_F(FactoryPlay, TheMaterialFrameShowsAShortStockInRed) {
+    buy(6, 1);
+    press("Machine1");
+    seconds(1.5f);
+    auto button = Object::find("Machine1/buttonView/Back0/Button");
+    ASSERT_TRUE(button);
+    const auto info = FactoryScenesController::product(button->get<ButtonInPopupController>()->IDbutton);
+    ASSERT_TRUE(info);
+    const int material = info->materialId(0);
+    const int need = info->quantity(0);
+    const glm::vec4 red{1.0f, 0.0f, 0.0f, 1.0f};
+    for (const int stock : {need - 1, need}) {
+        SCOPED_TRACE("stock " + std::to_string(stock));
+        CommonObjectScript::material(material) = stock;
+        const glm::vec2 held = pressPoint(*button);
+        Input::pointerDown(held);
+        seconds(0.4f);
+        auto frame = Object::find("Machine1/Material");
+        ASSERT_TRUE(frame);
+        const auto& labels = frame->get<MaterialFrameController>()->laBelMaterial;
+        ASSERT_GE(labels.size(), 3u);
+        auto needed = labels[1]->getInChildren<Tolvan::Label>(true);
+        auto inStock = labels[2]->getInChildren<Tolvan::Label>(true);
+        ASSERT_TRUE(needed && inStock);
+        EXPECT_EQ(needed->text, std::to_string(need) + "/");
+        EXPECT_EQ(inStock->text, std::to_string(stock));
+        EXPECT_EQ(inStock->color == red, stock < need);
+        Input::pointerUp(held);
+        frames(2);
+        EXPECT_FALSE(Object::find("Machine1/Material"));
     }
 }
 
