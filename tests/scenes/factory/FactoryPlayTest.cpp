@@ -17,6 +17,8 @@
 #include "factory/ButtonInPopupController.h"
 #include "factory/ButtonPayController.h"
 #include "factory/CameraController.h"
+#include "factory/FactoryPictures.h"
+#include "factory/FullQueuController.h"
 #include "factory/MachineController.h"
 #include "factory/MaterialFrameController.h"
 #include "scenes/factory/FactoryScenes.h"
@@ -255,6 +257,54 @@ TEST_F(FactoryPlay, TheMaterialFrameShowsAShortStockInRed) {
         frames(2);
         EXPECT_FALSE(Object::find("Machine1/Material"));
     }
+}
+
+// A level-2 bakery's ring greys the pies of levels 3 and 4 whatever the stock, and the grape pie while its
+// second material is short. With grapes for exactly one pie, the first tap queues it and takes both
+// materials; the second takes nothing, says the materials are lacking and greys the button.
+TEST_F(FactoryPlay, TheRingGreysWhatTheLevelOrTheStockForbidsAndAShortTapTakesNothing) {
+    FactoryScenesController::ListQueue.at(0) = 2;  // the bakery's level, as a technology job leaves it
+    buy(6, 1);
+    const int wheat = 1, grapes = 3, grapePie = 9;
+    CommonObjectScript::material(grapes) = 1;
+    press("Machine1");
+    seconds(1.5f);
+    ASSERT_EQ(Object::find("Machine1")->get<MachineController>()->levelMachine, 2);
+    auto buttonOf = [](int product) -> Handle<Object> {
+        for (int k = 0; k < 5; ++k)
+            if (auto button = Object::find("Machine1/buttonView/Back" + std::to_string(k) + "/Button"))
+                if (button->get<ButtonInPopupController>()->IDbutton == product) return button;
+        return {};
+    };
+    auto isGrey = [&](int product) {
+        return buttonOf(product)->get<SpriteRenderer>()->sprite() == FactoryPictures::product(product, true);
+    };
+    for (const auto& [product, grey] : {std::pair{7, false}, std::pair{8, false}, std::pair{grapePie, true},
+                                        std::pair{10, true}, std::pair{11, true}}) {
+        SCOPED_TRACE("product " + std::to_string(product));
+        ASSERT_TRUE(buttonOf(product));
+        EXPECT_EQ(isGrey(product), grey);
+    }
+
+    // Grapes for one pie: the ring opened afresh shows it in colour.
+    CommonObjectScript::material(grapes) = 2;
+    press("Machine1");
+    seconds(1.5f);
+    ASSERT_FALSE(isGrey(grapePie));
+    auto machine = Object::find("Machine1")->get<MachineController>();
+    press(buttonOf(grapePie)->path());
+    EXPECT_EQ(machine->IDProductQueue.size(), 1u);
+    EXPECT_EQ(CommonObjectScript::material(wheat), 49);
+    EXPECT_EQ(CommonObjectScript::material(grapes), 0);
+    seconds(3.0f);  // the first note has gone
+    press(buttonOf(grapePie)->path());
+    EXPECT_EQ(machine->IDProductQueue.size(), 1u);
+    EXPECT_EQ(CommonObjectScript::material(wheat), 49);
+    EXPECT_EQ(CommonObjectScript::material(grapes), 0);
+    EXPECT_TRUE(isGrey(grapePie));
+    const auto notes = machine->object().getAllInChildren<FullQueuController>();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes.front()->text, FactoryScenesController::text("LACKOFMATERIAL"));
 }
 
 TEST_F(FactoryPlay, APaidFinishCompletesThePaidMachineAfterItsPopupClosed) {
