@@ -307,6 +307,34 @@ TEST_F(FactoryPlay, TheRingGreysWhatTheLevelOrTheStockForbidsAndAShortTapTakesNo
     EXPECT_EQ(notes.front()->text, FactoryScenesController::text("LACKOFMATERIAL"));
 }
 
+// The back key and a return to the game each close the sell confirmation as its Cancel does: the machine
+// stays, nothing is paid back, and the scene takes taps again.
+TEST_F(FactoryPlay, TheBackKeyAndAResumeCloseTheSellConfirmationWithoutSelling) {
+    buy(6, 1);
+    const int dollars = CommonObjectScript::dollar;
+    for (const bool byBackKey : {true, false}) {
+        SCOPED_TRACE(byBackKey ? "back key" : "resume");
+        press("Machine1");
+        seconds(1.5f);
+        press("Machine1/buttonView/Sell");
+        seconds(0.6f);
+        auto confirmation = Object::find("UI Root/PanelComfirm");
+        ASSERT_TRUE(confirmation && confirmation->activeSelf());
+        if (byBackKey) {
+            back();
+        } else {
+            Input::resume();
+            frames(1);
+        }
+        seconds(1.0f);
+        EXPECT_FALSE(confirmation->activeSelf());
+        EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+        EXPECT_TRUE(Object::find("Machine1"));
+        EXPECT_EQ(FactoryScenesController::IDCreatMachine, std::vector<int>{6});
+        EXPECT_EQ(CommonObjectScript::dollar, dollars);
+    }
+}
+
 TEST_F(FactoryPlay, APaidFinishCompletesThePaidMachineAfterItsPopupClosed) {
     buy(5, 4);  // the dairy: fresh milk takes six hours
     buy(6, 1);
