@@ -1,20 +1,32 @@
 #pragma once
-// A developer's frame-time overlay: keeps a smoothed frame time and says where and how big its line is drawn.
+// A developer's frame-time overlay: keeps a smoothed frame time and shows it in a line along the top of the
+// screen (in a scene with a UI root).
 
 #include <string>
 
 #include <glm/glm.hpp>
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
+
+namespace qm {
+class Label;
+}
 
 class FPSDisplay : public qm::Component {
   public:
     static constexpr float kSmoothing = 0.1f;
+    static constexpr glm::vec4 kColor{0.0f, 0.0f, 0.5f, 1.0f};
     float deltaTime = 0.0f;
 
+    void start() override;
     void update() override;
+    void onDestroy() override;
     // The line's rectangle (x, y, width, height) and font size on a W x H screen, integer arithmetic.
     static glm::ivec4 rect(int width, int height) { return {0, 0, width, height * 2 / 100}; }
     static int fontSize(int height) { return height * 2 / 50; }
     std::string text() const;
+
+  private:
+    qm::Handle<qm::Label> line_;
 };

@@ -1,12 +1,17 @@
 #pragma once
-// The developer's ads test screen: three buttons in the middle of the screen, one below the other; presses
-// do nothing.
+// The developer's ads test screen: three buttons in the middle of the screen, one below the other (drawn in a
+// scene with a UI root); presses do nothing.
 
 #include <array>
 
 #include <glm/glm.hpp>
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
+
+namespace qm {
+class Object;
+}
 
 class Menu : public qm::Component {
   public:
@@ -17,8 +22,12 @@ class Menu : public qm::Component {
     glm::ivec4 buttonPositionShowInterstitial{0};
 
     void awake() override { BUTTON_SIZE = {100, 50}; }
-    void start() override { place(1280, 720); }
+    void start() override;
+    void onDestroy() override;
     void place(int width, int height);
     void HandleAdLoaded() {}
     void HandleInterstitialLoaded() {}
+
+  private:
+    std::array<qm::Handle<qm::Object>, 3> buttons_;
 };

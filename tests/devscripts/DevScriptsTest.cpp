@@ -3,22 +3,80 @@
 #include "devscripts/FPSDisplay.h"
 #include "devscripts/Menu.h"
 #include "devscripts/TestScrollView.h"
+#include "engine/Camera.h"
 #include "engine/Object.h"
 #include "support/EngineTest.h"
+#include "ui/Label.h"
+#include "ui/UiTexture.h"
 
 namespace qm::test {
 namespace {
 
-class DevScriptsTest : public EngineTest {};
+class DevScriptsTest : public EngineTest {
+  protected:
+    // A UI camera and root as a scene has them.
+    void withUi() {
+        camera_ = Object::create("UI Camera");
+        camera_->setLayer(Camera::kUiLayer);
+        auto camera = camera_->add<Camera>();
+        camera->setHalfHeight(Camera::kUiHalfHeight);
+        camera->setCullingMask(1u << Camera::kUiLayer);
+        auto root = Object::create("UI Root");
+        root->setLayer(Camera::kUiLayer);
+        root->setLocalScale(glm::vec3(1.0f / 360.0f));
+    }
+    // The upper left corner and the size on the screen, in whole pixels.
+    glm::ivec4 onScreen(const Widget& widget) const {
+        const auto corners = widget.worldCorners();
+        const auto camera = camera_->get<Camera>();
+        const glm::vec2 topLeft = camera->worldToScreen(corners[1]);
+        const glm::vec2 bottomRight = camera->worldToScreen(corners[3]);
+        return glm::ivec4(glm::round(glm::vec4(topLeft, bottomRight - topLeft)));
+    }
+    Handle<Object> camera_;
+};
 
-TEST_F(DevScriptsTest, OverlayAndAdsMenuAreLaidOutForTheScreen) {
+TEST_F(DevScriptsTest, OverlayAndAdsMenuAreDrawnWhereTheScreenPlacesThem) {
     EXPECT_EQ(FPSDisplay::rect(1280, 720), glm::ivec4(0, 0, 1280, 14));
     EXPECT_EQ(FPSDisplay::fontSize(720), 28);
+    withUi();
+    auto fps = Object::create("Overlay")->add<FPSDisplay>();
     auto menu = Object::create("Menu")->add<Menu>();
-    frames();
+    frames(3);
     EXPECT_EQ(menu->buttonPositionShowAds, glm::ivec4(590, 335, 100, 50));
     EXPECT_EQ(menu->buttonPositionHideAds, glm::ivec4(590, 410, 100, 50));
     EXPECT_EQ(menu->buttonPositionShowInterstitial, glm::ivec4(590, 485, 100, 50));
+    for (const auto& [name, rect] : {std::pair{"Show Ads", menu->buttonPositionShowAds},
+                                     std::pair{"Hide Ads", menu->buttonPositionHideAds},
+                                     std::pair{"Show Interstitial", menu->buttonPositionShowInterstitial}}) {
+        SCOPED_TRACE(name);
+        auto button = Object::find(std::string("UI Root/") + name);
+        ASSERT_TRUE(button);
+        EXPECT_EQ(onScreen(*button->get<UiTexture>()), rect);
+        EXPECT_EQ(button->child("Label")->get<Label>()->text(), name);
+    }
+
+    auto line = Object::find("UI Root/FPSDisplay")->get<Label>();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text(), fps->text());
+    EXPECT_NE(line->text().find(" ms ("), std::string::npos);
+    EXPECT_EQ(line->fontSize(), 28.0f);
+    const glm::ivec4 at = onScreen(*line);
+    EXPECT_EQ(glm::ivec2(at), glm::ivec2(0, 0));
+
+    // Taking the components away takes what they drew.
+    fps->object().destroy();
+    menu->object().destroy();
+    frames(2);
+    EXPECT_FALSE(Object::find("UI Root/FPSDisplay"));
+    EXPECT_FALSE(Object::find("UI Root/Show Ads"));
+}
+
+TEST_F(DevScriptsTest, WithoutAUiRootNothingIsDrawnAndNothingFails) {
+    auto fps = Object::create("Overlay")->add<FPSDisplay>();
+    Object::create("Menu")->add<Menu>();
+    frames(3);
+    EXPECT_GT(fps->deltaTime, 0.0f);
 }
 
 TEST_F(DevScriptsTest, ScrollViewKeepsChildrenInTheBandInclusive) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bitmaptext/FontLibrary.h"
+#include "bitmaptext/Label.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/PressPicker.h"
@@ -16,7 +17,10 @@
 #include "factory/ButtonInPopupController.h"
 #include "factory/ButtonPayController.h"
 #include "factory/CameraController.h"
+#include "factory/FactoryPictures.h"
+#include "factory/FullQueuController.h"
 #include "factory/MachineController.h"
+#include "factory/MaterialFrameController.h"
 #include "scenes/factory/FactoryScenes.h"
 #include "scenes/frame/FrameTest.h"
 #include "ui/UiSprite.h"
@@ -217,6 +221,117 @@ TEST_F(FactoryPlay, EveryRingCardAndPopupLiesWhollyOnScreenAtEverySlot) {
         press("UI Root/PanelComfirm/Main/Ok");
         seconds(1.0f);
         ASSERT_TRUE(FactoryScenesController::IDCreatMachine.empty());
+    }
+}
+
+// Held, a product button's frame shows each material's need beside its stock: the stock in red while it is
+// short, in the frame's own colour once there is enough.
+TEST_F(FactoryPlay, TheMaterialFrameShowsAShortStockInRed) {
+    buy(6, 1);
+    press("Machine1");
+    seconds(1.5f);
+    auto button = Object::find("Machine1/buttonView/Back0/Button");
+    ASSERT_TRUE(button);
+    const auto info = FactoryScenesController::product(button->get<ButtonInPopupController>()->IDbutton);
+    ASSERT_TRUE(info);
+    const int material = info->materialId(0);
+    const int need = info->quantity(0);
+    const glm::vec4 red{1.0f, 0.0f, 0.0f, 1.0f};
+    for (const int stock : {need - 1, need}) {
+        SCOPED_TRACE("stock " + std::to_string(stock));
+        CommonObjectScript::material(material) = stock;
+        const glm::vec2 held = pressPoint(*button);
+        Input::pointerDown(held);
+        seconds(0.4f);
+        auto frame = Object::find("Machine1/Material");
+        ASSERT_TRUE(frame);
+        const auto& labels = frame->get<MaterialFrameController>()->laBelMaterial;
+        ASSERT_GE(labels.size(), 3u);
+        auto needed = labels[1]->getInChildren<Tolvan::Label>(true);
+        auto inStock = labels[2]->getInChildren<Tolvan::Label>(true);
+        ASSERT_TRUE(needed && inStock);
+        EXPECT_EQ(needed->text, std::to_string(need) + "/");
+        EXPECT_EQ(inStock->text, std::to_string(stock));
+        EXPECT_EQ(inStock->color == red, stock < need);
+        Input::pointerUp(held);
+        frames(2);
+        EXPECT_FALSE(Object::find("Machine1/Material"));
+    }
+}
+
+// A level-2 bakery's ring greys the pies of levels 3 and 4 whatever the stock, and the grape pie while its
+// second material is short. With grapes for exactly one pie, the first tap queues it and takes both
+// materials; the second takes nothing, says the materials are lacking and greys the button.
+TEST_F(FactoryPlay, TheRingGreysWhatTheLevelOrTheStockForbidsAndAShortTapTakesNothing) {
+    FactoryScenesController::ListQueue.at(0) = 2;  // the bakery's level, as a technology job leaves it
+    buy(6, 1);
+    const int wheat = 1, grapes = 3, grapePie = 9;
+    CommonObjectScript::material(grapes) = 1;
+    press("Machine1");
+    seconds(1.5f);
+    ASSERT_EQ(Object::find("Machine1")->get<MachineController>()->levelMachine, 2);
+    auto buttonOf = [](int product) -> Handle<Object> {
+        for (int k = 0; k < 5; ++k)
+            if (auto button = Object::find("Machine1/buttonView/Back" + std::to_string(k) + "/Button"))
+                if (button->get<ButtonInPopupController>()->IDbutton == product) return button;
+        return {};
+    };
+    auto isGrey = [&](int product) {
+        return buttonOf(product)->get<SpriteRenderer>()->sprite() == FactoryPictures::product(product, true);
+    };
+    for (const auto& [product, grey] : {std::pair{7, false}, std::pair{8, false}, std::pair{grapePie, true},
+                                        std::pair{10, true}, std::pair{11, true}}) {
+        SCOPED_TRACE("product " + std::to_string(product));
+        ASSERT_TRUE(buttonOf(product));
+        EXPECT_EQ(isGrey(product), grey);
+    }
+
+    // Grapes for one pie: the ring opened afresh shows it in colour.
+    CommonObjectScript::material(grapes) = 2;
+    press("Machine1");
+    seconds(1.5f);
+    ASSERT_FALSE(isGrey(grapePie));
+    auto machine = Object::find("Machine1")->get<MachineController>();
+    press(buttonOf(grapePie)->path());
+    EXPECT_EQ(machine->IDProductQueue.size(), 1u);
+    EXPECT_EQ(CommonObjectScript::material(wheat), 49);
+    EXPECT_EQ(CommonObjectScript::material(grapes), 0);
+    seconds(3.0f);  // the first note has gone
+    press(buttonOf(grapePie)->path());
+    EXPECT_EQ(machine->IDProductQueue.size(), 1u);
+    EXPECT_EQ(CommonObjectScript::material(wheat), 49);
+    EXPECT_EQ(CommonObjectScript::material(grapes), 0);
+    EXPECT_TRUE(isGrey(grapePie));
+    const auto notes = machine->object().getAllInChildren<FullQueuController>();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes.front()->text, FactoryScenesController::text("LACKOFMATERIAL"));
+}
+
+// The back key and a return to the game each close the sell confirmation as its Cancel does: the machine
+// stays, nothing is paid back, and the scene takes taps again.
+TEST_F(FactoryPlay, TheBackKeyAndAResumeCloseTheSellConfirmationWithoutSelling) {
+    buy(6, 1);
+    const int dollars = CommonObjectScript::dollar;
+    for (const bool byBackKey : {true, false}) {
+        SCOPED_TRACE(byBackKey ? "back key" : "resume");
+        press("Machine1");
+        seconds(1.5f);
+        press("Machine1/buttonView/Sell");
+        seconds(0.6f);
+        auto confirmation = Object::find("UI Root/PanelComfirm");
+        ASSERT_TRUE(confirmation && confirmation->activeSelf());
+        if (byBackKey) {
+            back();
+        } else {
+            Input::resume();
+            frames(1);
+        }
+        seconds(1.0f);
+        EXPECT_FALSE(confirmation->activeSelf());
+        EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+        EXPECT_TRUE(Object::find("Machine1"));
+        EXPECT_EQ(FactoryScenesController::IDCreatMachine, std::vector<int>{6});
+        EXPECT_EQ(CommonObjectScript::dollar, dollars);
     }
 }
 

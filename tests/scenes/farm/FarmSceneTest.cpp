@@ -18,6 +18,7 @@
 #include "farm/PlantControlScript.h"
 #include "farm/PopupImproveField.h"
 #include "frame/CommonObjectScript.h"
+#include "frame/PanelChangeDolarController.h"
 #include "missions/DialogShop.h"
 #include "missions/MissionData.h"
 #include "missions/data/FarmDataMission.h"
@@ -201,6 +202,49 @@ TEST_F(FarmScene, UnlockingChargesOneDiamondOncePerOpening) {
     EXPECT_TRUE(farm().isOpenCells[11]);
     EXPECT_FALSE(popup->activeSelf());
     EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+}
+
+// What a tap answers short of planting: a pond when no pond opened at the start says it cannot be unlocked;
+// a sick cell is healed without its menu; a breed dearer than the dollars opens the exchange for the
+// difference and plants nothing.
+TEST_F(FarmScene, TapsOnAClosedPondASickCellAndWithTooFewDollars) {
+    ASSERT_EQ(farm().fieldFarms[2]->startNumber, 0) << "no pond is open in mission 8";
+    VariableSystem::language = "English";
+    tapCell(18);
+    auto message = screen().effects->child("textShow");
+    ASSERT_TRUE(message);
+    bool said = false;
+    for (const auto& label : message->getAllInChildren<Label>())
+        said = said || label->text() == "Unavailabel to unlock !";
+    EXPECT_TRUE(said);
+    EXPECT_FALSE(screen().popupPanel->child(PopupImproveField::kName)->activeSelf());
+    EXPECT_EQ(VariableSystem::diamond, 5);
+    settle(3.0f);
+
+    tapCell(1);
+    tapEntry(1);
+    ASSERT_FALSE(farm().listDatas[1].isEmpty());
+    farm().listDatas[1].status = "sick";
+    tapCell(1);
+    EXPECT_EQ(farm().listDatas[1].status, "sick_fix");
+    EXPECT_EQ(screen().indexPopup, -1) << "healing opens no menu";
+    settle(1.0f);
+
+    const int planted = CommonObjectScript::dollar;
+    ASSERT_GT(planted, 0);
+    tapCell(2);
+    settle(0.5f);
+    auto entry = screen().frameItem->child("Body/Item1/Price/Label");
+    ASSERT_TRUE(entry);
+    const int price = std::stoi(entry->get<Label>()->text());
+    CommonObjectScript::dollar = price - 30;
+    tapEntry(1);
+    EXPECT_TRUE(farm().listDatas[2].isEmpty());
+    EXPECT_EQ(CommonObjectScript::dollar, price - 30);
+    auto& hud = *Object::find("CommonObject")->get<CommonObjectScript>();
+    ASSERT_TRUE(hud.panelChangeDolar);
+    EXPECT_TRUE(hud.panelChangeDolar->object().activeInHierarchy());
+    EXPECT_EQ(hud.panelChangeDolar->coinNeed, 30);
 }
 
 TEST_F(FarmScene, ASpeedUpIsChargedOnceAndHoldsWhenThePlayerLeaves) {

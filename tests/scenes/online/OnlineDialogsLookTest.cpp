@@ -14,6 +14,8 @@
 #include "online/ItemSelectFriend.h"
 #include "platform/Display.h"
 #include "scenes/online/OnlineDialogs.h"
+#include "ui/Button.h"
+#include "ui/Toggle.h"
 
 namespace qm::test {
 namespace {
@@ -113,6 +115,60 @@ TEST_F(OnlineDialogsLookTest, RowsShowTheirRecords) {
     EXPECT_EQ(inbox->children()[0]->child("Content")->get<Label>()->text(),
               "Lan: gave you a life. Accept and send back!");
     EXPECT_FALSE(holder_->child("DialogMessage/StateInbox")->activeSelf());
+}
+
+// The picker's select-all box follows the rows, tapped as a finger does: on with no rows, off as soon as one
+// row is unticked (the others stay ticked), and when the player takes it off with every row ticked, every
+// row goes off. The send buttons can be used exactly while a row is ticked.
+TEST_F(OnlineDialogsLookTest, SelectAllFollowsTheRowsAndTheSendButtonsNeedATickedRow) {
+    language("English");
+    auto& picker = get<DialogSelectFriend>("DialogSelectFriend");
+    holder_->child("DialogSelectFriend")->setActive(true);
+    picker.ShowDialogAskFriend();
+    frames(kSettle);
+    const auto selectAll = [&] {
+        return at("DialogSelectFriend/SelectAll/CheckboxSelectAll")->get<Toggle>()->value();
+    };
+    const auto sendable = [&] {
+        return at("DialogSelectFriend/SendLife")->get<Button>()->interactable() &&
+               at("DialogSelectFriend/SendInvite")->get<Button>()->interactable();
+    };
+    EXPECT_TRUE(selectAll()) << "no rows: nothing is unticked";
+    EXPECT_FALSE(sendable());
+
+    fillFriends();
+    frames(2);
+    const auto ticks = [&] {
+        std::vector<bool> on;
+        for (const auto& row : at("DialogSelectFriend/ScrollView/Grid")->children())
+            on.push_back(row->get<ItemSelectFriend>()->ticked());
+        return on;
+    };
+    const std::string first = "DialogSelectFriend/ScrollView/Grid/" +
+                              at("DialogSelectFriend/ScrollView/Grid")->children()[0]->name() + "/Checkbox";
+    EXPECT_EQ(ticks(), (std::vector<bool>{false, false, false})) << "new rows come unticked";
+    EXPECT_FALSE(selectAll());
+    EXPECT_FALSE(sendable());
+    tap("DialogSelectFriend/SelectAll/CheckboxSelectAll");
+    frames(2);
+    ASSERT_EQ(ticks(), (std::vector<bool>{true, true, true}));
+    EXPECT_TRUE(sendable());
+
+    tap(first);
+    frames(2);
+    EXPECT_EQ(ticks(), (std::vector<bool>{false, true, true}));
+    EXPECT_FALSE(selectAll());
+    EXPECT_TRUE(sendable());
+
+    tap("DialogSelectFriend/SelectAll/CheckboxSelectAll");
+    frames(2);
+    EXPECT_EQ(ticks(), (std::vector<bool>{true, true, true}));
+    EXPECT_TRUE(selectAll());
+    tap("DialogSelectFriend/SelectAll/CheckboxSelectAll");
+    frames(2);
+    EXPECT_EQ(ticks(), (std::vector<bool>{false, false, false}));
+    EXPECT_FALSE(selectAll());
+    EXPECT_FALSE(sendable());
 }
 
 TEST_F(OnlineDialogsLookTest, DrawsEachDialogInBothLanguages) {

@@ -1,6 +1,7 @@
 // The store scene as the player sees and taps it: full queues stay readable, a tap fixes a member's problem,
 // a member's card fires through the confirmation, and the gift box picks the weather gift.
 
+#include "engine/Animator.h"
 #include "scenes/store/StoreSceneFixture.h"
 #include "store/CustomerScript.h"
 #include "store/EmployeeScript.h"
@@ -120,6 +121,23 @@ TEST_F(StoreScene, ATapFixesAProblemAndAMembersCardFiresThroughTheConfirmation) 
     EXPECT_FALSE(Object::find("UI Root/PanelCustomer/Place5/Customer"));
     EXPECT_FALSE(shown("UI Root/PanelStaff/Employe1/Member"));
     EXPECT_EQ(CommonObjectScript::dollar, money) << "without paying";
+}
+
+// A member asleep in the store raises the HUD's store-button badge only once the player is in another scene.
+TEST_F(StoreScene, ASleepingMemberFlagsTheStoreButtonInTheNextSceneNotBefore) {
+    storeRecords({{kBread, 5, 10}}, {{1}});
+    start();
+    const auto badge = [&] {
+        auto button = hud().arrayButton.at(static_cast<size_t>(CommonObjectScript::Button::Shop));
+        return button->get<Animator>()->state();
+    };
+    store().staffDatas[0].statement = "sleep";
+    store().changeStaffs[0] = true;
+    seconds(1.0f);
+    EXPECT_NE(badge(), "Active") << "not while the store is shown";
+    goTo("Farm");
+    seconds(0.5f);
+    EXPECT_EQ(badge(), "Active");
 }
 
 TEST_F(StoreScene, TheGiftBoxPicksTheWeatherGiftOnlyWhereTheMissionHasThemAndTheHintLeadsToTown) {
