@@ -30,6 +30,19 @@ FarmCenterScript* farmSimulation() {
     return holder ? holder->get<FarmCenterScript>().get() : nullptr;
 }
 
+int queuedFor(int id, bool headsOnly) {
+    ShopCenterScript* store = storeSimulation();
+    if (!store) return 0;
+    int count = 0;
+    for (const auto& row : store->cusDatas)
+        for (size_t place = 0; place < row.size() && (!headsOnly || place == 0); ++place)
+            if (!row[place].isEmpty() && row[place].indexProduct + CommonObjectScript::kFirstProduct == id)
+                ++count;
+    return count;
+}
+
+int earnings(int type);
+
 namespace {
 
 using Assets::Scripts::Common::MissionData;
@@ -41,10 +54,14 @@ constexpr int kFloorSlots = 6;
 constexpr int kPlantingReserve = 150;  // dollars kept back from a machine's price for seeds
 constexpr int kHireMoney = 600;        // dollars above which a further counter is worth its hire
 constexpr int kShelfForMoreStaff = 6;  // goods waiting on the shelf that call for a further counter
+constexpr int kDaysForMoreStaff = 4;   // days left below which a further member does not earn its hire
 constexpr int kHireTries = 2;          // presses of the hire button before the popup is left
 constexpr int kReportEvery = 40;       // moves between two lines on the business in the log
 constexpr int kFactoryLookEvery = 12;  // idle moves elsewhere between two looks at the factory
-
+constexpr int kHeadWaiting = 100;
+constexpr int kHarvestFirst = 100000;  // weight of a breed that a harvest target still asks for
+constexpr int kFirstAnimalCell = 12;   // cells 0 to 11 are fields, cages and ponds follow      // weight of a
+                                       // product that holds up a row of the store
 
 // The customers a listed product may still bring: its requests left, or, once they are spent and the
 // customers pick among the listed products at random, its share of the customers still to come.
@@ -55,20 +72,63 @@ int demandOf(const Assets::Scripts::Store::ProductData& product) {
     int share = 0;
     if (shop && target && store && !shop->listProducts.empty())
         share = std::max(0, target->maxCustomer - store->arrivals) / int(shop->listProducts.size());
-    return std::max({0, int(product.numberRequest), share});
+    return std::max({0, int(product.numberRequest), share}) + queuedFor(product.idProduct, false);
+}
+
+// Harvests of a breed that its target still asks for.
+int harvestsLeft(int breed) {
+    int left = 0;
+    if (const auto& farm = MissionData::farmDataMission)
+        for (const auto& record : farm->breedsFarm)
+            if (record->idBreed == breed) left += std::max(0, record->targetNumber - record->currentNumber);
+    return left;
+}
+
+// Cells where a breed grows now.
+int growing(const FarmCenterScript& sim, int breed) {
+    int cells = 0;
+    for (const Breed& planted : sim.listDatas)
+        if (planted.idBreed == breed) ++cells;
+    return cells;
+}
+
+// Whether the factory makes or will make a product: a machine that stands makes it at its level, or its
+// kind is listed and will be bought (a target asks for it, or its goods pay it back). Materials for goods
+// that no machine will make only pile up in the storage.
+bool reachable(int product) {
+    const auto info = FactoryScenesController::product(product);
+    const auto& factory = MissionData::factoryDataMission;
+    if (!info || !factory) return false;
+    const auto& lists = FactoryScenesController::ListProductAllowedOfMachine;
+    auto makes = [&](int type) {
+        if (size_t(type - 1) >= lists.size()) return false;
+        for (const auto& allowed : lists[size_t(type - 1)])
+            if (allowed.iDType == product) return true;
+        return false;
+    };
+    for (MachineController* machine : machines())
+        if (makes(machine->idMachineType + 1) && machine->levelMachine >= info->levelMachineUnlock)
+            return true;
+    for (const auto& record : factory->machinedatas) {
+        if (!record || !makes(record->iDMachine)) continue;
+        if (info->levelMachineUnlock > std::max(record->currentLevel, record->targetLevel)) continue;
+        const int type = record->iDMachine;
+        if (size_t(type - 1) >= FactoryScenesController::listMachineInfomation.size()) continue;
+        const int cost = FactoryScenesController::listMachineInfomation[size_t(type - 1)].machineCost;
+        if (record->targetNumber > 0 || record->targetLevel > record->currentLevel || earnings(type) >= cost)
+            return true;
+    }
+    return false;
 }
 
 // How much the mission still wants of a breed: its harvest target left, and the materials that the
 // products it must make or sell take, less the stock.
 int wanted(int breed) {
-    int want = 0;
-    if (const auto& farm = MissionData::farmDataMission)
-        for (const auto& record : farm->breedsFarm)
-            if (record->idBreed == breed) want += std::max(0, record->targetNumber - record->currentNumber);
+    int want = harvestsLeft(breed);
     if (const auto& shop = MissionData::shopDataMission) {
         for (const auto& product : shop->listProducts) {
             const auto info = FactoryScenesController::product(product->idProduct);
-            if (!info) continue;
+            if (!info || !reachable(product->idProduct)) continue;
             const int units = std::max(product->targetProduction, product->targetSell) + demandOf(*product);
             const auto& recipe = info->listIDMaterial;
             for (int kind = 0; !recipe.empty() && kind < recipe[0]; ++kind)
@@ -76,6 +136,11 @@ int wanted(int breed) {
         }
     }
     return want - CommonObjectScript::arrayMaterials[size_t(breed - 1)];
+}
+
+// A ripe cell to harvest or a sick one to heal; one that heals already needs nothing.
+bool needsTap(const Breed& breed) {
+    return breed.isRipe() || (breed.isSick() && breed.status != Breed::kSickFix);
 }
 
 // What planting a breed costs now.
@@ -101,6 +166,28 @@ bool groupWanted(const FarmCenterScript& sim, int group) {
 
 }  // namespace
 
+// The planting menu's entry for a cell of `group`: the breed the mission wants most whose price can be
+// paid, the wanted ones taken in turn; -1 when none is wanted or none can be paid.
+int Business::breedFor(const FarmCenterScript& sim, int group) const {
+    if (!groupWanted(sim, group)) return -1;
+    const int counts[3] = {sim.countElementField, sim.countElementCage1, sim.countElementCage2};
+    const int offset = group == 1 ? 0 : group == 2 ? counts[0] : counts[0] + counts[1];
+    const int n = std::min(counts[group - 1], kMostEntries);
+    int best = -1;
+    int bestWant = 0;
+    for (int k = 0; k < n; ++k) {
+        const int id = sim.idBreedsSorted[size_t(offset + k)];
+        if (priceOf(id, sim) > CommonObjectScript::dollar) continue;
+        const int need = wanted(id);
+        if (need <= 0) continue;
+        int want = need * 8 - ((planted_ + k) % std::max(1, n)) + 1;
+        // A harvest target goes before the materials: each harvested cell counts once, whatever it yields.
+        if (harvestsLeft(id) > growing(sim, id)) want += kHarvestFirst;
+        if (want > bestWant) best = k, bestWant = want;
+    }
+    return best;
+}
+
 std::optional<Tutor::Move> Business::next() {
     const std::string scene = tools::GameLink::shownScene();
     if (++moves_ % kReportEvery == 0) report();
@@ -124,18 +211,7 @@ std::optional<Tutor::Move> Business::farm() {
     if (menuCell_ >= 0) {
         const int cell = menuCell_;
         menuCell_ = -1;
-        const int group = FarmCenterScript::groupOfCell(cell);
-        const int counts[3] = {sim->countElementField, sim->countElementCage1, sim->countElementCage2};
-        const int offset = group == 1 ? 0 : group == 2 ? counts[0] : counts[0] + counts[1];
-        const int n = std::min(counts[group - 1], kMostEntries);
-        int best = -1;
-        int bestWant = -1000000;
-        for (int k = 0; k < n; ++k) {
-            const int id = sim->idBreedsSorted[size_t(offset + k)];
-            if (priceOf(id, *sim) > CommonObjectScript::dollar) continue;
-            const int want = wanted(id) * 8 - ((planted_ + k) % std::max(1, n));
-            if (want > bestWant) best = k, bestWant = want;
-        }
+        const int best = breedFor(*sim, FarmCenterScript::groupOfCell(cell));
         if (best >= 0 && sim->listDatas[size_t(cell)].isEmpty()) {
             ++planted_;
             if (auto entry = Tutor::pressShown(fmt::format("{}{}", kMenuEntry, best))) return entry;
@@ -145,13 +221,15 @@ std::optional<Tutor::Move> Business::farm() {
     for (int cell = 0; cell < FarmCenterScript::kCells; ++cell) {
         if (!sim->isOpenCells[size_t(cell)]) continue;
         const Breed& breed = sim->listDatas[size_t(cell)];
-        if (!breed.isEmpty() && (breed.isRipe() || breed.isSick()))
+        if (!breed.isEmpty() && needsTap(breed))
             if (auto move = Tutor::press(fmt::format("{}{}", kCells, cell))) return move;
     }
-    for (int cell = 0; cell < FarmCenterScript::kCells; ++cell) {
+    // Animals grow slowest: their cells are planted first, so that their goods are on the shelf soonest.
+    for (int at = 0; at < FarmCenterScript::kCells; ++at) {
+        const int cell = (at + kFirstAnimalCell) % FarmCenterScript::kCells;
         if (!sim->isOpenCells[size_t(cell)] || !sim->listDatas[size_t(cell)].isEmpty()) continue;
         if (counts[FarmCenterScript::groupOfCell(cell) - 1] == 0) continue;
-        if (!groupWanted(*sim, FarmCenterScript::groupOfCell(cell))) continue;
+        if (breedFor(*sim, FarmCenterScript::groupOfCell(cell)) < 0) continue;
         if (auto move = Tutor::press(fmt::format("{}{}", kCells, cell))) {
             menuCell_ = cell;
             return move;
@@ -216,7 +294,10 @@ std::shared_ptr<ProductInfomation> nextProduct(const MachineController& machine)
     for (const auto& allowed : lists[size_t(machine.idMachineType)]) {
         auto info = FactoryScenesController::product(allowed.iDType);
         if (!info || info->levelMachineUnlock > machine.levelMachine || !canMake(*info)) continue;
-        const int want = productWanted(info->IDProduct);
+        int want = productWanted(info->IDProduct);
+        // A product that a row's first customer waits for and the shelf lacks goes first.
+        if (want > 0 && CommonObjectScript::product(info->IDProduct) == 0)
+            want += kHeadWaiting * queuedFor(info->IDProduct, true);
         if (want > bestWant) best = info, bestWant = want;
     }
     return best;
@@ -235,6 +316,18 @@ std::optional<Tutor::Move> Business::factory() {
     // A ring open: the machine or product it was opened for.
     const auto ring = ringButtons();
     const auto standing = machines();
+    if (Sight::firstTappable({"PanelComfirm/Main/Ok"})) {
+        const bool sell = selling_ != nullptr;
+        selling_ = nullptr;
+        return Tutor::press(sell ? "PanelComfirm/Main/Ok" : "PanelComfirm/Main/Cancel");
+    }
+    if (selling_ && std::find(standing.begin(), standing.end(), selling_) == standing.end())
+        selling_ = nullptr;
+    if (selling_) {
+        if (auto sell = Tutor::press("buttonView/Sell")) return sell;
+        if (ring.empty()) return tapMachine(*selling_);
+        selling_ = nullptr;
+    }
     if (!ring.empty()) {
         // A machine's ring stays open after a press: fill its queue while the stock allows.
         if (ringWants_ == 0 && ringMachine_ &&
@@ -296,6 +389,44 @@ int earnings(int type) {
     return int(float(worth) * share);
 }
 
+// Whether the machines of `type` all stand below the level that the type has reached since, and goods
+// still wanted need that level.
+bool outgrown(int type, const std::vector<MachineController*>& standing) {
+    const auto& factory = MissionData::factoryDataMission;
+    const auto& levels = FactoryScenesController::ListQueue;
+    if (!factory) return false;
+    int level = 0;
+    for (size_t i = 0; i < factory->machinedatas.size() && i < levels.size(); ++i)
+        if (factory->machinedatas[i]->iDMachine == type) level = levels[i];
+    int best = 0;
+    bool any = false;
+    for (MachineController* machine : standing)
+        if (machine->idMachineType + 1 == type) best = std::max(best, machine->levelMachine), any = true;
+    if (!any || best >= level) return false;
+    const auto& lists = FactoryScenesController::ListProductAllowedOfMachine;
+    if (size_t(type - 1) >= lists.size()) return false;
+    for (const auto& allowed : lists[size_t(type - 1)]) {
+        auto info = FactoryScenesController::product(allowed.iDType);
+        if (info && info->levelMachineUnlock > best && info->levelMachineUnlock <= level &&
+            productWanted(info->IDProduct) > 0)
+            return true;
+    }
+    return false;
+}
+
+// Whether an open floor slot carries no machine.
+bool freeSlot() {
+    const auto& taken = FactoryScenesController::IDCreatMachine;
+    for (int slot = 1; slot <= kFloorSlots; ++slot) {
+        if (std::find(taken.begin(), taken.end(), slot) != taken.end()) continue;
+        const Handle<Object> place = Sight::shown(fmt::format("ButtonBG/{}", slot));
+        if (!place) continue;
+        if (auto mark = place->get<ClickBackGround>(); mark && !mark->isUnLock) continue;
+        return true;
+    }
+    return false;
+}
+
 // Buys a machine of a kind that the mission lists and the factory lacks, when a slot is free and the price
 // leaves money to plant with.
 std::optional<Tutor::Move> Business::buyMachine(const std::vector<MachineController*>& standing) {
@@ -306,14 +437,24 @@ std::optional<Tutor::Move> Business::buyMachine(const std::vector<MachineControl
         int owned = 0;
         for (MachineController* machine : standing)
             if (machine->idMachineType + 1 == record->iDMachine) ++owned;
-        if (owned >= std::max(1, record->targetNumber)) continue;
         const int type = record->iDMachine;
+        // A machine keeps the level it was bought at: goods of an upgraded level need one bought since.
+        const bool stale = outgrown(type, standing);
+        if (owned >= std::max(1, record->targetNumber) && !stale) continue;
         if (size_t(type - 1) >= FactoryScenesController::listMachineInfomation.size()) continue;
         const int cost = FactoryScenesController::listMachineInfomation[size_t(type - 1)].machineCost;
         // Beyond what a target asks, a machine is bought only when its goods pay it back in the days left;
         // a machine whose level a target asks for is needed to upgrade it.
         const bool asked = owned < record->targetNumber || record->targetLevel > record->currentLevel;
-        if (!asked && earnings(type) < cost) continue;
+        if (!asked && !stale && earnings(type) < cost) continue;
+        if (stale && !freeSlot()) {
+            for (MachineController* machine : standing)
+                if (machine->idMachineType + 1 == type && !machine->isFail) {
+                    selling_ = machine;
+                    ringMachine_ = nullptr;
+                    return tapMachine(*machine);
+                }
+        }
         if (CommonObjectScript::dollar < cost + kPlantingReserve) continue;
         for (int slot = kFloorSlots; slot >= 1; --slot) {
             const auto& taken = FactoryScenesController::IDCreatMachine;
@@ -346,14 +487,8 @@ int staffInTrouble() {
     return -1;
 }
 
-// The staff house popup while it is open.
 StaffHouseControllScript* staffHouse() {
-    for (const auto& handle : Lifecycle::allObjects()) {
-        Object* object = handle.get();
-        if (!object || object->destroying() || !object->activeInHierarchy()) continue;
-        if (auto house = object->get<StaffHouseControllScript>()) return house.get();
-    }
-    return nullptr;
+    return openPopup<StaffHouseControllScript>();
 }
 
 // The first staff kind that the mission lists and the store has not hired, or 0.
@@ -373,13 +508,22 @@ bool wantsStaff() {
     if (std::find(open.begin(), open.end(), 0) == open.end()) return false;
     if (kindToHire(*store) == 0) return false;
     if (store->numberOfStaff == 0) return true;
-    if (store->numberOfStaff < Errands::membersForTraining(*store) && CommonObjectScript::dollar >= kHireMoney)
+    if (store->numberOfStaff < Errands::membersForTraining(*store) &&
+        CommonObjectScript::dollar >= kHireMoney)
         return true;
-    // A further member only when goods wait on the shelf, so the counters and not the machines hold up
-    // the sales.
+    // A further member when goods wait on the shelf, so the counters and not the machines hold up the
+    // sales, or when a row's first customer waits for goods the shelf lacks: that row sells nothing for a
+    // day, and a further counter takes a share of the customers to come. Only with days enough left to
+    // earn the hire back.
     int goods = 0;
     for (int stock : CommonObjectScript::arrayProducts) goods += stock;
-    return store->numberOfStaff < StaffHouseControllScript::kMostStaff && goods >= kShelfForMoreStaff &&
+    bool blocked = false;
+    for (const auto& row : store->cusDatas)
+        if (!row[0].isEmpty() && CommonObjectScript::arrayProducts[size_t(row[0].indexProduct)] == 0)
+            blocked = true;
+    return store->numberOfStaff < StaffHouseControllScript::kMostStaff &&
+           (goods >= kShelfForMoreStaff || blocked) &&
+           CommonObjectScript::maxTimeOfMission >= kDaysForMoreStaff &&
            CommonObjectScript::dollar >= kHireMoney;
 }
 
@@ -437,8 +581,7 @@ bool Business::farmHasWork() const {
         if (!sim->isOpenCells[size_t(cell)]) continue;
         const Breed& breed = sim->listDatas[size_t(cell)];
         const int group = FarmCenterScript::groupOfCell(cell);
-        if (breed.isEmpty() ? counts[group - 1] > 0 && groupWanted(*sim, group)
-                            : breed.isRipe() || breed.isSick())
+        if (breed.isEmpty() ? counts[group - 1] > 0 && breedFor(*sim, group) >= 0 : needsTap(breed))
             return true;
     }
     return false;

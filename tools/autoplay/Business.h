@@ -13,6 +13,7 @@
 #include "Style.h"
 #include "Tutor.h"
 
+class FarmCenterScript;
 class MachineController;
 
 namespace qm::autoplay {
@@ -32,6 +33,7 @@ class Business {
     // A HUD button to another scene that has something to do, or nothing.
     std::optional<Tutor::Move> elsewhere(const std::string& scene);
     std::optional<Tutor::Move> buyMachine(const std::vector<MachineController*>& standing);
+    int breedFor(const FarmCenterScript& sim, int group) const;
     bool farmHasWork() const;
     void report() const;
     bool factoryHasWork() const;
@@ -41,6 +43,7 @@ class Business {
     int planted_ = 0;    // plantings so far, to share the cells among the mission's breeds
     int menuCell_ = -1;  // the cell whose planting menu was asked for
     MachineController* ringMachine_ = nullptr;  // the machine whose product ring is open
+    MachineController* selling_ = nullptr;      // the machine being sold to make room for a better one
     int ringWants_ = 0;           // the machine kind or product that the ring being opened is for
     int hiredSeen_ = 0;           // members hired when the staff house was last looked at
     int hireTries_ = 0;           // hire presses in this visit of the staff house

@@ -353,8 +353,8 @@ int Campaign::leaveResult(Outcome& outcome) {
         if (auto dialog = result->get<DialogResult>()) stars = dialog->star;
     outcome.daysLeft = int(CommonObjectScript::maxTimeOfMission);
     outcome.dollars = CommonObjectScript::dollar;
-    log::info("autoplay: mission {} try {} ends with {} stars; unmet: {}", outcome.mission, outcome.tries, stars,
-              Checklist::unmet());
+    log::info("autoplay: mission {} try {} ends with {} stars; unmet: {}", outcome.mission, outcome.tries,
+              stars, Checklist::unmet());
     notice();
     if (stars == 0 && retry_ && tapAny({"DialogResult/Main/TryAgain"})) {
         notice();

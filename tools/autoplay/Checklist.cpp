@@ -12,7 +12,8 @@ using Assets::Scripts::Common::MissionData;
 std::string Checklist::unmet() {
     std::string list;
     auto line = [&list](const std::string& what, int now, int target) {
-        if (target > 0 && now < target) list += fmt::format("{}{} {}/{}", list.empty() ? "" : ", ", what, now, target);
+        if (target > 0 && now < target)
+            list += fmt::format("{}{} {}/{}", list.empty() ? "" : ", ", what, now, target);
     };
     if (const auto& common = MissionData::targetCommon) {
         line("money", CommonObjectScript::dollar, common->targetMoney);
@@ -26,16 +27,21 @@ std::string Checklist::unmet() {
         }
         for (const auto& breed : farm->breedsFarm)
             line(fmt::format("harvest breed {}", breed->idBreed), breed->currentNumber, breed->targetNumber);
-        if (farm->harvestField) line("field harvests", farm->harvestField->currentNumber, farm->harvestField->targetNumber);
-        if (farm->harvestCage) line("animal harvests", farm->harvestCage->currentNumber, farm->harvestCage->targetNumber);
+        if (farm->harvestField)
+            line("field harvests", farm->harvestField->currentNumber, farm->harvestField->targetNumber);
+        if (farm->harvestCage)
+            line("animal harvests", farm->harvestCage->currentNumber, farm->harvestCage->targetNumber);
     }
     if (const auto& factory = MissionData::factoryDataMission) {
         if (factory->positionUnlock)
-            line("slots", factory->positionUnlock->currentNumber, factory->positionUnlock->targetPositionUnlock);
+            line("slots", factory->positionUnlock->currentNumber,
+                 factory->positionUnlock->targetPositionUnlock);
         for (const auto& machine : factory->machinedatas) {
-            line(fmt::format("own machine {}", machine->iDMachine), machine->currentNumber, machine->targetNumber);
+            line(fmt::format("own machine {}", machine->iDMachine), machine->currentNumber,
+                 machine->targetNumber);
             if (machine->targetLevel > 1)
-                line(fmt::format("machine {} level", machine->iDMachine), machine->currentLevel, machine->targetLevel);
+                line(fmt::format("machine {} level", machine->iDMachine), machine->currentLevel,
+                     machine->targetLevel);
         }
         line("made", factory->currentNumber, factory->targetProducts);
     }
@@ -44,14 +50,15 @@ std::string Checklist::unmet() {
         line("weather gifts", shop->currentLevel, shop->targetItem);
         for (const auto& product : shop->listProducts) {
             line(fmt::format("sell {}", product->idProduct), product->currentNumber, product->targetSell);
-            line(fmt::format("make {}", product->idProduct), product->currentLevel, product->targetProduction);
+            line(fmt::format("make {}", product->idProduct), product->currentLevel,
+                 product->targetProduction);
         }
     }
     if (const auto& town = MissionData::townDataMission) {
         line("spins", town->currentNumber, town->targetNumberLoterry);
         if (town->targetTraning)
-            line(fmt::format("trained to {}", town->targetTraning->targetLevel), town->targetTraning->currentNumber,
-                 town->targetTraning->targetNumber);
+            line(fmt::format("trained to {}", town->targetTraning->targetLevel),
+                 town->targetTraning->currentNumber, town->targetTraning->targetNumber);
     }
     return list.empty() ? "none" : list;
 }

@@ -11,6 +11,7 @@
 #include "engine/Object.h"
 #include "factory/ClickBackGround.h"
 #include "factory/FactoryScenesController.h"
+#include "factory/MachineController.h"
 #include "farm/FarmCenterScript.h"
 #include "frame/CommonObjectScript.h"
 #include "missions/MissionData.h"
@@ -37,17 +38,6 @@ constexpr int kShelfFromMarket = 4;      // units of a bought product that the s
 constexpr int kMoneyBesideGoods = 150;   // dollars kept back from a purchase for seeds
 constexpr int kMoneyBesideCourse = 150;  // the same for a staff course or an upgrade
 
-// The popup of component `T` while it is open.
-template <class T>
-T* openPopup() {
-    for (const auto& handle : Lifecycle::allObjects()) {
-        Object* object = handle.get();
-        if (!object || object->destroying() || !object->activeInHierarchy()) continue;
-        if (auto popup = object->get<T>()) return popup.get();
-    }
-    return nullptr;
-}
-
 bool buildingOpen(int building) {
     const auto& town = MissionData::townDataMission;
     if (!town) return false;
@@ -65,7 +55,8 @@ CommonObjectScript* hud() {
 int cellToOpen() {
     const auto& farm = MissionData::farmDataMission;
     FarmCenterScript* sim = farmSimulation();
-    if (!farm || !sim || VariableSystem::mission < kUnlockFromMission || VariableSystem::diamond < 1) return -1;
+    if (!farm || !sim || VariableSystem::mission < kUnlockFromMission || VariableSystem::diamond < 1)
+        return -1;
     for (const auto& record : farm->fieldFarms) {
         if (!record || record->targetNumber <= record->currentNumber || record->startNumber <= 0) continue;
         for (int cell = 0; cell < FarmCenterScript::kCells; ++cell)
@@ -96,7 +87,10 @@ std::string giftWanted() {
     ShopCenterScript* store = storeSimulation();
     if (!shop || !shop->isUsingItem || !common || !store || store->numberOfStaff == 0) return {};
     const std::string& weather = common->weatherDay;
-    const std::string gift = weather == "nang" ? "Kem" : weather == "mua" ? "O" : weather == "tuyet" ? "Gangtay" : "";
+    const std::string gift = weather == "nang"    ? "Kem"
+                             : weather == "mua"   ? "O"
+                             : weather == "tuyet" ? "Gangtay"
+                                                  : "";
     return gift == common->itemSelected ? std::string() : gift;
 }
 
@@ -106,7 +100,8 @@ bool spinWanted() {
     const auto& town = MissionData::townDataMission;
     if (!town || !buildingOpen(TownDataMission::kLuckyWheel)) return false;
     if (LotteryController::countSpin == 0) return true;
-    return town->targetNumberLoterry > town->currentNumber && VariableSystem::diamond >= LotteryController::countSpin;
+    return town->targetNumberLoterry > town->currentNumber &&
+           VariableSystem::diamond >= LotteryController::countSpin;
 }
 
 struct Upgrade {
@@ -129,18 +124,20 @@ std::optional<Upgrade> upgradeWanted() {
     };
     if (const auto& farm = MissionData::farmDataMission)
         for (const auto& record : farm->fieldFarms)
-            if (record && record->targetLevel > record->currentLevel && record->currentLevel < record->maxLevel)
+            if (record && record->targetLevel > record->currentLevel &&
+                record->currentLevel < record->maxLevel)
                 if (auto upgrade = priced(record->idField, record->currentNumber, record->currentLevel))
                     return upgrade;
     if (const auto& factory = MissionData::factoryDataMission) {
         const auto& owned = FactoryScenesController::ListMachineHaved;
         for (const auto& record : factory->machinedatas) {
-            if (!record || record->targetLevel <= record->currentLevel || record->currentLevel >= record->maxLevel)
+            if (!record || record->targetLevel <= record->currentLevel ||
+                record->currentLevel >= record->maxLevel)
                 continue;
             if (std::find(owned.begin(), owned.end(), record->iDMachine) == owned.end()) continue;
             const int count = int(std::count(owned.begin(), owned.end(), record->iDMachine));
-            if (auto upgrade =
-                    priced(record->iDMachine + TechnogyController::kFirstMachineId - 1, count, record->currentLevel))
+            if (auto upgrade = priced(record->iDMachine + TechnogyController::kFirstMachineId - 1, count,
+                                      record->currentLevel))
                 return upgrade;
         }
     }
@@ -159,7 +156,8 @@ int kindToTrain() {
     ShopCenterScript* store = storeSimulation();
     if (!town || !town->targetTraning || !store || !buildingOpen(TownDataMission::kStaffHouse)) return 0;
     const auto& target = *town->targetTraning;
-    if (target.targetNumber <= target.currentNumber || store->indexTraining != -1) return 0;
+    // A course runs while its countdown does (the slot of the last course stays noted after it).
+    if (target.targetNumber <= target.currentNumber || store->countTimeTraining > 0.0f) return 0;
     for (const Staff& member : store->staffDatas) {
         if (member.isEmpty() || member.levelStaff >= target.targetLevel) continue;
         const auto& record = store->listStaffsinShop[size_t(member.typeStaff - 1)];
@@ -189,6 +187,13 @@ bool makeable(int product) {
     return false;
 }
 
+bool queued(int id) {
+    for (MachineController* machine : machines())
+        for (const auto& product : machine->IDProductQueue)
+            if (product && product->IDProduct == id) return true;
+    return false;
+}
+
 // A product that the supermarket offers, the mission sells and cannot make, still wanted, with the shelf
 // running low; 0 when none.
 int productToBuy() {
@@ -196,7 +201,11 @@ int productToBuy() {
     if (!town || !buildingOpen(TownDataMission::kSupermarket)) return 0;
     for (int id : town->itemsInShop) {
         const auto info = FactoryScenesController::product(id);
-        if (!info || makeable(id) || productWanted(id) <= 0) continue;
+        if (!info || productWanted(id) <= 0) continue;
+        // A product that can be made is bought only while a row's first customer waits for it, none is on
+        // the shelf and none is being made: such a customer holds up the row for a whole day.
+        if (makeable(id) && !(CommonObjectScript::product(id) == 0 && queuedFor(id, true) > 0 && !queued(id)))
+            continue;
         if (CommonObjectScript::product(id) >= kShelfFromMarket) continue;
         if (info->productionCostMarket + kMoneyBesideGoods > CommonObjectScript::dollar) continue;
         return id;
@@ -299,7 +308,7 @@ std::optional<Tutor::Move> Errands::town() {
                     if (auto buy = Tutor::press(tile->object().path())) return buy;
         return Tutor::press("PopupSupermarket/Body/Close");
     }
-    if (auto* house = openPopup<StaffHouseControllScript>()) {
+    if (auto* house = staffHouse()) {
         const int kind = kindToTrain();
         if (kind == 0) return std::nullopt;  // the business hires, or closes the house
         if (house->index != kind) return Tutor::press(fmt::format("StaffHouse/Body/Staff{}", kind));
@@ -308,6 +317,13 @@ std::optional<Tutor::Move> Errands::town() {
     }
     // A result that the town shows when a job has ended.
     if (auto ok = Tutor::press("Body/Ok")) return ok;
+    // A popup still closing: leaving the town before it has gone would leave the town's buildings shut.
+    if (CommonObjectScript::isViewPoppup && closingWaits_ < kClosingWaits) {
+        ++closingWaits_;
+        holding_ = true;
+        return std::nullopt;
+    }
+    closingWaits_ = 0;
     if (spinWanted()) return Tutor::press("BGTowns/Towns/Lottery");
     if (upgradeWanted()) return Tutor::press("BGTowns/Towns/Technology");
     if (kindToTrain() != 0) return Tutor::press("BGTowns/Towns/StaffHouse");
@@ -316,13 +332,15 @@ std::optional<Tutor::Move> Errands::town() {
 }
 
 std::optional<Tutor::Move> Errands::elsewhere(const std::string& scene) const {
-    if (scene != "Town" && !spent("Town") && (spinWanted() || upgradeWanted() || kindToTrain() != 0 || productToBuy() != 0))
+    if (scene != "Town" && !spent("Town") &&
+        (spinWanted() || upgradeWanted() || kindToTrain() != 0 || productToBuy() != 0))
         return Tutor::press("CommonObject/Btn_City");
     if (scene != "Farm" && !spent("Farm") && cellToOpen() >= 0) return Tutor::press("CommonObject/Btn_Farm");
     if (scene != "Factory" && !spent("Factory") && !noLockedSlot_ && slotWanted() &&
         FactoryScenesController::isCreat)
         return Tutor::press("CommonObject/Btn_Factory");
-    if (scene != "Store" && !spent("Store") && !giftWanted().empty()) return Tutor::press("CommonObject/Btn_Shop");
+    if (scene != "Store" && !spent("Store") && !giftWanted().empty())
+        return Tutor::press("CommonObject/Btn_Shop");
     return std::nullopt;
 }
 

@@ -31,6 +31,7 @@ class Errands {
     // Presses of errands in one scene that a mission allows: an errand that the game does not take is not
     // pressed for ever.
     static constexpr int kMostPresses = 400;
+    static constexpr int kClosingWaits = 20;  // looks given to a town popup's closing before going on
 
     bool spent(const std::string& scene) const;
     std::optional<Tutor::Move> farm();
@@ -39,7 +40,8 @@ class Errands {
     std::optional<Tutor::Move> town();
 
     bool holding_ = false;
-    bool noLockedSlot_ = false;               // the floor was looked over and has no slot left to unlock
+    int closingWaits_ = 0;                // looks given so far to a closing popup
+    bool noLockedSlot_ = false;           // the floor was looked over and has no slot left to unlock
     std::map<std::string, int> presses_;  // errand presses by scene
 };
 

@@ -14,12 +14,18 @@ bool onScreen(glm::vec2 at) {
 
 std::optional<glm::vec2> Sight::pointOf(const Object& object) {
     const std::string path = object.path();
+    // Objects of the same path (two machines of a kind) are told apart by where they stand.
+    if (tools::objectsAt(path).size() > 1) return projected(object);
     const auto seen = tools::tappables();
     for (const auto& one : seen)
         if (one.path == path) return one.middle;
     // What takes its presses may be one of its children.
     for (const auto& one : seen)
         if (one.path.rfind(path + "/", 0) == 0) return one.middle;
+    return projected(object);
+}
+
+std::optional<glm::vec2> Sight::projected(const Object& object) {
     auto cameras = Camera::all();
     for (auto at = cameras.rbegin(); at != cameras.rend(); ++at) {
         if (!(*at)->isActiveAndEnabled() || !(*at)->sees(object.layer())) continue;

@@ -22,6 +22,8 @@ class Sight {
     // The screen point of an object: the middle of what takes its presses, else its place under its camera;
     // nothing when no camera shows it or it lies off the screen.
     static std::optional<glm::vec2> pointOf(const Object& object);
+    // Where the object's own place lies on the screen under the topmost camera that shows it.
+    static std::optional<glm::vec2> projected(const Object& object);
     // The first shown object whose path ends with `tail`.
     static Handle<Object> shown(std::string_view tail);
     // The tappable things whose path ends with `tail`, topmost first.
