@@ -512,9 +512,9 @@ bool wantsStaff() {
         CommonObjectScript::dollar >= kHireMoney)
         return true;
     // A further member when goods wait on the shelf, so the counters and not the machines hold up the
-    // sales, or when a row's first customer waits for goods the shelf lacks: that row sells nothing for a
-    // day, and a further counter takes a share of the customers to come. Only with days enough left to
-    // earn the hire back.
+    // sales, or when a row's first customer waits for goods the shelf lacks while it holds others: that
+    // row sells nothing for a day, and a further counter sells the others to a share of the customers. Only
+    // with days enough left to earn the hire back.
     int goods = 0;
     for (int stock : CommonObjectScript::arrayProducts) goods += stock;
     bool blocked = false;
@@ -522,7 +522,7 @@ bool wantsStaff() {
         if (!row[0].isEmpty() && CommonObjectScript::arrayProducts[size_t(row[0].indexProduct)] == 0)
             blocked = true;
     return store->numberOfStaff < StaffHouseControllScript::kMostStaff &&
-           (goods >= kShelfForMoreStaff || blocked) &&
+           (goods >= kShelfForMoreStaff || (blocked && goods > 0)) &&
            CommonObjectScript::maxTimeOfMission >= kDaysForMoreStaff &&
            CommonObjectScript::dollar >= kHireMoney;
 }

@@ -50,7 +50,8 @@ constexpr int kMapDragFrames = 20;
 constexpr int kLookForMission = 12;  // drags tried before a mission's button is called missing
 constexpr int kQuitRounds = 24;      // presses tried to quit a mission before the player is stuck
 constexpr int kIdleWait = 30;        // frames an idle or waiting player lets pass between looks
-constexpr int kSpareDays = 2;        // a mission that has not ended this long after its days is quit
+constexpr int kSpareDays = 4;        // a mission that has not ended this long after its days is quit (a slow
+                                     // player may take long over a tutorial while the day clock stands)
 constexpr std::int64_t kFramesPerDay = 24 * 60;
 
 bool missionScene(const std::string& scene) {

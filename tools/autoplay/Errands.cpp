@@ -273,22 +273,16 @@ std::optional<Tutor::Move> Errands::store() {
     return Tutor::press("GiftBox");
 }
 
-std::optional<Tutor::Move> Errands::town() {
-    if (spent("Town")) return std::nullopt;
-    if (auto* wheel = openPopup<LotteryController>()) {
-        (void)wheel;
+// The press in the wheel's, the technology's or the supermarket's popup while one is open (`open`).
+std::optional<Tutor::Move> Errands::inPopup(bool& open) {
+    open = true;
+    if (openPopup<LotteryController>()) {
         if (auto award = Tutor::press("PopupLottery/Body/Award")) return award;
-        if (LotteryController::isSpinning) {
-            holding_ = true;
-            return std::nullopt;
-        }
+        if (LotteryController::isSpinning) return std::nullopt;
         return Tutor::press(spinWanted() ? "PopupLottery/Body/Spin" : "PopupLottery/Body/Close");
     }
     if (auto* technology = openPopup<TechnogyController>()) {
-        if (technology->isUpgrade) {
-            holding_ = true;
-            return std::nullopt;
-        }
+        if (technology->isUpgrade) return std::nullopt;
         const auto upgrade = upgradeWanted();
         if (!upgrade) return Tutor::press("PopupTechnogy/Body/Close");
         if (technology->iDSelected != upgrade->id) {
@@ -308,9 +302,26 @@ std::optional<Tutor::Move> Errands::town() {
                     if (auto buy = Tutor::press(tile->object().path())) return buy;
         return Tutor::press("PopupSupermarket/Body/Close");
     }
+    open = false;
+    return std::nullopt;
+}
+
+std::optional<Tutor::Move> Errands::town() {
+    if (spent("Town")) return std::nullopt;
+    bool open = false;
+    auto move = inPopup(open);
+    // A popup whose buttons take no tap is opening or closing: leaving the town before its animation has
+    // ended would leave the town's buildings shut for good.
+    if (open && !move) holding_ = true;
+    if (open) return move;
     if (auto* house = staffHouse()) {
         const int kind = kindToTrain();
-        if (kind == 0) return std::nullopt;  // the business hires, or closes the house
+        if (kind == 0) {
+            // The business hires, or closes the house.
+            if (Sight::firstTappable({"StaffHouse/Body/Close"})) return std::nullopt;
+            holding_ = true;
+            return std::nullopt;
+        }
         if (house->index != kind) return Tutor::press(fmt::format("StaffHouse/Body/Staff{}", kind));
         if (house->cost <= CommonObjectScript::dollar) return Tutor::press("StaffHouse/Body/BtnHire");
         return std::nullopt;

@@ -38,6 +38,7 @@ class Errands {
     std::optional<Tutor::Move> factory();
     std::optional<Tutor::Move> store();
     std::optional<Tutor::Move> town();
+    std::optional<Tutor::Move> inPopup(bool& open);
 
     bool holding_ = false;
     int closingWaits_ = 0;                // looks given so far to a closing popup
