@@ -66,6 +66,14 @@ void DialogAskResult::ShowDialog(CallBackShowDialog) {
     LoadingScene::HideLoadingScene();
 }
 
+void DialogAskResult::onDestroy() {
+    if (!Show) return;
+    Show = false;
+    answerable_ = false;
+    CommonObjectScript::isViewComplete = false;
+    if (!CommonObjectScript::isEndGame) qm::Time::setScale(1.0f);
+}
+
 void DialogAskResult::HideDialog(CallBackHideDialog) {
     if (!Show) return;
     answerable_ = false;

@@ -22,6 +22,9 @@ class DialogAskResult : public DialogAbs {
     void start() override;
     void update() override;
     void onApplicationResume() override;
+    // A scene left while the question is up takes the dialog with it: the question's marks go with it, or
+    // every later scene (and mission) would take the question for open and refuse its own taps.
+    void onDestroy() override;
 
     // The question of the loaded scene ("DialogAskResult"), if there is one.
     static qm::Handle<DialogAskResult> instance();

@@ -11,6 +11,7 @@
 #include "engine/Lifecycle.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/Time.h"
 #include "factory/ButtonInPopupController.h"
 #include "factory/ClickBackGround.h"
 #include "factory/FactoryScenesController.h"
@@ -240,7 +241,12 @@ std::optional<Tutor::Move> Business::farm() {
 
 // The machines standing in the factory, wherever their scene is.
 std::vector<MachineController*> machines() {
-    std::vector<MachineController*> found;
+    // Read once a frame: the players ask many times a move.
+    static std::int64_t frame = -1;
+    static std::vector<MachineController*> found;
+    if (frame == Time::frame()) return found;
+    frame = Time::frame();
+    found.clear();
     for (const auto& handle : Lifecycle::allObjects()) {
         Object* object = handle.get();
         if (!object || object->destroying()) continue;

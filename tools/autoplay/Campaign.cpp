@@ -285,21 +285,17 @@ bool Campaign::finishNow() const {
 
 int Campaign::playToResult(Outcome& outcome) {
     Business business(plan_.style);
-    bool declined = false;
     const int days = MissionData::targetCommon ? std::max(0, MissionData::targetCommon->maxTime) : 0;
     const std::int64_t longest = std::int64_t(days + kSpareDays) * kFramesPerDay;
     for (std::int64_t start = frames_->now(); frames_->now() - start < longest;) {
         // The player looks when it may tap again, so that what it saw is still there when it taps.
         readyToTap();
         if (Sight::firstTappable({"DialogResult/Main/Ok"})) return leaveResult(outcome);
-        if (auto ask = DialogAskResult::instance(); ask && ask->Show && !declined) {
+        // The finish-now question is answered whenever it shows: left open while the days run out, it would
+        // keep its mark for the missions after (the scenes would refuse their taps).
+        if (auto ask = DialogAskResult::instance(); ask && ask->Show) {
             notice();
-            if (finishNow()) {
-                tapAny({"DialogAskResult/Main/Ok"});
-            } else {
-                tapAny({"DialogAskResult/Main/Cancel"});
-                declined = true;
-            }
+            tapAny({finishNow() ? "DialogAskResult/Main/Ok" : "DialogAskResult/Main/Cancel"});
             continue;
         }
         // A popup in the way: the new things, or a dollar exchange the player does not want (it never

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 #include "Sight.h"
 #include "Wants.h"
@@ -110,7 +111,7 @@ struct Upgrade {
 };
 
 // The first level target that the technology building may raise and the dollars pay for.
-std::optional<Upgrade> upgradeWanted() {
+std::optional<Upgrade> upgradeWanted(const std::set<int>& refused) {
     if (!buildingOpen(TownDataMission::kTechnology) ||
         TownScenesController::townsBusy[size_t(TownScenesController::kTechnogy)])
         return std::nullopt;
@@ -118,6 +119,7 @@ std::optional<Upgrade> upgradeWanted() {
     auto priced = [&](int id, int count, int level) -> std::optional<Upgrade> {
         if (size_t(id - 1) >= rows.size()) return std::nullopt;
         const Technogy& row = rows[size_t(id - 1)];
+        if (refused.count(id)) return std::nullopt;
         const int price = TechnogyController::price(count, row.cost, row.deltaCost, level);
         if (price + kMoneyBesideCourse > CommonObjectScript::dollar) return std::nullopt;
         return Upgrade{id, price};
@@ -283,7 +285,7 @@ std::optional<Tutor::Move> Errands::inPopup(bool& open) {
     }
     if (auto* technology = openPopup<TechnogyController>()) {
         if (technology->isUpgrade) return std::nullopt;
-        const auto upgrade = upgradeWanted();
+        const auto upgrade = upgradeWanted(refused_);
         if (!upgrade) return Tutor::press("PopupTechnogy/Body/Close");
         if (technology->iDSelected != upgrade->id) {
             const auto& listed = technology->iDChange;
@@ -293,6 +295,8 @@ std::optional<Tutor::Move> Errands::inPopup(bool& open) {
         }
         if (technology->buttonUpgrade)
             if (auto press = Tutor::press(technology->buttonUpgrade->path())) return press;
+        // The popup offers no upgrade for it (it shows the object at its highest level): not asked again.
+        refused_.insert(upgrade->id);
         return Tutor::press("PopupTechnogy/Body/Close");
     }
     if (auto* market = openPopup<MaketController>()) {
@@ -336,7 +340,7 @@ std::optional<Tutor::Move> Errands::town() {
     }
     closingWaits_ = 0;
     if (spinWanted()) return Tutor::press("BGTowns/Towns/Lottery");
-    if (upgradeWanted()) return Tutor::press("BGTowns/Towns/Technology");
+    if (upgradeWanted(refused_)) return Tutor::press("BGTowns/Towns/Technology");
     if (kindToTrain() != 0) return Tutor::press("BGTowns/Towns/StaffHouse");
     if (productToBuy() != 0) return Tutor::press("BGTowns/Towns/SuperMarket");
     return std::nullopt;
@@ -344,7 +348,7 @@ std::optional<Tutor::Move> Errands::town() {
 
 std::optional<Tutor::Move> Errands::elsewhere(const std::string& scene) const {
     if (scene != "Town" && !spent("Town") &&
-        (spinWanted() || upgradeWanted() || kindToTrain() != 0 || productToBuy() != 0))
+        (spinWanted() || upgradeWanted(refused_) || kindToTrain() != 0 || productToBuy() != 0))
         return Tutor::press("CommonObject/Btn_City");
     if (scene != "Farm" && !spent("Farm") && cellToOpen() >= 0) return Tutor::press("CommonObject/Btn_Farm");
     if (scene != "Factory" && !spent("Factory") && !noLockedSlot_ && slotWanted() &&

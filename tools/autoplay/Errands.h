@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "Tutor.h"
@@ -41,9 +42,11 @@ class Errands {
     std::optional<Tutor::Move> inPopup(bool& open);
 
     bool holding_ = false;
-    int closingWaits_ = 0;                // looks given so far to a closing popup
-    bool noLockedSlot_ = false;           // the floor was looked over and has no slot left to unlock
-    std::map<std::string, int> presses_;  // errand presses by scene
+    int closingWaits_ = 0;       // looks given so far to a closing popup
+    bool noLockedSlot_ = false;  // the floor was looked over and has no slot left to unlock
+    std::map<std::string, int> presses_;
+    std::set<int>
+        refused_;  // technology ids whose upgrade the popup did not offer  // errand presses by scene
 };
 
 }  // namespace qm::autoplay

@@ -2,9 +2,22 @@
 
 #include "engine/Camera.h"
 #include "engine/Object.h"
+#include "engine/Time.h"
 
 namespace qm::autoplay {
 namespace {
+
+// What takes a tap, read once a frame: nothing changes between two steps of the game, and the players
+// look many times a move.
+const std::vector<tools::SeenTappable>& seen() {
+    static std::int64_t frame = -1;
+    static std::vector<tools::SeenTappable> cached;
+    if (frame != Time::frame()) {
+        frame = Time::frame();
+        cached = tools::tappables();
+    }
+    return cached;
+}
 
 bool onScreen(glm::vec2 at) {
     return at.x >= 0 && at.y >= 0 && at.x < Camera::kScreenSize.x && at.y < Camera::kScreenSize.y;
@@ -16,11 +29,10 @@ std::optional<glm::vec2> Sight::pointOf(const Object& object) {
     const std::string path = object.path();
     // Objects of the same path (two machines of a kind) are told apart by where they stand.
     if (tools::objectsAt(path).size() > 1) return projected(object);
-    const auto seen = tools::tappables();
-    for (const auto& one : seen)
+    for (const auto& one : seen())
         if (one.path == path) return one.middle;
     // What takes its presses may be one of its children.
-    for (const auto& one : seen)
+    for (const auto& one : seen())
         if (one.path.rfind(path + "/", 0) == 0) return one.middle;
     return projected(object);
 }
@@ -49,15 +61,14 @@ Handle<Object> Sight::shown(std::string_view tail) {
 
 std::vector<tools::SeenTappable> Sight::tappable(std::string_view tail) {
     std::vector<tools::SeenTappable> found;
-    for (auto& seen : tools::tappables())
-        if (tools::pathEndsWith(seen.path, tail)) found.push_back(std::move(seen));
+    for (const auto& one : seen())
+        if (tools::pathEndsWith(one.path, tail)) found.push_back(one);
     return found;
 }
 
 std::optional<tools::SeenTappable> Sight::firstTappable(std::initializer_list<std::string_view> tails) {
-    const auto seen = tools::tappables();
     for (std::string_view tail : tails)
-        for (const auto& one : seen)
+        for (const auto& one : seen())
             if (tools::pathEndsWith(one.path, tail)) return one;
     return std::nullopt;
 }

@@ -64,6 +64,19 @@ TEST_F(MissionEndTest, AQuestionCancelledIsNotAskedAgainInTheMission) {
     EXPECT_TRUE(question().Show);
 }
 
+// A scene left in the instant the question opened takes it along: the marks it set must go with it, or
+// every later scene and mission takes the question for open and drops its own taps.
+TEST_F(MissionEndTest, AQuestionLeftWithItsSceneLetsGoOfItsMarks) {
+    meetTargets();
+    for (int frame = 0; frame < kSettle && !question().Show; ++frame) frames(1);
+    ASSERT_TRUE(question().Show);
+    ASSERT_TRUE(CommonObjectScript::isViewComplete);
+    DialogAskResult::instance()->object().destroy();
+    frames(kSettle);
+    EXPECT_FALSE(CommonObjectScript::isViewComplete);
+    EXPECT_EQ(Time::scale(), 1.0f);
+}
+
 TEST_F(MissionEndTest, TargetsMetDuringATutorialSpendTheChanceWithoutAsking) {
     CommonObjectScript::isGuide = true;
     meetTargets();
