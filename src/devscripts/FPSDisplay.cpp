@@ -2,10 +2,18 @@
 
 #include <fmt/format.h>
 
+#include "engine/Object.h"
+#include "engine/Settings.h"
 #include "engine/Time.h"
+#include "ui/Label.h"
+
+void FPSDisplay::start() {
+    if (!qm::Settings::isOn("developerKeys")) object().setActive(false);
+}
 
 void FPSDisplay::update() {
     deltaTime += (qm::Time::unscaledDelta() - deltaTime) * kSmoothing;
+    if (line) line->setText(text());
 }
 
 std::string FPSDisplay::text() const {

@@ -42,6 +42,10 @@ std::vector<SeenTappable> tappables();
 // throws ToolError when it has neither or when something else would take the press there.
 glm::vec2 pressPoint(const Object& object);
 
+// Where `object`'s origin shows on the screen (px, top left, y down), through the camera that draws it;
+// throws ToolError when no camera sees it.
+glm::vec2 screenPoint(const Object& object);
+
 // {"scene":…, "labels":[{"path","text","rect"}], "tappable":[{"path","rect"}]} on one line.
 std::string dumpJson(const std::string& scene);
 
