@@ -2,10 +2,14 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/Camera.h"
+#include "engine/Collider.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/PressPicker.h"
 #include "engine/Scenes.h"
 #include "engine/Templates.h"
+#include "factory/ButtonPayController.h"
 #include "factory/FactoryScenesController.h"
 #include "frame/CommonObjectScript.h"
 #include "frame/PanelHelpController.h"
@@ -149,7 +153,31 @@ void CreatAndControlPanelHelp::show(bool isView, const std::vector<std::string>&
         }
     }
     if (speech->shown() != isView) speech->SetStatusHelp(isView);
+    if (isView) {
+        std::vector<glm::vec4> areas = finishNowButtons();
+        const glm::mat4 toPanel = speech->object().worldToLocal();
+        for (const glm::vec3& spot : spotsAhead) {
+            const glm::vec2 at(toPanel * glm::vec4(spot, 1.0f));
+            areas.emplace_back(at.x - kSpotReach, at.y - kSpotReach, 2 * kSpotReach, 2 * kSpotReach);
+        }
+        speech->keepClearOf(areas);
+    }
     countClickHelpPanel = step;
+}
+
+// The factory's finish-now buttons on the screen, which the lines about them lead to, in the panel's px.
+std::vector<glm::vec4> CreatAndControlPanelHelp::finishNowButtons() {
+    std::vector<glm::vec4> areas;
+    for (const auto& button : qm::Object::findAllWithTag(ButtonPayController::kTag)) {
+        if (!button || !button->activeInHierarchy()) continue;
+        auto shown = button->child("Shown");
+        auto area = button->get<qm::Collider>();
+        if (!shown || !shown->activeSelf() || !area || !area->isActiveAndEnabled()) continue;
+        const glm::vec4 rect = qm::PressPicker::screenRect(*area);
+        const glm::vec2 screen = qm::Camera::kScreenSize;
+        areas.emplace_back(rect.x - screen.x / 2, screen.y / 2 - rect.y - rect.w, rect.z, rect.w);
+    }
+    return areas;
 }
 
 void CreatAndControlPanelHelp::ResetPanelHelp(bool isView, int countText, int countClick) {

@@ -7,6 +7,8 @@
 // The step starts again at 0 whenever one of the three scenes starts, when a mission is started from its
 // briefing and when the result's try-again replays it.
 
+#include <glm/glm.hpp>
+
 #include <string>
 #include <vector>
 
@@ -32,6 +34,10 @@ class CreatAndControlPanelHelp : public qm::Component {
     qm::Handle<qm::Object> panelHelpClone;
     bool isUpdate = false;
     static int countClickHelpPanel;
+    // World points that the scene's tutorial points at in its steps (the town's buildings); a line's bubble
+    // keeps off them.
+    static inline std::vector<glm::vec3> spotsAhead;
+    static constexpr float kSpotReach = 60.0f;  // px about a spot that the bubble keeps off
 
     void CreatPanel(const std::string& side);
     // Shows the panel with the scene's line `countText` (or hides it), then sets the step to `countClick`.
@@ -70,6 +76,7 @@ class CreatAndControlPanelHelp : public qm::Component {
     // The panel's taps, or -1 while there is no panel.
     int taps() const;
     void show(bool isView, const std::vector<std::string>& lines, int countText, int step);
+    static std::vector<glm::vec4> finishNowButtons();
     // The lines before a building tap (missions 7, 15, 18, 21, 26): two, then the panel hides for good.
     void TwoLinesThenHide();
     // Shows line `text` at step `at` and waits for the taps to reach `taps`, then goes on to `next`.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 #include "common/GameLink.h"
 #include "common/Screen.h"
@@ -11,6 +12,7 @@
 #include "frame/CommonObjectScript.h"
 #include "frame/PanelHelpController.h"
 #include "shots/Tour.h"
+#include "ui/UiSprite.h"
 
 namespace qm::shots {
 namespace {
@@ -20,7 +22,9 @@ constexpr const char* kHoldHand = "HandTapHelp";
 constexpr const char* kNewItemsClose = "CommonObject/NewItemsPopup/Main/Close";
 constexpr float kHoldSeconds = 1.2f;
 constexpr int kSettleFrames = 30;
-constexpr int kStillMoves = 6;  // moves with nothing to do before the walk gives up
+constexpr int kStillMoves = 6;
+constexpr float kReach = 28.0f;  // a target is at least 56 px about the hand's point  // moves with nothing
+                                 // to do before the walk gives up
 
 void collect(const Handle<Object>& at, const std::function<void(const Handle<Object>&)>& visit) {
     if (!at || !at->activeInHierarchy()) return;
@@ -84,18 +88,39 @@ glm::vec2 pointFor(const Object& object) {
 int TutorialWalk::walk(Tour& tour, const std::string& name) {
     const int before = tour.saved();
     std::string last;
+    std::string picture;
     int number = 0;
     int still = 0;
+    // Where the bubble of the last line lay, and in which picture: the target that the line leads to should
+    // not lie under it.
+    std::optional<glm::vec4> lastBubble;
+    std::string lastLine;
     for (int move = 0; move < kMostMoves && CommonObjectScript::isGuide && still < kStillMoves; ++move) {
         tour.game().run(kSettleFrames);
         if (const std::string now = moment(); now != last) {
             last = now;
-            char picture[256];
-            std::snprintf(picture, sizeof picture, "%s-%02d", name.c_str(), ++number);
+            char file[256];
+            std::snprintf(file, sizeof file, "%s-%02d", name.c_str(), ++number);
+            picture = file;
             tour.shot(picture, true);
+        }
+        if (auto panel = speech(); panel && panel->shown() && panel->backGroundLabel) {
+            // The tap area covers nine tenths of the bubble.
+            if ((lastBubble = tools::pressRect(panel->backGroundLabel->object())))
+                *lastBubble +=
+                    glm::vec4(-lastBubble->z, -lastBubble->w, 2 * lastBubble->z, 2 * lastBubble->w) *
+                    (1.0f / 0.9f - 1.0f) * 0.5f;
+            lastLine = picture;
         }
         if (auto hand = visibleHand()) {
             const glm::vec2 at = tools::screenPoint(*hand);
+            if (lastBubble && at.x + kReach > lastBubble->x &&
+                at.x - kReach < lastBubble->x + lastBubble->z && at.y + kReach > lastBubble->y &&
+                at.y - kReach < lastBubble->y + lastBubble->w)
+                std::printf(
+                    "quillmoor-shots: in %s the speech bubble lies over the next target (%.0f, %.0f)\n",
+                    lastLine.c_str(), at.x, at.y);
+            lastBubble.reset();
             if (hand->name() == std::string(kHoldHand))
                 tour.holdAt(at, kHoldSeconds);
             else

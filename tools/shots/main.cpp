@@ -6,8 +6,9 @@
 //     quillmoor-shots OUT_DIR [SCENE...]
 //
 // Pictures go to OUT_DIR/English and OUT_DIR/Vietnamese; those of the new player's save begin with
-// "Locked-". Naming scenes limits the tour to them (and leaves out the staged screens). Each run is a fresh
-// copy of the program; two run at a time.
+// "Locked-". Naming scenes limits the tour to them (and to the staged screens named "Tutorials", "Results"
+// and "TownResults"), without the new player's run. Each run is a fresh copy of the program; two run at a
+// time.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,8 +26,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kScenes = {"Menu",  "Mission", "Farm",          "Factory",
-                                          "Store", "Town",    "VilageResearch"};
+// The staged screens, named like scenes: every tutorial, a result won and lost, the town's job results.
+constexpr const char* kTutorials = "Tutorials";
+constexpr const char* kResults = "Results";
+constexpr const char* kTownResults = "TownResults";
+const std::vector<std::string> kScenes = {"Menu", "Mission",        "Farm",     "Factory", "Store",
+                                          "Town", "VilageResearch", kTutorials, kResults,  kTownResults};
 // The new player's save: the map with one mission open, the areas with their slots and houses locked.
 const std::vector<std::string> kLockedScenes = {"Mission", "Farm", "Factory", "Store", "Town"};
 constexpr int kLockedMission = 1;
@@ -45,11 +50,15 @@ int tourOneLanguage(const std::string& language, bool locked, const fs::path& ou
     if (locked) {
         for (const auto& scene : kLockedScenes) tour.visit(scene, "Locked-" + scene, kLockedMission);
     } else {
-        for (const auto& scene : scenes) tour.visit(scene);
-        if (scenes == kScenes) {
-            qm::shots::Stagings::tutorials(tour);
-            qm::shots::Stagings::results(tour);
-            qm::shots::Stagings::townResults(tour);
+        for (const auto& scene : scenes) {
+            if (scene == kTutorials)
+                qm::shots::Stagings::tutorials(tour);
+            else if (scene == kResults)
+                qm::shots::Stagings::results(tour);
+            else if (scene == kTownResults)
+                qm::shots::Stagings::townResults(tour);
+            else
+                tour.visit(scene);
         }
     }
     game.close();
