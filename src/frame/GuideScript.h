@@ -91,7 +91,7 @@ class GuideScript : public qm::Component {
     std::vector<glm::vec4> nextTargets() const;
     static constexpr int kLookAhead = 3;
     static constexpr float kCircleRadius = 125.0f;  // the 250 px circle at scale 100
-    int clearedFor_ = -1;                            // the step whose bubble was last kept clear
+    int clearedFor_ = -1;                           // the step whose bubble was last kept clear
     // Step `step` of the script; a missing one is logged unless `mustExist` is false.
     std::optional<qm::Xml::Node> stepNode(int step, bool mustExist = true) const;
     glm::vec2 viewOffset() const;
