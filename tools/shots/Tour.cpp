@@ -124,7 +124,7 @@ int Tour::visit(const std::string& scene, const std::string& name, int mission) 
 int Tour::explore(const std::string& name, const std::function<void()>& comeBack, int depth) {
     const int before = saved_;
     const std::string scene = tools::GameLink::shownScene();
-    const std::string base = signature();
+    std::string base = signature();
     seen_.insert(base);
     std::vector<std::string> buttons;
     for (const auto& seen : tools::tappables())
@@ -160,7 +160,12 @@ int Tour::explore(const std::string& name, const std::function<void()>& comeBack
             pressBack();
         }
         if (signature() != base) comeBack();
-        if (signature() != base) break;  // this screen cannot be had again: its other buttons wait
+        if (signature() == base) continue;
+        // The scene itself changed for good (a crop harvested, a job started): its other buttons are tried
+        // as it is now. A dialog that cannot be had again leaves its other buttons untried.
+        if (depth > 0 || tools::GameLink::shownScene() != scene) break;
+        base = signature();
+        seen_.insert(base);
     }
     return saved_ - before;
 }

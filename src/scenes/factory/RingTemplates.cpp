@@ -28,7 +28,7 @@ namespace qm::scenes::factory {
 namespace {
 
 constexpr int kMostButtons = 5;
-constexpr float kRadius = 1.5f;
+constexpr float kRadius = 1.6f;
 constexpr float kArcRise = 0.4f;
 constexpr float kOpenSeconds = 0.25f;
 // Pictures fill a good part of the 124 px paper button: a 96 px product, a 160 px machine.
