@@ -48,7 +48,11 @@ int tourOneLanguage(const std::string& language, bool locked, const fs::path& ou
     if (!game.start(pattern, language, !locked)) return 1;
     qm::shots::Tour tour(game, out / language);
     if (locked) {
-        for (const auto& scene : kLockedScenes) tour.visit(scene, "Locked-" + scene, kLockedMission);
+        // Each area from the map, so that the short first mission starts afresh and has not run out of days.
+        for (const auto& scene : kLockedScenes) {
+            if (scene != kLockedScenes.front()) game.change(kLockedScenes.front());
+            tour.visit(scene, "Locked-" + scene, kLockedMission);
+        }
     } else {
         for (const auto& scene : scenes) {
             if (scene == kTutorials)
