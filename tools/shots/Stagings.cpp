@@ -34,7 +34,8 @@ constexpr std::int32_t kLostMission = 12;
 
 // Goes to the map, so that the next mission scene starts its mission afresh.
 void toTheMap(Tour& tour) {
-    if (tools::GameLink::shownScene() != kMap) tour.game().change(kMap);
+    if (tools::GameLink::shownScene() != kMap && tour.game().change(kMap) < 0)
+        std::fprintf(stderr, "quillmoor-shots: the map cannot be reached\n");
     tour.game().run(30);
 }
 
@@ -82,7 +83,11 @@ int Stagings::tutorial(Tour& tour, int mission) {
     if (static_cast<int>(guided.size()) < mission) guided.resize(static_cast<std::size_t>(mission), true);
     guided[static_cast<std::size_t>(mission - 1)] = false;
     DialogMission::resetSceneState();
-    tour.game().change(DialogMission::startSceneOf(MissionData::targetCommon->startScene), mission);
+    const std::string scene = DialogMission::startSceneOf(MissionData::targetCommon->startScene);
+    if (tour.game().change(scene, mission) < 0) {
+        std::fprintf(stderr, "quillmoor-shots: mission %d cannot start in %s\n", mission, scene.c_str());
+        return 0;
+    }
     char name[64];
     std::snprintf(name, sizeof name, "Tutorial-%02d", mission);
     const int saved = CommonObjectScript::isGuide ? TutorialWalk::walk(tour, name) : 0;

@@ -121,14 +121,18 @@ int Tour::visit(const std::string& scene, const std::string& name, int mission) 
     return saved_ - before;
 }
 
-int Tour::explore(const std::string& name, const std::function<void()>& comeBack, int depth) {
+int Tour::explore(const std::string& name, const std::function<void()>& comeBack, int depth,
+                  const std::string& under) {
     const int before = saved_;
     const std::string scene = tools::GameLink::shownScene();
     std::string base = signature();
     seen_.insert(base);
+    // A dialog's own buttons: what the screen under it offered too was tried there.
+    const std::string beneath = under + "|";
     std::vector<std::string> buttons;
     for (const auto& seen : tools::tappables())
-        if (!isBackdrop(seen.path)) buttons.push_back(seen.path);
+        if (!isBackdrop(seen.path) && beneath.find("|" + seen.path + "|") == std::string::npos)
+            buttons.push_back(seen.path);
     if (buttons.size() > kButtonsPerScreen) buttons.resize(kButtonsPerScreen);
     std::set<std::string> families;
     int number = 0;
@@ -152,7 +156,7 @@ int Tour::explore(const std::string& name, const std::function<void()>& comeBack
                         comeBack();
                         tap(button);
                     },
-                    depth + 1);
+                    depth + 1, base);
         }
         // Back the way a player goes back; failing that, to the scene again and the taps that led here.
         for (int n = 0; n < kBackPresses && signature() != base; ++n) {

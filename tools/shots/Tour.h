@@ -33,7 +33,9 @@ class Tour {
     int visit(const std::string& scene, const std::string& name = {}, int mission = 0);
     // Tries the buttons of the screen as it stands, naming what they open after `name`; `comeBack` brings the
     // screen back when the back key does not.
-    int explore(const std::string& name, const std::function<void()>& comeBack, int depth = 0);
+    // Buttons that the screen under it (its signature `under`) offered as well are left out.
+    int explore(const std::string& name, const std::function<void()>& comeBack, int depth = 0,
+                const std::string& under = {});
 
     // Saves the screen as <name>.png, unless this very screen was saved before; true when saved.
     bool shot(const std::string& name, bool evenIfSeen = false);

@@ -95,7 +95,9 @@ int TutorialWalk::walk(Tour& tour, const std::string& name) {
     // not lie under it.
     std::optional<glm::vec4> lastBubble;
     std::string lastLine;
-    for (int move = 0; move < kMostMoves && CommonObjectScript::isGuide && still < kStillMoves; ++move) {
+    for (int move = 0; move < kMostMoves && CommonObjectScript::isGuide && still < kStillMoves &&
+                       !tools::GameLink::shownScene().empty();
+         ++move) {
         tour.game().run(kSettleFrames);
         if (const std::string now = moment(); now != last) {
             last = now;

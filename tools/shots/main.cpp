@@ -35,10 +35,18 @@ const std::vector<std::string> kScenes = {"Menu", "Mission",        "Farm",     
 // The new player's save: the map with one mission open, the areas with their slots and houses locked.
 const std::vector<std::string> kLockedScenes = {"Mission", "Farm", "Factory", "Store", "Town"};
 constexpr int kLockedMission = 1;
+constexpr const char* kMap = "Mission";
 const std::vector<std::string> kLanguages = {"English", "Vietnamese"};
 constexpr const char* kLanguageOption = "--language";
 constexpr const char* kLockedOption = "--locked";
 constexpr int kAtOnce = 2;
+
+// Each area is visited from the map, so that its mission starts afresh: what the taps in the area before did
+// (days run out, a result shown) is left behind.
+void fromTheMap(qm::bench::GameBench& game, const std::string& scene) {
+    if (scene == kMap || scene == "Menu") return;
+    game.change(kMap);
+}
 
 int tourOneLanguage(const std::string& language, bool locked, const fs::path& out,
                     const std::vector<std::string>& scenes) {
@@ -48,9 +56,8 @@ int tourOneLanguage(const std::string& language, bool locked, const fs::path& ou
     if (!game.start(pattern, language, !locked)) return 1;
     qm::shots::Tour tour(game, out / language);
     if (locked) {
-        // Each area from the map, so that the short first mission starts afresh and has not run out of days.
         for (const auto& scene : kLockedScenes) {
-            if (scene != kLockedScenes.front()) game.change(kLockedScenes.front());
+            fromTheMap(game, scene);
             tour.visit(scene, "Locked-" + scene, kLockedMission);
         }
     } else {
@@ -61,8 +68,10 @@ int tourOneLanguage(const std::string& language, bool locked, const fs::path& ou
                 qm::shots::Stagings::results(tour);
             else if (scene == kTownResults)
                 qm::shots::Stagings::townResults(tour);
-            else
+            else {
+                fromTheMap(game, scene);
                 tour.visit(scene);
+            }
         }
     }
     game.close();
