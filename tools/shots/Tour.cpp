@@ -7,6 +7,7 @@
 #include "common/Screen.h"
 #include "engine/Input.h"
 #include "frame/CommonObjectScript.h"
+#include "missions/MissionControl.h"
 #include "platform/Events.h"
 #include "shell/VariableSystem.h"
 
@@ -104,7 +105,23 @@ bool Tour::shot(const std::string& name, bool evenIfSeen) {
     if (!seen_.insert(signature()).second && !evenIfSeen) return false;
     tools::GameLink::screenshot(out_ / (name + ".png"));
     ++saved_;
+    reportEnglish(name);
     return true;
+}
+
+// On a Vietnamese screen, a label that shows an English text of the game's table (one that Vietnamese says
+// otherwise) is named on the standard output.
+void Tour::reportEnglish(const std::string& name) {
+    const auto& english = MissionControl::LanguageEN;
+    const auto& vietnamese = MissionControl::LanguageVI;
+    if (VariableSystem::language != VariableSystem::kVietnamese || !english || !vietnamese) return;
+    std::set<std::string> words;
+    for (const auto& [key, text] : english->texts())
+        if (!vietnamese->contains(key) || (*vietnamese)[key] != text) words.insert(text);
+    for (const auto& label : tools::visibleLabels())
+        if (words.contains(label.text))
+            std::printf("quillmoor-shots: English in %s: %s \"%s\"\n", name.c_str(), label.path.c_str(),
+                        label.text.c_str());
 }
 
 int Tour::visit(const std::string& scene, const std::string& name, int mission) {

@@ -51,6 +51,7 @@ class Tour {
 
   private:
     void arrive(const std::string& scene, int mission);
+    void reportEnglish(const std::string& name);
 
     bench::GameBench& game_;
     std::filesystem::path out_;
