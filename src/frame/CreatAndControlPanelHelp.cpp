@@ -11,6 +11,7 @@
 #include "engine/Templates.h"
 #include "factory/ButtonPayController.h"
 #include "factory/FactoryScenesController.h"
+#include "factory/MachineController.h"
 #include "frame/CommonObjectScript.h"
 #include "frame/PanelHelpController.h"
 #include "shell/VariableSystem.h"
@@ -154,7 +155,7 @@ void CreatAndControlPanelHelp::show(bool isView, const std::vector<std::string>&
     }
     if (speech->shown() != isView) speech->SetStatusHelp(isView);
     if (isView) {
-        std::vector<glm::vec4> areas = finishNowButtons();
+        std::vector<glm::vec4> areas = factoryTargets();
         const glm::mat4 toPanel = speech->object().worldToLocal();
         for (const glm::vec3& spot : spotsAhead) {
             const glm::vec2 at(toPanel * glm::vec4(spot, 1.0f));
@@ -165,17 +166,23 @@ void CreatAndControlPanelHelp::show(bool isView, const std::vector<std::string>&
     countClickHelpPanel = step;
 }
 
-// The factory's finish-now buttons on the screen, which the lines about them lead to, in the panel's px.
-std::vector<glm::vec4> CreatAndControlPanelHelp::finishNowButtons() {
+// What the factory's tutorial lines lead to: its machines and the finish-now buttons on the screen, in the
+// panel's px.
+std::vector<glm::vec4> CreatAndControlPanelHelp::factoryTargets() {
     std::vector<glm::vec4> areas;
-    for (const auto& button : qm::Object::findAllWithTag(ButtonPayController::kTag)) {
-        if (!button || !button->activeInHierarchy()) continue;
-        auto shown = button->child("Shown");
-        auto area = button->get<qm::Collider>();
-        if (!shown || !shown->activeSelf() || !area || !area->isActiveAndEnabled()) continue;
+    if (qm::Scenes::current() != MachineController::kFactory) return areas;
+    auto add = [&](const qm::Object& target) {
+        auto area = target.get<qm::Collider>();
+        if (!area || !area->isActiveAndEnabled()) return;
         const glm::vec4 rect = qm::PressPicker::screenRect(*area);
         const glm::vec2 screen = qm::Camera::kScreenSize;
         areas.emplace_back(rect.x - screen.x / 2, screen.y / 2 - rect.y - rect.w, rect.z, rect.w);
+    };
+    for (const auto& machine : qm::Object::findAllWithTag(MachineController::kTag))
+        if (machine && machine->activeInHierarchy()) add(*machine);
+    for (const auto& button : qm::Object::findAllWithTag(ButtonPayController::kTag)) {
+        if (!button || !button->activeInHierarchy()) continue;
+        if (auto shown = button->child("Shown"); shown && shown->activeSelf()) add(*button);
     }
     return areas;
 }

@@ -76,7 +76,7 @@ class CreatAndControlPanelHelp : public qm::Component {
     // The panel's taps, or -1 while there is no panel.
     int taps() const;
     void show(bool isView, const std::vector<std::string>& lines, int countText, int step);
-    static std::vector<glm::vec4> finishNowButtons();
+    static std::vector<glm::vec4> factoryTargets();
     // The lines before a building tap (missions 7, 15, 18, 21, 26): two, then the panel hides for good.
     void TwoLinesThenHide();
     // Shows line `text` at step `at` and waits for the taps to reach `taps`, then goes on to `next`.
