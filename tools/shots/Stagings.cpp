@@ -5,6 +5,7 @@
 #include "common/GameLink.h"
 #include "common/Screen.h"
 #include "engine/Object.h"
+#include "engine/Time.h"
 #include "frame/CommonObjectScript.h"
 #include "missions/DialogMission.h"
 #include "missions/DialogResult.h"
@@ -70,7 +71,12 @@ int result(Tour& tour, int mission, bool won, const char* name) {
     DialogTask::complete = won;
     DialogResult::ShowResult();
     tour.game().run(kResultFrames);
-    return tour.shot(name, true) ? 1 : 0;
+    const int saved = tour.shot(name, true) ? 1 : 0;
+    // Left as the player leaves it, so that the next mission meets a fresh one with the clock running.
+    if (auto shown = Object::find("DialogResult")) shown->destroy();
+    Time::setScale(1.0f);
+    tour.game().run(2);
+    return saved;
 }
 
 }  // namespace
