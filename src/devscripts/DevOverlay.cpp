@@ -38,20 +38,6 @@ qm::Handle<qm::Object> DevOverlay::place(const std::string& name, glm::ivec4 rec
     return made;
 }
 
-qm::Handle<qm::Label> DevOverlay::line(const std::string& name, glm::ivec4 rect, int fontSize,
-                                       const glm::vec4& color) {
-    auto made = place(name, rect);
-    if (!made) return {};
-    auto label = made->add<qm::Label>(std::string(), float(fontSize));
-    label->setPivot({0.0f, 1.0f});
-    label->setSize({float(rect.z), float(rect.w)});
-    label->setAlign(qm::Label::Align::Left);
-    label->setVerticalAlign(qm::Label::VerticalAlign::Top);
-    label->setOverflow(qm::Label::Overflow::ResizeFreely);
-    label->setColor(color);
-    return label;
-}
-
 qm::Handle<qm::Object> DevOverlay::button(const std::string& name, glm::ivec4 rect,
                                           const std::string& caption) {
     auto made = place(name, rect);

@@ -2,24 +2,18 @@
 
 #include <fmt/format.h>
 
-#include "devscripts/DevOverlay.h"
-#include "engine/Camera.h"
 #include "engine/Object.h"
+#include "engine/Settings.h"
 #include "engine/Time.h"
 #include "ui/Label.h"
 
 void FPSDisplay::start() {
-    const auto screen = glm::ivec2(qm::Camera::kScreenSize);
-    line_ = DevOverlay::line("FPSDisplay", rect(screen.x, screen.y), fontSize(screen.y), kColor);
+    if (!qm::Settings::isOn("developerKeys")) object().setActive(false);
 }
 
 void FPSDisplay::update() {
     deltaTime += (qm::Time::unscaledDelta() - deltaTime) * kSmoothing;
-    if (line_) line_->setText(text());
-}
-
-void FPSDisplay::onDestroy() {
-    if (line_) line_->object().destroy();
+    if (line) line->setText(text());
 }
 
 std::string FPSDisplay::text() const {

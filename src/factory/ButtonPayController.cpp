@@ -13,6 +13,7 @@
 #include "shell/VariableSystem.h"
 
 void ButtonPayController::start() {
+    object().setTag(kTag);
     machineSelected = MachineController::machineSelect;
     FactoryLabels::request(object(), FactoryLabels::Font::New3, "ButtonBG2", 1, Tolvan::BitmapFont::kCentre,
                            "1", 0.0f, 0.0f);

@@ -18,6 +18,8 @@ class ButtonPayController : public qm::Component {
     // The first mission's tutorial pays here at this step; the landing moves it on.
     static constexpr int kTutorialStep = 18;
     static constexpr float kCircleScale = 0.3f;
+    // Every finish-now button carries this tag, so that a tutorial's speech bubble can keep off it.
+    static constexpr const char* kTag = "FinishNow";
 
     // The diamond of a payment has landed.
     static inline bool isEfect = false;

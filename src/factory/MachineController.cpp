@@ -31,6 +31,7 @@ void MachineController::enqueue(std::shared_ptr<ProductInfomation> product, int 
 
 void MachineController::awake() {
     object().keepAcrossLoads();
+    object().setTag(kTag);
 }
 
 qm::Handle<AudioControl> MachineController::audio() const {

@@ -25,6 +25,8 @@ class Renderer;
 class MachineController : public qm::Component {
   public:
     static constexpr const char* kFactory = "Factory";
+    // Every machine carries this tag, so that a tutorial's speech bubble can keep off it.
+    static constexpr const char* kTag = "Machine";
     static constexpr const char* kMission = "Mission";
     static constexpr const char* kRunSound = "May moc chay";
     static constexpr const char* kDoneSound = "Lo vi Song";

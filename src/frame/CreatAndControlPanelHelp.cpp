@@ -4,12 +4,17 @@
 
 #include <vector>
 
+#include "engine/Camera.h"
+#include "engine/Collider.h"
 #include "engine/Lifecycle.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/PressPicker.h"
 #include "engine/Scenes.h"
 #include "engine/Templates.h"
+#include "factory/ButtonPayController.h"
 #include "factory/FactoryScenesController.h"
+#include "factory/MachineController.h"
 #include "frame/CommonObjectScript.h"
 #include "frame/PanelHelpController.h"
 #include "shell/VariableSystem.h"
@@ -185,7 +190,37 @@ void CreatAndControlPanelHelp::show(bool isView, const std::vector<std::string>&
         }
     }
     if (speech->shown() != isView) speech->SetStatusHelp(isView);
+    if (isView) {
+        std::vector<glm::vec4> areas = factoryTargets();
+        const glm::mat4 toPanel = speech->object().worldToLocal();
+        for (const glm::vec3& spot : spotsAhead) {
+            const glm::vec2 at(toPanel * glm::vec4(spot, 1.0f));
+            areas.emplace_back(at.x - kSpotReach, at.y - kSpotReach, 2 * kSpotReach, 2 * kSpotReach);
+        }
+        speech->keepClearOf(areas);
+    }
     setStep(step);
+}
+
+// What the factory's tutorial lines lead to: its machines and the finish-now buttons on the screen, in the
+// panel's px.
+std::vector<glm::vec4> CreatAndControlPanelHelp::factoryTargets() {
+    std::vector<glm::vec4> areas;
+    if (qm::Scenes::current() != MachineController::kFactory) return areas;
+    auto add = [&](const qm::Object& target) {
+        auto area = target.get<qm::Collider>();
+        if (!area || !area->isActiveAndEnabled()) return;
+        const glm::vec4 rect = qm::PressPicker::screenRect(*area);
+        const glm::vec2 screen = qm::Camera::kScreenSize;
+        areas.emplace_back(rect.x - screen.x / 2, screen.y / 2 - rect.y - rect.w, rect.z, rect.w);
+    };
+    for (const auto& machine : qm::Object::findAllWithTag(MachineController::kTag))
+        if (machine && machine->activeInHierarchy()) add(*machine);
+    for (const auto& button : qm::Object::findAllWithTag(ButtonPayController::kTag)) {
+        if (!button || !button->activeInHierarchy()) continue;
+        if (auto shown = button->child("Shown"); shown && shown->activeSelf()) add(*button);
+    }
+    return areas;
 }
 
 void CreatAndControlPanelHelp::ResetPanelHelp(bool isView, int countText, int countClick) {

@@ -7,6 +7,8 @@
 // The step starts again at 0 whenever one of the three scenes starts, when a mission is started from its
 // briefing and when the result's try-again replays it.
 
+#include <glm/glm.hpp>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,6 +36,10 @@ class CreatAndControlPanelHelp : public qm::Component {
     bool isUpdate = false;
     // The shared step. Read it freely; move it with `setStep`, so that the listeners hear of it.
     static int countClickHelpPanel;
+    // World points that the scene's tutorial points at in its steps (the town's buildings); a line's bubble
+    // keeps off them.
+    static inline std::vector<glm::vec3> spotsAhead;
+    static constexpr float kSpotReach = 60.0f;  // px about a spot that the bubble keeps off
 
     // Moves the shared step; on a change every listener's action runs at once (one that moves the step
     // again is heard in turn).
@@ -79,6 +85,7 @@ class CreatAndControlPanelHelp : public qm::Component {
     // The panel's taps, or -1 while there is no panel.
     int taps() const;
     void show(bool isView, const std::vector<std::string>& lines, int countText, int step);
+    static std::vector<glm::vec4> factoryTargets();
     // The lines before a building tap (missions 7, 15, 18, 21, 26): two, then the panel hides for good.
     void TwoLinesThenHide();
     // Shows line `text` at step `at` and waits for the taps to reach `taps`, then goes on to `next`.

@@ -1,6 +1,7 @@
 #include "frame/GuideScript.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/Camera.h"
@@ -73,6 +74,11 @@ void GuideScript::update() {
     if (PanelHelp) PanelHelp->setLocalPosition(glm::vec3(viewOffset(), 0.0f));
     lineUp(panelHelp->countClick);
     if (indexGuide != panelHelp->countClick + 1) NextGuideText(true);
+    // Once a line shows, its bubble keeps off what the steps after it point at.
+    if (panelHelp->shown() && clearedFor_ != indexGuide) {
+        panelHelp->keepClearOf(nextTargets());
+        clearedFor_ = indexGuide;
+    }
     markerTime();
 }
 
@@ -108,7 +114,7 @@ int GuideScript::shownStep() const {
     return panelHelp ? indexGuide : -1;
 }
 
-std::optional<qm::Xml::Node> GuideScript::stepNode(int step) const {
+std::optional<qm::Xml::Node> GuideScript::stepNode(int step, bool mustExist) const {
     if (!textGuideXML) return std::nullopt;
     try {
         if (auto node = textGuideXML->getDataByValue("id", std::to_string(step))) return node;
@@ -116,7 +122,7 @@ std::optional<qm::Xml::Node> GuideScript::stepNode(int step) const {
         qm::log::error("{}: {}", textGuideXML->file(), error.what());
         return std::nullopt;
     }
-    qm::log::error("{}: no step {}", textGuideXML->file(), step);
+    if (mustExist) qm::log::error("{}: no step {}", textGuideXML->file(), step);
     return std::nullopt;
 }
 
@@ -149,9 +155,8 @@ void GuideScript::getControlGuide() {
     if (auto step = stepNode(indexGuide); step && step->childCount() > 0) getCircleAndHand(*step);
 }
 
-void GuideScript::getCircleAndHand(const qm::Xml::Node& step) {
-    markersMade();
-    auto markers = holder();
+std::vector<GuideScript::Marker> GuideScript::markersOf(const qm::Xml::Node& step) const {
+    std::vector<Marker> found;
     for (const auto& marker : step.children()) {
         const auto attributes = marker.attributes();
         if (attributes.size() < 2) {
@@ -162,18 +167,27 @@ void GuideScript::getCircleAndHand(const qm::Xml::Node& step) {
         const auto split = place.find(';');
         const float x = whole(place.substr(0, split));
         const float y = split == std::string_view::npos ? 0.0f : whole(place.substr(split + 1));
-        ranger = whole(attributes[1].second);
-        const float s = static_cast<float>(ranger);
         // A marker on the HUD keeps to the screen where the scene's view has moved.
-        const glm::vec2 at =
-            glm::vec2(x, y) +
-            (attributes.size() > 2 && attributes[2].second == kOnHud ? viewOffset() : glm::vec2(0.0f));
+        const bool onHud = attributes.size() > 2 && attributes[2].second == kOnHud;
+        found.push_back({glm::vec2(x, y) + (onHud ? viewOffset() : glm::vec2(0.0f)),
+                         whole(attributes[1].second), marker.name() == "hand"});
+    }
+    return found;
+}
+
+void GuideScript::getCircleAndHand(const qm::Xml::Node& step) {
+    markersMade();
+    auto markers = holder();
+    for (const Marker& marker : markersOf(step)) {
+        ranger = marker.scale;
+        const float s = static_cast<float>(ranger);
+        const glm::vec2 at = marker.at;
         circle = qm::Templates::instantiate(kCircleTemplate, markers);
         circle->setName("Circle");
         circle->setLocalPosition({at.x, at.y, 1.0f});
         circle->setLocalScale(glm::vec3(s));
         toUiLayer(*circle);
-        if (marker.name() != "hand") continue;
+        if (!marker.hand) continue;
         hander = qm::Templates::instantiate(kHandTemplate, markers);
         hander->setName("Hand");
         hander->setLocalPosition({at.x, at.y, 1.0f});
@@ -182,6 +196,22 @@ void GuideScript::getCircleAndHand(const qm::Xml::Node& step) {
         toUiLayer(*hander);
         handMade();
     }
+}
+
+std::vector<glm::vec4> GuideScript::nextTargets() const {
+    std::vector<glm::vec4> areas;
+    for (int ahead = 1; ahead <= kLookAhead && areas.empty(); ++ahead) {
+        auto step = stepNode(indexGuide + ahead, false);
+        if (!step) break;
+        if (std::string(step->text(isVN ? "textV" : "textE", kNoSpeech)) != kNoSpeech) break;
+        // The panel keeps to the screen: its px are the guide's less the view's offset.
+        for (const Marker& marker : markersOf(*step)) {
+            const float radius = kCircleRadius * std::abs(static_cast<float>(marker.scale)) / 100.0f;
+            const glm::vec2 at = marker.at - viewOffset();
+            areas.emplace_back(at.x - radius, at.y - radius, 2 * radius, 2 * radius);
+        }
+    }
+    return areas;
 }
 
 void GuideScript::finish() {

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -79,7 +80,20 @@ class GuideScript : public qm::Component {
     void getTextGuide();
     void getControlGuide();
     void getCircleAndHand(const qm::Xml::Node& step);
-    std::optional<qm::Xml::Node> stepNode(int step) const;
+    // A step's circles and hands, in the guide's px.
+    struct Marker {
+        glm::vec2 at;
+        int scale = 0;
+        bool hand = false;
+    };
+    std::vector<Marker> markersOf(const qm::Xml::Node& step) const;
+    // The circles that the steps after the shown line point at (up to the next line), in the panel's px.
+    std::vector<glm::vec4> nextTargets() const;
+    static constexpr int kLookAhead = 3;
+    static constexpr float kCircleRadius = 125.0f;  // the 250 px circle at scale 100
+    int clearedFor_ = -1;                           // the step whose bubble was last kept clear
+    // Step `step` of the script; a missing one is logged unless `mustExist` is false.
+    std::optional<qm::Xml::Node> stepNode(int step, bool mustExist = true) const;
     glm::vec2 viewOffset() const;
     std::string stepText(int step) const;
     qm::Handle<qm::Object> holder() const;

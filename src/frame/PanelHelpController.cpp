@@ -1,5 +1,7 @@
 #include "frame/PanelHelpController.h"
 
+#include <cmath>
+
 #include "engine/Animator.h"
 #include "engine/Collider.h"
 #include "engine/Object.h"
@@ -76,4 +78,46 @@ void PanelHelpController::OnClick() {
 
 void PanelHelpController::CompleteAnimation() {
     talk();
+}
+
+namespace {
+
+bool overlap(const glm::vec4& a, const glm::vec4& b) {
+    return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+}
+
+}  // namespace
+
+float PanelHelpController::clearingShift(const glm::vec4& bubble, const std::vector<glm::vec4>& areas) {
+    auto clearAt = [&](float shift) {
+        const glm::vec4 moved(bubble.x, bubble.y + shift, bubble.z, bubble.w);
+        for (const auto& area : areas) {
+            const glm::vec4 wide(area.x - kClearance, area.y - kClearance, area.z + 2 * kClearance,
+                                 area.w + 2 * kClearance);
+            if (overlap(moved, wide)) return false;
+        }
+        return true;
+    };
+    constexpr float kStep = 4.0f;
+    for (float away = 0.0f; away <= kMostLift; away += kStep) {
+        if (clearAt(away)) return away;
+        if (away <= kMostDrop && clearAt(-away)) return -away;
+    }
+    return 0.0f;
+}
+
+void PanelHelpController::keepClearOf(const std::vector<glm::vec4>& areas) {
+    if (!backGroundLabel) return;
+    auto& bubble = backGroundLabel->object();
+    const glm::vec2 size = backGroundLabel->size();
+    const glm::vec3 at = bubble.localPosition();
+    const glm::vec4 home(at.x - size.x / 2, kBubbleY - size.y / 2, size.x, size.y);
+    const float shift = clearingShift(home, areas);
+    if (shift == shift_) return;
+    bubble.setLocalPosition({at.x, kBubbleY + shift, at.z});
+    if (label) {
+        const glm::vec3 line = label->object().localPosition();
+        label->object().setLocalPosition({line.x, line.y - shift_ + shift, line.z});
+    }
+    shift_ = shift;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
@@ -47,6 +49,18 @@ class PanelHelpController : public qm::Component {
     // Shown (its tap area live).
     bool shown() const { return shown_; }
 
+    // Moves the bubble and its line the least way, up or a little down, that keeps the bubble off `areas`
+    // (what the tutorial points at next), or home when nothing is in the way. Areas are rectangles in the
+    // panel's px (x, y of the lower left corner, width, height; y up).
+    void keepClearOf(const std::vector<glm::vec4>& areas);
+    // How far a bubble at `bubble` (the same kind of rectangle) moves up (or down, below 0) to keep off
+    // `areas`; 0 when it cannot.
+    static float clearingShift(const glm::vec4& bubble, const std::vector<glm::vec4>& areas);
+    float bubbleShift() const { return shift_; }
+    static constexpr float kMostLift = 230.0f;
+    static constexpr float kMostDrop = 40.0f;
+    static constexpr float kClearance = 8.0f;
+
     void start() override;
     void update() override;
 
@@ -55,4 +69,5 @@ class PanelHelpController : public qm::Component {
     void talk();
 
     bool shown_ = true;
+    float shift_ = 0.0f;
 };

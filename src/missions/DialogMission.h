@@ -55,10 +55,11 @@ class DialogMission : public DialogAbs {
     // On the screen: opening, open or closing. The back key belongs to the briefing all that time.
     bool onScreen() const { return opened_; }
 
-  private:
-    void findParts();
     // The per-mission state that the area scenes keep between missions, set for a fresh start.
     static void resetSceneState();
+
+  private:
+    void findParts();
     // Shrinks the three panels; `done` runs when the target panel has shrunk.
     void closePanels(std::function<void()> done);
     void startMission();

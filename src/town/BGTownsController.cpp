@@ -25,6 +25,20 @@ constexpr glm::vec3 kResearchHandAt{0.03f, 0.3f, 5.0f};
 
 }  // namespace
 
+// While a town tutorial runs, its speech bubble keeps off the buildings that it points at.
+void BGTownsController::update() {
+    ControlViewHelp();
+    auto& spots = CreatAndControlPanelHelp::spotsAhead;
+    spots.clear();
+    if (!TownScenesController::isHelp) return;
+    for (glm::vec3 at : {kStaffHandAt, kResearchHandAt})
+        spots.emplace_back(object().localToWorld() * glm::vec4(at.x * kUnit, at.y * kUnit, 0.0f, 1.0f));
+}
+
+void BGTownsController::onDestroy() {
+    CreatAndControlPanelHelp::spotsAhead.clear();
+}
+
 // A popup may move the step on in the frame it opens, before the background looks: a pointer goes as soon
 // as its step has passed, not only on the step after it.
 void BGTownsController::ControlViewHelp() {

@@ -31,7 +31,8 @@ class BGTownsController : public qm::Component {
     void DestroyObjecHelp(const std::string& nameObject);
     static void EndHelp();
 
-    void update() override { ControlViewHelp(); }
+    void update() override;
+    void onDestroy() override;
 
   private:
     void point(glm::vec3 circleScale, glm::vec3 circleAt, glm::vec3 handScale, glm::vec3 handAt);

@@ -36,11 +36,10 @@ class DevScriptsTest : public EngineTest {
     Handle<Object> camera_;
 };
 
-TEST_F(DevScriptsTest, OverlayAndAdsMenuAreDrawnWhereTheScreenPlacesThem) {
+TEST_F(DevScriptsTest, TheAdsMenuIsDrawnWhereTheScreenPlacesIt) {
     EXPECT_EQ(FPSDisplay::rect(1280, 720), glm::ivec4(0, 0, 1280, 14));
     EXPECT_EQ(FPSDisplay::fontSize(720), 28);
     withUi();
-    auto fps = Object::create("Overlay")->add<FPSDisplay>();
     auto menu = Object::create("Menu")->add<Menu>();
     frames(3);
     EXPECT_EQ(menu->buttonPositionShowAds, glm::ivec4(590, 335, 100, 50));
@@ -56,27 +55,16 @@ TEST_F(DevScriptsTest, OverlayAndAdsMenuAreDrawnWhereTheScreenPlacesThem) {
         EXPECT_EQ(button->child("Label")->get<Label>()->text(), name);
     }
 
-    auto line = Object::find("UI Root/FPSDisplay")->get<Label>();
-    ASSERT_TRUE(line);
-    EXPECT_EQ(line->text(), fps->text());
-    EXPECT_NE(line->text().find(" ms ("), std::string::npos);
-    EXPECT_EQ(line->fontSize(), 28.0f);
-    const glm::ivec4 at = onScreen(*line);
-    EXPECT_EQ(glm::ivec2(at), glm::ivec2(0, 0));
-
-    // Taking the components away takes what they drew.
-    fps->object().destroy();
+    // Taking the component away takes what it drew.
     menu->object().destroy();
     frames(2);
-    EXPECT_FALSE(Object::find("UI Root/FPSDisplay"));
     EXPECT_FALSE(Object::find("UI Root/Show Ads"));
 }
 
-TEST_F(DevScriptsTest, WithoutAUiRootNothingIsDrawnAndNothingFails) {
-    auto fps = Object::create("Overlay")->add<FPSDisplay>();
+TEST_F(DevScriptsTest, WithoutAUiRootTheAdsMenuDrawsNothingAndNothingFails) {
     Object::create("Menu")->add<Menu>();
     frames(3);
-    EXPECT_GT(fps->deltaTime, 0.0f);
+    EXPECT_FALSE(Object::find("UI Root/Show Ads"));
 }
 
 TEST_F(DevScriptsTest, ScrollViewKeepsChildrenInTheBandInclusive) {

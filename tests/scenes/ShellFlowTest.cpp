@@ -2,11 +2,14 @@
 // clock.
 #include <gtest/gtest.h>
 
+#include "devscripts/FPSDisplay.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/Preferences.h"
 #include "engine/Scenes.h"
+#include "engine/Settings.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "frame/CommonObjectScript.h"
@@ -19,6 +22,7 @@
 #include "shell/MobilePlugin.h"
 #include "shell/PluginDialog.h"
 #include "ui/Button.h"
+#include "ui/Label.h"
 
 namespace qm {
 namespace {
@@ -58,6 +62,32 @@ TEST_F(ShellFlowTest, StartUpReachesTheTitleThroughTheCoverAndLoadsTheState) {
     EXPECT_EQ(VariableSystem::diamond, 8);
     EXPECT_TRUE(MissionControl::Language);
     EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+}
+
+// The developer's frame-time line lives with the sound manager for the whole run: dark blue along the top
+// left of the screen with the developer keys on, and not there at all without them.
+TEST_F(ShellFlowTest, TheFrameTimeLineShowsOnTheTitleOnlyWithTheDeveloperKeys) {
+    for (const char* keys : {"0", "1"}) {
+        SCOPED_TRACE(keys);
+        for (auto& root : Object::roots()) root->destroy();
+        frames(1);
+        Settings::set("developerKeys", keys);
+        start();
+        auto manager = Object::find("AudioControl");
+        ASSERT_TRUE(manager);
+        auto line = manager->child("FPSDisplay/Line");
+        ASSERT_TRUE(line);
+        ASSERT_EQ(line->activeInHierarchy(), std::string(keys) == "1");
+        if (!line->activeInHierarchy()) continue;
+        auto label = line->get<Label>();
+        EXPECT_NE(label->text().find(" fps)"), std::string::npos) << label->text();
+        EXPECT_EQ(label->color(), FPSDisplay::kColor);
+        const RenderView view = Object::find("UI Camera")->get<Camera>()->view();
+        const glm::vec4 box = label->screenRect(view);
+        EXPECT_NEAR(box.x, 0.0f, 1.0f);
+        EXPECT_NEAR(box.y, 0.0f, 1.0f);
+    }
+    Settings::set("developerKeys", "0");
 }
 
 TEST_F(ShellFlowTest, TheOverlayCoversTwentyFramesBeforeTheLoadAndTwentyAfterIt) {

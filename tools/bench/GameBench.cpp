@@ -35,6 +35,7 @@ constexpr int kMachineLevel = 3;
 constexpr int kTypesOnEverySlot = 4;
 constexpr int kFirstProduct = 7;
 constexpr int kProducts = 16;
+constexpr int kShelfStock = 30;
 constexpr std::uint64_t kSeed = 4;  // English, and a mission with data to stand at
 
 double since(std::chrono::steady_clock::time_point start) {
@@ -60,14 +61,17 @@ int typeFor(int slot) {
 
 }  // namespace
 
-bool GameBench::start(const std::filesystem::path& scratch, const std::string& language) {
+bool GameBench::start(const std::filesystem::path& scratch, const std::string& language,
+                      bool everythingOpen) {
     const auto folder = scratch / "user";
     std::filesystem::create_directories(folder);
-    if (!tools::EverythingOpen::prepare(folder, kSeed)) return false;
-    if (!language.empty()) {
+    if (everythingOpen && !tools::EverythingOpen::prepare(folder, kSeed)) return false;
+    if (!language.empty() || !everythingOpen) {
         Preferences store(folder);
         store.load();
-        store.setText(VariableSystem::kLanguageKey, language);
+        if (!language.empty()) store.setText(VariableSystem::kLanguageKey, language);
+        if (!everythingOpen)
+            store.setText(VariableSystem::kGuidedLevelsKey, tools::EverythingOpen::everyTutorialDone());
         if (!store.flush()) return false;
     }
     app::Options options;
@@ -145,6 +149,8 @@ void GameBench::fillTheFactory() {
 }
 
 void GameBench::fillTheQueues() {
+    // The factory has been busy: every product stands on the shelf.
+    for (int& stock : CommonObjectScript::arrayProducts) stock = std::max(stock, kShelfStock);
     // As a finished advertising campaign does: the customers it owes the store come at once.
     ShopCenterScript::bonusCustomer = ShopCenterScript::kRows * ShopCenterScript::kPlaces;
     ShopCenterScript::isAddCustomer = true;

@@ -18,8 +18,10 @@ class GameBench {
     static constexpr int kBusyMission = 50;
 
     // Starts the game on a fresh folder under `scratch`, in English unless `language` says otherwise
-    // ("English" or "Vietnamese"); false when it cannot start (the log says why).
-    bool start(const std::filesystem::path& scratch, const std::string& language = {});
+    // ("English" or "Vietnamese"), with every mission open unless `everythingOpen` is false (a new player's
+    // folder, only its tutorials marked done); false when it cannot start (the log says why).
+    bool start(const std::filesystem::path& scratch, const std::string& language = {},
+               bool everythingOpen = true);
     void close();
 
     // Reads `mission` when above 0, asks the overlay for `scene` and runs frames until it is shown. Returns

@@ -25,6 +25,12 @@ int reachedMission(std::uint64_t seed) {
 
 }  // namespace
 
+std::string EverythingOpen::everyTutorialDone() {
+    std::string tutorials;
+    for (int mission = 1; mission <= DataCache::kMissionCount; ++mission) tutorials += "True;";
+    return tutorials;
+}
+
 bool EverythingOpen::prepare(const std::filesystem::path& folder, std::uint64_t seed) {
     std::vector<MissionDataSave> missions = DataCache::defaultMissions();
     for (MissionDataSave& record : missions) {
@@ -32,14 +38,11 @@ bool EverythingOpen::prepare(const std::filesystem::path& folder, std::uint64_t 
         record.Star = kStars;
         record.Open = 1;
     }
-    std::string tutorials;
-    for (int mission = 1; mission <= DataCache::kMissionCount; ++mission) tutorials += "True;";
-
     Preferences store(folder);
     store.load();
     store.setText(DataCache::Mission_data_key, DataCache::missionText(missions));
     store.setText(DataCache::Current_mission_data_key, "Me-User-" + std::to_string(reachedMission(seed)));
-    store.setText(VariableSystem::kGuidedLevelsKey, tutorials);
+    store.setText(VariableSystem::kGuidedLevelsKey, everyTutorialDone());
     store.setInt(VariableSystem::kDiamondKey, kDiamonds);
     store.setInt(VariableSystem::kHeartKey, kHearts);
     store.setText(VariableSystem::kLanguageKey,

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 namespace qm::tools {
 
@@ -18,6 +19,8 @@ class EverythingOpen {
     // Writes the state into the folder's preferences, keeping whatever else they hold; false when the file
     // cannot be written (the log says why).
     static bool prepare(const std::filesystem::path& folder, std::uint64_t seed);
+    // The saved text that marks every mission's tutorial as done.
+    static std::string everyTutorialDone();
 };
 
 }  // namespace qm::tools

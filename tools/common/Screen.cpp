@@ -147,6 +147,17 @@ glm::vec2 pressPoint(const Object& object) {
     return at;
 }
 
+std::optional<glm::vec4> pressRect(const Object& object) {
+    if (Collider* collider = liveCollider(object)) return PressPicker::screenRect(*collider);
+    return std::nullopt;
+}
+
+glm::vec2 screenPoint(const Object& object) {
+    const Camera* camera = cameraFor(object.layer());
+    if (!camera) throw ToolError(fmt::format("no camera shows \"{}\"", object.path()));
+    return camera->worldToScreen(object.position());
+}
+
 std::string dumpJson(const std::string& scene) {
     nlohmann::ordered_json labels = nlohmann::ordered_json::array();
     for (const auto& label : visibleLabels())

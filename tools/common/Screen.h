@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,13 @@ std::vector<SeenTappable> tappables();
 // The screen point to press for `object`: the middle of its collider (or, without one, of its widget);
 // throws ToolError when it has neither or when something else would take the press there.
 glm::vec2 pressPoint(const Object& object);
+
+// Where `object`'s origin shows on the screen (px, top left, y down), through the camera that draws it;
+// throws ToolError when no camera sees it.
+glm::vec2 screenPoint(const Object& object);
+
+// The screen rectangle (px: x, y, w, h) of `object`'s live collider; none when it has none.
+std::optional<glm::vec4> pressRect(const Object& object);
 
 // {"scene":…, "labels":[{"path","text","rect"}], "tappable":[{"path","rect"}]} on one line.
 std::string dumpJson(const std::string& scene);

@@ -7,7 +7,9 @@
 #include "common/Screen.h"
 #include "engine/Input.h"
 #include "frame/CommonObjectScript.h"
+#include "missions/MissionControl.h"
 #include "platform/Events.h"
+#include "shell/VariableSystem.h"
 
 namespace qm::shots {
 namespace {
@@ -15,6 +17,7 @@ namespace {
 constexpr int kOpenFrames = 90;   // a dialog's opening motion and a scene's overlay
 constexpr int kCloseFrames = 60;  // a dialog's closing motion
 constexpr int kBackPresses = 3;
+constexpr int kFramesPerSecond = 60;
 
 bool isMissionScene(const std::string& scene) {
     return scene == "Farm" || scene == "Factory" || scene == "Store" || scene == "Town" ||
@@ -29,6 +32,14 @@ std::string fileWord(const std::string& path) {
     return word.empty() ? "button" : word;
 }
 
+// Buttons of one kind (the cells of a farm, the missions of a map) differ only in their number: what opens
+// from the first of them stands for the rest.
+std::string family(const std::string& word) {
+    std::string kind = word;
+    std::erase_if(kind, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+    return kind;
+}
+
 // Backdrops that close what they lie under: a tap there shows nothing new.
 bool isBackdrop(const std::string& path) {
     const std::string word = fileWord(path);
@@ -41,7 +52,7 @@ Tour::Tour(bench::GameBench& game, std::filesystem::path out) : game_(game), out
     std::filesystem::create_directories(out_);
 }
 
-std::string Tour::signature() const {
+std::string Tour::signature() {
     std::vector<std::string> paths;
     for (const auto& seen : tools::tappables()) paths.push_back(seen.path);
     std::sort(paths.begin(), paths.end());
@@ -50,9 +61,10 @@ std::string Tour::signature() const {
     return joined;
 }
 
-void Tour::arrive(const std::string& scene) {
+void Tour::arrive(const std::string& scene, int mission) {
     if (tools::GameLink::shownScene() != scene) {
-        game_.change(scene, isMissionScene(scene) ? bench::GameBench::kBusyMission : 0);
+        if (mission <= 0 && isMissionScene(scene)) mission = bench::GameBench::kBusyMission;
+        game_.change(scene, mission);
         game_.makeBusy(scene);
         game_.run(kOpenFrames);
     }
@@ -68,57 +80,113 @@ void Tour::pressBack() {
     game_.run(kCloseFrames);
 }
 
+void Tour::tapAt(glm::vec2 screen) {
+    Input::pointerMove(screen);
+    Input::pointerDown(screen);
+    game_.run(2);
+    Input::pointerUp(screen);
+    game_.run(kOpenFrames);
+}
+
+void Tour::holdAt(glm::vec2 screen, float seconds) {
+    Input::pointerMove(screen);
+    Input::pointerDown(screen);
+    game_.run(static_cast<int>(seconds * kFramesPerSecond));
+    Input::pointerUp(screen);
+    game_.run(kOpenFrames);
+}
+
 void Tour::tap(const std::string& path) {
-    for (const auto& seen : tools::tappables()) {
-        if (seen.path != path) continue;
-        Input::pointerMove(seen.middle);
-        Input::pointerDown(seen.middle);
-        game_.run(2);
-        Input::pointerUp(seen.middle);
-        game_.run(kOpenFrames);
-        return;
-    }
+    for (const auto& seen : tools::tappables())
+        if (seen.path == path) return tapAt(seen.middle);
 }
 
-// Presses back until the screen offers what it did before the tap; failing that, comes to the scene again.
-bool Tour::backTo(const std::string& scene, const std::string& before) {
-    for (int n = 0; n < kBackPresses && signature() != before; ++n) {
-        if (tools::GameLink::shownScene() != scene) break;
-        pressBack();
-    }
-    if (signature() == before) return true;
-    arrive(scene);
-    return signature() == before;
-}
-
-void Tour::shot(const std::string& name) {
+bool Tour::shot(const std::string& name, bool evenIfSeen) {
+    if (!seen_.insert(signature()).second && !evenIfSeen) return false;
     tools::GameLink::screenshot(out_ / (name + ".png"));
     ++saved_;
+    reportEnglish(name);
+    return true;
 }
 
-int Tour::visit(const std::string& scene) {
+// On a Vietnamese screen, a label that shows an English text of the game's table (one that Vietnamese says
+// otherwise) is named on the standard output.
+void Tour::reportEnglish(const std::string& name) {
+    const auto& english = MissionControl::LanguageEN;
+    const auto& vietnamese = MissionControl::LanguageVI;
+    if (VariableSystem::language != VariableSystem::kVietnamese || !english || !vietnamese) return;
+    std::set<std::string> words;
+    for (const auto& [key, text] : english->texts())
+        if (!vietnamese->contains(key) || (*vietnamese)[key] != text) words.insert(text);
+    for (const auto& label : tools::visibleLabels())
+        if (words.contains(label.text))
+            std::printf("quillmoor-shots: English in %s: %s \"%s\"\n", name.c_str(), label.path.c_str(),
+                        label.text.c_str());
+}
+
+int Tour::visit(const std::string& scene, const std::string& name, int mission) {
     const int before = saved_;
-    arrive(scene);
+    sceneStart_ = saved_;
+    arrive(scene, mission);
     if (tools::GameLink::shownScene() != scene) {
         std::fprintf(stderr, "quillmoor-shots: the scene %s cannot be reached\n", scene.c_str());
         return 0;
     }
-    shot(scene);
+    const std::string title = name.empty() ? scene : name;
+    shot(title, true);
+    explore(title, [this, scene, mission] { arrive(scene, mission); });
+    return saved_ - before;
+}
+
+int Tour::explore(const std::string& name, const std::function<void()>& comeBack, int depth,
+                  const std::string& under) {
+    const int before = saved_;
+    const std::string scene = tools::GameLink::shownScene();
+    std::string base = signature();
+    seen_.insert(base);
+    // A dialog's own buttons: what the screen under it offered too was tried there.
+    const std::string beneath = under + "|";
     std::vector<std::string> buttons;
     for (const auto& seen : tools::tappables())
-        if (!isBackdrop(seen.path)) buttons.push_back(seen.path);
-    if (buttons.size() > kButtonsPerScene) buttons.resize(kButtonsPerScene);
+        if (!isBackdrop(seen.path) && beneath.find("|" + seen.path + "|") == std::string::npos)
+            buttons.push_back(seen.path);
+    if (buttons.size() > kButtonsPerScreen) buttons.resize(kButtonsPerScreen);
+    std::set<std::string> families;
     int number = 0;
     for (const auto& button : buttons) {
-        const std::string base = signature();
-        if (base.find("|" + button) == std::string::npos) continue;  // gone since: a tap before moved on
+        if (saved_ - sceneStart_ >= kPicturesPerScene) break;
+        if (base.find("|" + button) == std::string::npos) continue;
+        const std::string word = fileWord(button);
+        const std::string language = VariableSystem::language;
         tap(button);
-        if (signature() != base) {
-            char name[256];
-            std::snprintf(name, sizeof name, "%s-%02d-%s", scene.c_str(), ++number, fileWord(button).c_str());
-            shot(name);
+        // Each language has a tour of its own: a switch of language is switched back at once.
+        if (VariableSystem::language != language) tap(button);
+        char picture[512];
+        std::snprintf(picture, sizeof picture, "%s-%02d-%s", name.c_str(), number + 1, word.c_str());
+        if (signature() != base && shot(picture)) {
+            ++number;
+            const bool firstOfKind = families.insert(family(word)).second;
+            if (depth + 1 < kDepth && firstOfKind && tools::GameLink::shownScene() == scene)
+                explore(
+                    picture,
+                    [this, comeBack, button] {
+                        comeBack();
+                        tap(button);
+                    },
+                    depth + 1, base);
         }
-        backTo(scene, base);
+        // Back the way a player goes back; failing that, to the scene again and the taps that led here.
+        for (int n = 0; n < kBackPresses && signature() != base; ++n) {
+            if (tools::GameLink::shownScene() != scene) break;
+            pressBack();
+        }
+        if (signature() != base) comeBack();
+        if (signature() == base) continue;
+        // The scene itself changed for good (a crop harvested, a job started): its other buttons are tried
+        // as it is now. A dialog that cannot be had again leaves its other buttons untried.
+        if (depth > 0 || tools::GameLink::shownScene() != scene) break;
+        base = signature();
+        seen_.insert(base);
     }
     return saved_ - before;
 }

@@ -2,6 +2,7 @@
 // a machine button, and the slot marks.
 
 #include <cmath>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 
@@ -27,7 +28,7 @@ namespace qm::scenes::factory {
 namespace {
 
 constexpr int kMostButtons = 5;
-constexpr float kRadius = 1.5f;
+constexpr float kRadius = 1.6f;
 constexpr float kArcRise = 0.4f;
 constexpr float kOpenSeconds = 0.25f;
 // Pictures fill a good part of the 124 px paper button: a 96 px product, a 160 px machine.
@@ -47,14 +48,29 @@ glm::vec2 placeOf(int i, int n) {
 }
 
 // The same buttons for a slot that stands high: on a flat half ellipse moved to the right, so that the top
-// of the ring stays below and right of the weather picture while neighbours keep a button's width apart.
+// of the ring stays below and right of the weather picture. They stand at equal steps along the curve, not
+// at equal angles, which would crowd the two end pairs where the ellipse turns tightly.
 glm::vec2 flatPlaceOf(int i, int n) {
     constexpr float kWide = 2.7f;
     constexpr float kTall = 1.1f;
     constexpr float kRise = 0.1f;
     constexpr float kRight = 0.8f;
-    const float angle = 3.14159265f * (1.0f - static_cast<float>(i) / static_cast<float>(n - 1));
-    return {kRight + kWide * std::cos(angle), kRise + kTall * std::sin(angle)};
+    constexpr int kSteps = 512;
+    constexpr float kPi = 3.14159265f;
+    auto along = [&](int step) {
+        const float angle = kPi * (1.0f - static_cast<float>(step) / kSteps);
+        return glm::vec2(kWide * std::cos(angle), kTall * std::sin(angle));
+    };
+    float length = 0.0f;
+    for (int step = 1; step <= kSteps; ++step) length += glm::distance(along(step), along(step - 1));
+    const float wanted = length * static_cast<float>(i) / static_cast<float>(n - 1);
+    float walked = 0.0f;
+    int step = 0;
+    while (step < kSteps && walked + glm::distance(along(step + 1), along(step)) <= wanted + 1e-4f) {
+        walked += glm::distance(along(step + 1), along(step));
+        ++step;
+    }
+    return along(step) + glm::vec2(kRight, kRise);
 }
 
 ControllerPtr ringStates() {

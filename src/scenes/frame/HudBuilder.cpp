@@ -29,9 +29,9 @@ constexpr float kPlaceIcon = 54.0f;
 // factory's first slot below it; the weather's walk is shrunk to fit the card.
 constexpr float kWeatherScale = 0.36f;
 constexpr glm::vec2 kSkyCard{124.0f, 84.0f};
-constexpr glm::vec2 kSkyAt{-262.0f, 312.0f};
-constexpr glm::vec2 kClockAt{-262.0f, 261.0f};
-constexpr glm::vec2 kWeatherAt{-258.0f, 308.0f};
+constexpr glm::vec2 kSkyAt{-232.0f, 312.0f};
+constexpr glm::vec2 kClockAt{-232.0f, 261.0f};
+constexpr glm::vec2 kWeatherAt{-228.0f, 308.0f};
 
 // The badge of a scene button: hidden in "Nomal", bobbing in "Active".
 ControllerPtr badgeMotion() {
@@ -72,11 +72,11 @@ void sceneButton(Handle<Object> hud, Handle<CommonObjectScript> self, const char
 
 void days(Handle<Object> frame) {
     auto group = look::node(frame, "Fr_days");
-    auto pill = look::picture(group, "Pill", "Common/Ui/Tag", {300, 52}, {-484, 325}, look::kDepthPanel);
-    // The dot keeps clear of both texts, also of the longer Vietnamese ones ("Thứ 2", "Còn lại 10 ngày!").
-    look::label(pill->objectHandle(), "Weekday", Text::Body, "", {78, 40}, {-102, 1});
-    look::picture(pill->objectHandle(), "Dot", "Common/Ui/DotOff", {9, 9}, {-57, 1}, look::kDepthText);
-    look::label(pill->objectHandle(), "DaysLeft", Text::Body, "", {188, 40}, {49, 1});
+    auto pill = look::picture(group, "Pill", "Common/Ui/Tag", {332, 52}, {-468, 325}, look::kDepthPanel);
+    // The dot keeps clear of both texts, also of the longer Vietnamese ones ("Thứ 2", "Còn lại 100 ngày!").
+    look::label(pill->objectHandle(), "Weekday", Text::Body, "", {78, 40}, {-118, 1});
+    look::picture(pill->objectHandle(), "Dot", "Common/Ui/DotOff", {9, 9}, {-73, 1}, look::kDepthText);
+    look::label(pill->objectHandle(), "DaysLeft", Text::Body, "", {220, 40}, {47, 1});
     look::picture(group, "Sky", "Frame/Hud/SkyCard", kSkyCard, kSkyAt, look::kDepthPanel);
     auto frameBar = look::picture(group, "ClockFrame", "Common/Ui/ProgressFrame", {124, 18}, kClockAt,
                                   look::kDepthContent);

@@ -1,5 +1,6 @@
 #include "scenes/shell/ShellTemplates.h"
 
+#include "devscripts/FPSDisplay.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/Object.h"
@@ -22,8 +23,11 @@ using look::ButtonKind;
 using look::Text;
 
 constexpr float kUiRootScale = 1.0f / 360.0f;
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 720;
 constexpr int kConfirmDepth = 600;
-constexpr int kPluginDepth = 950;  // over the loading overlay: the platform's own windows
+constexpr int kPluginDepth = 950;     // over the loading overlay: the platform's own windows
+constexpr int kFrameTimeDepth = 990;  // the developer's frame time, over everything
 constexpr glm::vec2 kConfirmSize{760.0f, 440.0f};
 constexpr glm::vec2 kButtonSize{220.0f, 84.0f};
 
@@ -51,12 +55,29 @@ void buildConfirm(Object& root) {
     main->setActive(false);
 }
 
+// The developer's frame-time line along the screen's top edge, left-aligned; its box is as tall as its font.
+void buildFrameTime(Handle<Object> parent) {
+    const glm::ivec4 rect = FPSDisplay::rect(kScreenWidth, kScreenHeight);
+    const auto size = static_cast<float>(FPSDisplay::fontSize(kScreenHeight));
+    const glm::vec2 box(static_cast<float>(rect.z), size * 1.3f);
+    const glm::vec2 at(rect.x + box.x / 2 - kScreenWidth / 2.0f, kScreenHeight / 2.0f - rect.y - box.y / 2);
+    auto holder = look::node(parent, "FPSDisplay");
+    holder->add<Panel>()->setDepth(kFrameTimeDepth);
+    auto line = look::label(holder, "Line", Text::Small, "", box, at);
+    line->setFontSize(size);
+    line->setAlign(Label::Align::Left);
+    line->setVerticalAlign(Label::VerticalAlign::Top);
+    line->setColor(FPSDisplay::kColor);
+    holder->add<FPSDisplay>()->line = line;
+}
+
 void buildAudioControl(Object& root) {
     root.setName("AudioControl");
     makeUiRoot(root);
     root.add<AudioSource>();
     root.add<AudioControl>()->Audios = AudioControl::bakedClips();
     buildLoadingOverlay(root.handle());
+    buildFrameTime(root.handle());
 }
 
 void buildPluginDialog(Object& root) {

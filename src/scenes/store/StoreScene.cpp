@@ -39,16 +39,29 @@ std::string productPicture(int index) {
     return std::string("Factory/Button/Images/Product/") + (index < 10 ? "0" : "") + std::to_string(index);
 }
 
-// Where good `good` of `goods` lies in its place, and its size: a stack of rows, the last row in front.
-glm::vec3 goodAt(int good, int goods) {
-    if (goods == 1) return {0.0f, 6.0f, 50.0f};
-    const int across = 3;
-    const float side = goods >= 9 ? 24.0f : 28.0f;
-    const int rows = (goods + across - 1) / across;
-    const int row = good / across;
-    const float x = (static_cast<float>(good % across) - 1.0f) * side * 0.78f;
-    const float y = 6.0f + (static_cast<float>(rows - 1) * 0.5f - static_cast<float>(row)) * side * 0.62f;
-    return {x, y, side};
+// Where good `good` of `goods` lies in its place, and its size: goods are stacked as a little pyramid that
+// stands on the shelf's board (six as three, two and one; nine as four, three and two), the bottom row
+// filled first, each row half a good in from the one below it and drawn over it.
+struct Lie {
+    glm::vec2 at;
+    float side;
+    int row;
+};
+Lie goodAt(int good, int goods) {
+    if (goods == 1) return {{0.0f, 6.0f}, 50.0f, 0};
+    const bool big = goods >= 9;
+    const float side = big ? 24.0f : 30.0f;
+    const float step = side * (big ? 0.58f : 0.62f);
+    constexpr float kBottom = -16.0f;
+    int row = 0;
+    int across = big ? 4 : 3;
+    while (good >= across && across > 1) {
+        good -= across;
+        --across;
+        ++row;
+    }
+    const float x = (static_cast<float>(good) - static_cast<float>(across - 1) * 0.5f) * step;
+    return {{x, kBottom + static_cast<float>(row) * side * 0.5f}, side, row};
 }
 
 void shelf(Handle<Object> parent) {
@@ -62,10 +75,10 @@ void shelf(Handle<Object> parent) {
         shown->cakes[index] = place;
         const int goods = ShowItemScript::counterImg[index];
         for (int good = 0; good < goods; ++good) {
-            const glm::vec3 lie = goodAt(good, goods);
+            const Lie lie = goodAt(good, goods);
             shown->imgs[index][good] =
-                look::picture(place, "Img" + std::to_string(good), productPicture(index), {lie.z, lie.z},
-                              {lie.x, lie.y}, look::kDepthBackdrop + 4 + good / 3);
+                look::picture(place, "Img" + std::to_string(good), productPicture(index),
+                              {lie.side, lie.side}, lie.at, look::kDepthBackdrop + 4 + lie.row);
         }
         auto count = look::label(place, "Count", look::Text::Counter, "", {50, 26}, {18, -26});
         count->setFontSize(20.0f);

@@ -157,6 +157,24 @@ class FactoryPlay : public FrameTest {
         }
         EXPECT_GT(pictures, 0) << root.path();
     }
+    // The screen rectangle of the picture at `path`.
+    static glm::vec4 pictureRect(const std::string& path) {
+        auto object = Object::find(path);
+        if (!object || !object->get<SpriteRenderer>()) {
+            ADD_FAILURE() << path << " shows no picture";
+            return {};
+        }
+        const Camera* camera = nullptr;
+        for (Camera* each : Camera::all())
+            if (each->isActiveAndEnabled() && each->sees(object->layer())) camera = each;
+        const glm::vec4 local = object->get<SpriteRenderer>()->localRect();
+        const glm::mat4& toWorld = object->localToWorld();
+        const glm::vec2 a =
+            camera->worldToScreen(glm::vec3(toWorld * glm::vec4(local.x, local.y, 0.0f, 1.0f)));
+        const glm::vec2 b =
+            camera->worldToScreen(glm::vec3(toWorld * glm::vec4(local.z, local.w, 0.0f, 1.0f)));
+        return {glm::min(a, b), glm::abs(b - a)};
+    }
     // A machine of `type` bought on `slot` from its slot ring, the view glided to the slot.
     void buy(int slot, int type) {
         press("ButtonBG/" + std::to_string(slot));
@@ -203,8 +221,22 @@ TEST_F(FactoryPlay, EveryRingCardAndPopupLiesWhollyOnScreenAtEverySlot) {
             ASSERT_TRUE(popup) << part;
             expectOnScreen(*popup);
         }
-        for (int k = 0; k < 5; ++k)
-            expectClearAndTappable("Machine1/buttonView/Back" + std::to_string(k) + "/Button");
+        std::vector<glm::vec4> buttons;
+        for (int k = 0; k < 5; ++k) {
+            const std::string button = "Machine1/buttonView/Back" + std::to_string(k);
+            expectClearAndTappable(button + "/Button");
+            buttons.push_back(pictureRect(button));
+        }
+        // Neighbours on the ring, the flat one of a high slot too, do not touch: the round buttons (116 px
+        // painted in their 124 px picture) keep a gap between them.
+        constexpr float kPainted = 116.0f / 124.0f;
+        constexpr float kGap = 4.0f;
+        for (std::size_t k = 1; k < buttons.size(); ++k) {
+            const glm::vec4 a = buttons[k - 1], b = buttons[k];
+            const float apart = glm::distance(glm::vec2(a) + glm::vec2(a.z, a.w) / 2.0f,
+                                              glm::vec2(b) + glm::vec2(b.z, b.w) / 2.0f);
+            EXPECT_GE(apart, a.z * kPainted + kGap) << "ring buttons " << k - 1 << " and " << k << " touch";
+        }
         auto product = Object::find("Machine1/buttonView/Back4/Button");
         const glm::vec2 held = pressPoint(*product);
         Input::pointerDown(held);

@@ -121,5 +121,22 @@ TEST_F(FrameLook, TheHudAndItsPopupsFitAndAreDrawnInBothLanguages) {
     }
 }
 
+// A long mission's day count has three digits; the longer Vietnamese plate still shows it at full size.
+TEST_F(FrameLook, AThreeDigitDayCountFitsThePlateUnshrunkInBothLanguages) {
+    for (const char* language : {"English", "Vietnamese"}) {
+        SCOPED_TRACE(language);
+        inLanguage(language);
+        startMission({.days = 120});
+        frames(5);
+        auto left = Object::find("CommonObject/FrameObject/Fr_days/Pill/DaysLeft");
+        ASSERT_TRUE(left);
+        auto label = left->get<Label>();
+        EXPECT_NE(label->text().find("120"), std::string::npos) << label->text();
+        EXPECT_FLOAT_EQ(label->printedSize(), label->fontSize()) << label->text();
+        hud().object().destroy();
+        frames(1);
+    }
+}
+
 }  // namespace
 }  // namespace qm::test

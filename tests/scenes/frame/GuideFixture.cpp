@@ -4,6 +4,7 @@
 #include "engine/BoxCollider.h"
 #include "engine/Collider.h"
 #include "engine/Object.h"
+#include "engine/PressPicker.h"
 #include "engine/Runtime.h"
 #include "engine/Templates.h"
 #include "factory/FactoryScenesController.h"
@@ -11,6 +12,7 @@
 #include "missions/data/FarmDataMission.h"
 #include "missions/data/ShopDataMission.h"
 #include "missions/data/TargetCommon.h"
+#include "ui/UiSprite.h"
 
 namespace qm::test {
 namespace {
@@ -198,8 +200,20 @@ bool GuideFixture::move(const Mischief& what) {
     mischief(what);
     frames(3);
     note();
+    // The bubble of a line must not lie over what the steps after it point at.
+    if (auto panel = speech(); panel && panel->shown() && panel->backGroundLabel)
+        if (auto area = panel->backGroundLabel->object().get<Collider>())
+            lastBubble_ = PressPicker::screenRect(*area);
     if (auto hand = visibleHand()) {
         const glm::vec2 at = onScreen(*hand);
+        // The target: the least a tap needs, 56 px about the hand's point.
+        constexpr float kReach = 28.0f;
+        if (lastBubble_ && at.x + kReach > lastBubble_->x &&
+            at.x - kReach < lastBubble_->x + lastBubble_->z && at.y + kReach > lastBubble_->y &&
+            at.y - kReach < lastBubble_->y + lastBubble_->w)
+            covered.push_back(Scenes::current() + " step " + std::to_string(farmStep()) + "/" +
+                              std::to_string(shopStep()) + ", under the bubble of the line before");
+        lastBubble_.reset();
         if (auto panel = speech())
             for (auto& area : panel->object().getAllInChildren<Collider>())
                 if (area && area->isActiveAndEnabled() && area->contains(glm::vec2(hand->position())))

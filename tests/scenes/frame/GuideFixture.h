@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -74,6 +75,7 @@ class GuideFixture : public FrameTest {
     void mischief(const Mischief& what);
     void note();
     std::mt19937 dice_{7};
+    std::optional<glm::vec4> lastBubble_;  // where the last line's bubble lay on the screen
 };
 
 }  // namespace qm::test

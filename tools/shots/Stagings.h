@@ -1,0 +1,21 @@
+#pragma once
+// Screens that a tap from a scene does not reach by itself, set up as play would reach them: every tutorial
+// from its first line, a mission's result won and lost, and the town's job results when their time is up.
+
+namespace qm::shots {
+
+class Tour;
+
+class Stagings {
+  public:
+    static constexpr int kMissions = 50;
+
+    // Each returns the pictures saved.
+    static int tutorials(Tour& tour);
+    // The tutorial of `mission`, from the briefing's start: pictures Tutorial-<mm>-<nn>.png.
+    static int tutorial(Tour& tour, int mission);
+    static int results(Tour& tour);
+    static int townResults(Tour& tour);
+};
+
+}  // namespace qm::shots
