@@ -29,12 +29,19 @@ constexpr int kTopLevel = 4;
 constexpr int kStaffKinds = 4;
 
 // Every mission file reads whole through the game's reader, and its money stars are earned: a player who
-// only keeps the start money gets one star at most. The other rules of their values are the missions' own
-// tests.
+// only keeps the start money gets one star at most. The first mission is the exception: its tutorial ends
+// it as soon as the first loaf is baked, with the start money less the bakery and the seed, so its stars
+// lie below the start money and every player who follows the tutorial gets them. The other rules of their
+// values are the missions' own tests.
 TEST_F(TablesContentTest, EveryMissionFileReadsAndItsStarsAreEarned) {
     for (int mission = 1; mission <= kMissions; ++mission) {
         SCOPED_TRACE("Mission/DataMission" + std::to_string(mission));
         ASSERT_EQ(MissionData::READ_XML(mission), MissionData::ReadResult::Read);
+        if (mission == 1) {
+            EXPECT_LT(MissionData::starMission->threeStar, MissionData::targetCommon->startMoney)
+                << "the tutorial ends the first mission with less than the start money";
+            continue;
+        }
         EXPECT_GT(MissionData::starMission->twoStar, MissionData::targetCommon->startMoney)
             << "two stars for the start money alone";
     }

@@ -82,7 +82,7 @@ TEST_F(FactoryTables, GivenMachinesStandOnTheLastSlotsAtTheirTypesLevel) {
         if (!controller) continue;
         EXPECT_EQ(controller->levelMachine, 2);
         EXPECT_EQ(controller->idMachineType, 1);
-        EXPECT_EQ(controller->costMachine, 400);
+        EXPECT_EQ(controller->costMachine, 300);
         EXPECT_FALSE(controller->isFail);
     }
 }
@@ -94,11 +94,11 @@ TEST_F(FactoryTables, BoostersAndPriceDropChangeTheTables) {
     MissionPowerUp::PriceDrop = true;
     VariableSystem::mission = Factory::kBrokenStartMission;
     ASSERT_TRUE(setUpFactory());
-    EXPECT_EQ(Factory::machineType(4).machineCost, 450);
-    EXPECT_FLOAT_EQ(Factory::product(22)->productionTime, 16.0f * 0.9f);
+    EXPECT_EQ(Factory::machineType(4).machineCost, 315);
+    EXPECT_FLOAT_EQ(Factory::product(22)->productionTime, 10.0f * 0.9f);
     frames(1);
     auto machine = qm::Object::find("Machine4")->get<MachineController>();
-    EXPECT_EQ(machine->costMachine, 337) << "500 x 0.9 = 450, x 0.75 = 337";
+    EXPECT_EQ(machine->costMachine, 236) << "350 x 0.9 = 315, x 0.75 = 236";
     EXPECT_TRUE(machine->isFail) << "mission 13 gives its machines broken";
 }
 

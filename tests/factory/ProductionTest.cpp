@@ -57,14 +57,14 @@ TEST_F(Production, WheatBecomesBreadOverTimeAlsoInAnotherScene) {
     ASSERT_TRUE(machine) << "a machine lives across scenes";
     for (auto& renderer : machine->object().getAllInChildren<qm::Renderer>(true))
         EXPECT_FALSE(renderer->enabled());
-    play(5.5f);
+    play(4.5f);
     EXPECT_EQ(CommonObjectScript::product(7), 0);
     play(1.0f);
-    EXPECT_EQ(CommonObjectScript::product(7), 1) << "bread takes 6 hours";
+    EXPECT_EQ(CommonObjectScript::product(7), 1) << "bread takes 5 hours";
     EXPECT_EQ(MissionData::shopDataMission->listProducts[0]->currentLevel, 1);
     EXPECT_EQ(factory->currentNumber, 1);
     EXPECT_EQ(StorageController::memoryProduct[0], 0) << "the storage learns the product";
-    play(6.0f);
+    play(5.0f);
     EXPECT_EQ(CommonObjectScript::product(7), 2);
     EXPECT_EQ(factory->currentNumber, 2);
     EXPECT_TRUE(machine->IDProductQueue.empty());

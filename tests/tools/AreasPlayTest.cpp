@@ -106,14 +106,17 @@ TEST_F(AreasPlay, EachMissionStartedFromTheBriefingGetsItsOwnFactory) {
 // is in the store.
 TEST_F(AreasPlay, WheatFromTheFarmBecomesBreadWhileThePlayerIsElsewhere) {
     // Mission 10 as shipped, but with no bread in stock and no customer asking for it, so that the storage
-    // counts only what the bakery made.
+    // counts only what the bakery made, and no grapes standing ripe on the first fields, so that cell 0 is
+    // free for the wheat.
     std::ifstream shipped(QM_SOURCE_DIR "/assets/data/Mission/DataMission10.xml");
     std::string xml((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
-    const std::string bread = R"(    <Product id="7" startNumber="3" numberRequest="5"/>
-)";
-    ASSERT_NE(xml.find(bread), std::string::npos);
-    xml.replace(xml.find(bread), bread.size(), R"(    <Product id="7" numberRequest="0"/>
-)");
+    const auto replace = [&xml](const std::string& from, const std::string& to) {
+        ASSERT_NE(xml.find(from), std::string::npos) << from;
+        xml.replace(xml.find(from), from.size(), to);
+    };
+    replace(R"(<Product id="7" startNumber="7" numberRequest="5"/>)",
+            R"(<Product id="7" numberRequest="0"/>)");
+    replace(R"(<Breed id="3" targetPlant="6" startNumber="3"/>)", R"(<Breed id="3" targetPlant="6"/>)");
     overlay(10, xml);
     const Played run = play(start(10) + "wait 6\n" + growWheat(0) +
                             "tap \"CommonObject/Btn_Factory\"\nwait 6\n"
