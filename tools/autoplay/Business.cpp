@@ -536,7 +536,7 @@ bool wantsStaff() {
 std::optional<Tutor::Move> Business::store() {
     const int slot = staffInTrouble();
     if (slot < 0) return std::nullopt;
-    return Tutor::press(fmt::format("StaffSlot{}/Member/Body", slot));
+    return Tutor::press(fmt::format("PanelStaff/Employe{}/Member/Body", slot));
 }
 
 std::optional<Tutor::Move> Business::town() {
