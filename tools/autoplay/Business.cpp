@@ -394,6 +394,8 @@ std::optional<Tutor::Move> Business::factory() {
         ringWants_ = 0;
         ringMachine_ = nullptr;
         if (auto close = Tutor::press("Cicle")) return close;
+        // The ring's own buttons may cover its circle: a tap where the circle stands closes it too.
+        if (auto close = Tutor::pressShown("Cicle")) return close;
     }
     ringWants_ = 0;
     ringMachine_ = nullptr;
