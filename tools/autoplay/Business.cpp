@@ -350,6 +350,11 @@ std::optional<Tutor::Move> tapMachine(const MachineController& machine) {
         log::info("autoplay: machine at {}: {}", machine.object().path(), tools::dumpJson("Factory"));
     const auto at = Sight::pointOf(machine.object());
     if (!at) return std::nullopt;
+    // A machine that the factory's view has moved under the HUD's buttons is not reached by a tap.
+    for (const auto& seen : tools::tappables())
+        if (seen.path.rfind("CommonObject/", 0) == 0 && at->x >= seen.rect.x && at->y >= seen.rect.y &&
+            at->x < seen.rect.x + seen.rect.z && at->y < seen.rect.y + seen.rect.w)
+            return std::nullopt;
     return Tutor::Move{*at, 1, "tap machine " + machine.object().path()};
 }
 
@@ -394,9 +399,15 @@ std::optional<Tutor::Move> Business::factory() {
         ringWants_ = 0;
         ringMachine_ = nullptr;
         if (auto close = Tutor::press("Cicle")) return close;
-        // The ring's own buttons may cover its circle: a tap where the circle stands closes it too.
-        if (auto close = Tutor::pressShown("Cicle")) return close;
+        // A ring that stayed open through a tap on another machine covers that machine with its buttons: a
+        // tap where its circle stands closes it.
+        if (tappedUnderRing_) {
+            tappedUnderRing_ = false;
+            if (auto close = Tutor::pressShown("Cicle")) return close;
+        }
     }
+    const bool ringOpen = !ring.empty();
+    tappedUnderRing_ = false;
     ringWants_ = 0;
     ringMachine_ = nullptr;
     for (MachineController* machine : standing) {
@@ -411,6 +422,7 @@ std::optional<Tutor::Move> Business::factory() {
         if (auto product = nextProduct(*machine, &refused_)) {
             ringWants_ = product->IDProduct;
             ringMachine_ = machine;
+            tappedUnderRing_ = ringOpen;
             return tapMachine(*machine);
         }
     }
