@@ -66,18 +66,23 @@ void TechnogyController::ReadID() {
             levelOfObject.push_back(field->currentLevel);
             levelMax.push_back(field->maxLevel);
         }
+    if (!MissionData::factoryDataMission) return;
+    // A machine that stands but that the mission does not list has no level to raise: it gets no icon, so
+    // that the icons after it keep their own levels.
     for (const int type : FactoryScenesController::ListMachineHaved)
         if (std::find(listMachine.begin(), listMachine.end(), type) == listMachine.end())
             listMachine.push_back(type);
     std::sort(listMachine.begin(), listMachine.end());
-    if (!MissionData::factoryDataMission) return;
+    std::vector<int> listed;
     for (const int type : listMachine)
         for (const auto& machine : MissionData::factoryDataMission->machinedatas)
             if (machine->iDMachine == type) {
+                listed.push_back(type);
                 levelOfObject.push_back(machine->currentLevel);
                 levelMax.push_back(machine->maxLevel);
                 break;
             }
+    listMachine = listed;
 }
 
 void TechnogyController::ChangeID() {

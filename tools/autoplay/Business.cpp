@@ -60,6 +60,8 @@ constexpr int kHireTries = 2;          // presses of the hire button before the 
 constexpr int kReportEvery = 40;       // moves between two lines on the business in the log
 constexpr int kFactoryLookEvery = 12;  // idle moves elsewhere between two looks at the factory
 constexpr int kHeadWaiting = 100;
+constexpr int kFruitlessPresses = 3;   // presses of a ring's product that the queue ignored before giving up
+constexpr int kPileUpAMachine = 12;    // materials a machine works through in about a day
 constexpr int kHarvestFirst = 100000;  // weight of a breed that a harvest target still asks for
 constexpr int kFirstAnimalCell = 12;   // cells 0 to 11 are fields, cages and ponds follow      // weight of a
                                        // product that holds up a row of the store
@@ -122,21 +124,53 @@ bool reachable(int product) {
     return false;
 }
 
+// Whether a machine kind makes a product.
+bool makes(int type, int product) {
+    const auto& lists = FactoryScenesController::ListProductAllowedOfMachine;
+    if (size_t(type - 1) >= lists.size()) return false;
+    for (const auto& allowed : lists[size_t(type - 1)])
+        if (allowed.iDType == product) return true;
+    return false;
+}
+
+// What the stock and the cells growing a breed will hold once they are harvested.
+int comingOf(int breed) {
+    int coming = CommonObjectScript::arrayMaterials[size_t(breed - 1)];
+    if (const FarmCenterScript* sim = farmSimulation())
+        for (const Breed& planted : sim->listDatas)
+            if (planted.idBreed == breed) coming += std::max(1, int(planted.Yield));
+    return coming;
+}
+
 // How much the mission still wants of a breed: its harvest target left, and the materials that the
-// products it must make or sell take, less the stock.
+// products it must make or sell take, less the stock. Beyond a harvest target, no more than the machines
+// that use it work through in about a day: a harvest that waits in the storage earns nothing, and its
+// seeds took money that the mission counts.
 int wanted(int breed) {
-    int want = harvestsLeft(breed);
+    int want = 0;
+    std::set<int> users;  // machine kinds that turn the breed into goods still wanted
     if (const auto& shop = MissionData::shopDataMission) {
         for (const auto& product : shop->listProducts) {
             const auto info = FactoryScenesController::product(product->idProduct);
             if (!info || !reachable(product->idProduct)) continue;
             const int units = std::max(product->targetProduction, product->targetSell) + demandOf(*product);
             const auto& recipe = info->listIDMaterial;
-            for (int kind = 0; !recipe.empty() && kind < recipe[0]; ++kind)
-                if (recipe[size_t(1 + 2 * kind)] == breed) want += units * recipe[size_t(2 + 2 * kind)];
+            for (int kind = 0; !recipe.empty() && kind < recipe[0]; ++kind) {
+                if (recipe[size_t(1 + 2 * kind)] != breed) continue;
+                want += units * recipe[size_t(2 + 2 * kind)];
+                for (const auto& record : MissionData::factoryDataMission->machinedatas)
+                    if (record && makes(record->iDMachine, product->idProduct))
+                        users.insert(record->iDMachine);
+            }
         }
     }
-    return want - CommonObjectScript::arrayMaterials[size_t(breed - 1)];
+    int machinesUsing = 0;
+    for (MachineController* machine : machines())
+        if (users.count(machine->idMachineType + 1)) ++machinesUsing;
+    const int coming = comingOf(breed);
+    want -= CommonObjectScript::arrayMaterials[size_t(breed - 1)];
+    if (coming >= kPileUpAMachine * std::max(1, machinesUsing)) want = std::min(want, 0);
+    return harvestsLeft(breed) + want;
 }
 
 // A ripe cell to harvest or a sick one to heal; one that heals already needs nothing.
@@ -292,7 +326,7 @@ int productWanted(int id) {
 }
 
 // The product a machine should make next: the most wanted that it may make and the stock allows.
-std::shared_ptr<ProductInfomation> nextProduct(const MachineController& machine) {
+std::shared_ptr<ProductInfomation> nextProduct(const MachineController& machine, const Refused* refused) {
     std::shared_ptr<ProductInfomation> best;
     int bestWant = 0;
     const auto& lists = FactoryScenesController::ListProductAllowedOfMachine;
@@ -300,6 +334,7 @@ std::shared_ptr<ProductInfomation> nextProduct(const MachineController& machine)
     for (const auto& allowed : lists[size_t(machine.idMachineType)]) {
         auto info = FactoryScenesController::product(allowed.iDType);
         if (!info || info->levelMachineUnlock > machine.levelMachine || !canMake(*info)) continue;
+        if (refused && refused->count({&machine, info->IDProduct})) continue;
         int want = productWanted(info->IDProduct);
         // A product that a row's first customer waits for and the shelf lacks goes first.
         if (want > 0 && CommonObjectScript::product(info->IDProduct) == 0)
@@ -315,6 +350,11 @@ std::optional<Tutor::Move> tapMachine(const MachineController& machine) {
         log::info("autoplay: machine at {}: {}", machine.object().path(), tools::dumpJson("Factory"));
     const auto at = Sight::pointOf(machine.object());
     if (!at) return std::nullopt;
+    // A machine that the factory's view has moved under the HUD's buttons is not reached by a tap.
+    for (const auto& seen : tools::tappables())
+        if (seen.path.rfind("CommonObject/", 0) == 0 && at->x >= seen.rect.x && at->y >= seen.rect.y &&
+            at->x < seen.rect.x + seen.rect.z && at->y < seen.rect.y + seen.rect.w)
+            return std::nullopt;
     return Tutor::Move{*at, 1, "tap machine " + machine.object().path()};
 }
 
@@ -338,18 +378,36 @@ std::optional<Tutor::Move> Business::factory() {
         // A machine's ring stays open after a press: fill its queue while the stock allows.
         if (ringWants_ == 0 && ringMachine_ &&
             std::find(standing.begin(), standing.end(), ringMachine_) != standing.end() &&
-            !ringMachine_->isFull())
-            if (auto product = nextProduct(*ringMachine_)) ringWants_ = product->IDProduct;
+            !ringMachine_->isFull()) {
+            // A press that did not lengthen the queue: the machine does not take that product.
+            const int queued = int(ringMachine_->IDProductQueue.size());
+            if (pressedFor_ != 0 && queued <= queuedBefore_ && ++fruitless_ >= kFruitlessPresses)
+                refused_.insert({ringMachine_, pressedFor_});
+            if (queued > queuedBefore_) fruitless_ = 0;
+            pressedFor_ = 0;
+            if (auto product = nextProduct(*ringMachine_, &refused_)) ringWants_ = product->IDProduct;
+        }
         for (const auto& [button, seen] : ring) {
             if (button->IDbutton == ringWants_) {
+                if (ringMachine_)
+                    pressedFor_ = ringWants_, queuedBefore_ = int(ringMachine_->IDProductQueue.size());
                 ringWants_ = 0;
                 return Tutor::Move{seen.middle, 1, "tap " + seen.path};
             }
         }
+        pressedFor_ = 0;
         ringWants_ = 0;
         ringMachine_ = nullptr;
         if (auto close = Tutor::press("Cicle")) return close;
+        // A ring that stayed open through a tap on another machine covers that machine with its buttons: a
+        // tap where its circle stands closes it.
+        if (tappedUnderRing_) {
+            tappedUnderRing_ = false;
+            if (auto close = Tutor::pressShown("Cicle")) return close;
+        }
     }
+    const bool ringOpen = !ring.empty();
+    tappedUnderRing_ = false;
     ringWants_ = 0;
     ringMachine_ = nullptr;
     for (MachineController* machine : standing) {
@@ -361,9 +419,10 @@ std::optional<Tutor::Move> Business::factory() {
     }
     for (MachineController* machine : standing) {
         if (machine->isFail || machine->isFull()) continue;
-        if (auto product = nextProduct(*machine)) {
+        if (auto product = nextProduct(*machine, &refused_)) {
             ringWants_ = product->IDProduct;
             ringMachine_ = machine;
+            tappedUnderRing_ = ringOpen;
             return tapMachine(*machine);
         }
     }
@@ -536,7 +595,7 @@ bool wantsStaff() {
 std::optional<Tutor::Move> Business::store() {
     const int slot = staffInTrouble();
     if (slot < 0) return std::nullopt;
-    return Tutor::press(fmt::format("Employe{}/Member/Body", slot));
+    return Tutor::press(fmt::format("PanelStaff/Employe{}/Member/Body", slot));
 }
 
 std::optional<Tutor::Move> Business::town() {
@@ -596,7 +655,8 @@ bool Business::farmHasWork() const {
 bool Business::factoryHasWork() const {
     const auto standing = machines();
     for (MachineController* machine : standing)
-        if ((machine->isFail && !machine->isRePairting) || (!machine->isFull() && nextProduct(*machine)))
+        if ((machine->isFail && !machine->isRePairting) ||
+            (!machine->isFull() && nextProduct(*machine, &refused_)))
             return true;
     return false;
 }

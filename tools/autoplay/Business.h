@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Errands.h"
@@ -17,6 +18,9 @@ class FarmCenterScript;
 class MachineController;
 
 namespace qm::autoplay {
+
+// A machine and a product whose press its ring ignored: not asked of that machine again in the mission.
+using Refused = std::set<std::pair<const MachineController*, int>>;
 
 class Business {
   public:
@@ -44,12 +48,17 @@ class Business {
     int menuCell_ = -1;  // the cell whose planting menu was asked for
     MachineController* ringMachine_ = nullptr;  // the machine whose product ring is open
     MachineController* selling_ = nullptr;      // the machine being sold to make room for a better one
-    int ringWants_ = 0;           // the machine kind or product that the ring being opened is for
-    int hiredSeen_ = 0;           // members hired when the staff house was last looked at
-    int hireTries_ = 0;           // hire presses in this visit of the staff house
-    int moves_ = 0;               // calls so far, for the business line in the log
-    int sinceFactory_ = 0;        // idle moves since the factory was last looked at
-    std::set<std::string> seen_;  // scenes in which the player found nothing to do, logged once
+    int ringWants_ = 0;             // the machine kind or product that the ring being opened is for
+    int hiredSeen_ = 0;             // members hired when the staff house was last looked at
+    int hireTries_ = 0;             // hire presses in this visit of the staff house
+    int moves_ = 0;                 // calls so far, for the business line in the log
+    int sinceFactory_ = 0;          // idle moves since the factory was last looked at
+    Refused refused_;               // machine and product pairs whose presses the machine ignored
+    int pressedFor_ = 0;            // the product last pressed in a machine's ring
+    int queuedBefore_ = 0;          // that machine's queue before the press
+    int fruitless_ = 0;             // presses in a row that left the queue as it was
+    bool tappedUnderRing_ = false;  // the last move tapped a machine while another's ring stood open
+    std::set<std::string> seen_;    // scenes in which the player found nothing to do, logged once
 };
 
 }  // namespace qm::autoplay

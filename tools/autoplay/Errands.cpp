@@ -306,6 +306,10 @@ std::optional<Tutor::Move> Errands::inPopup(bool& open) {
                     if (auto buy = Tutor::press(tile->object().path())) return buy;
         return Tutor::press("PopupSupermarket/Body/Close");
     }
+    // Advertising and market research are no errand: their popup, left open by the tutorial that shows
+    // them, is closed, or the town's popup would hold the player in the town for the rest of the try.
+    for (const char* unused : {"PopupMultimedia/Body/Close", "PopupMaketResearch/Body/Close"})
+        if (auto close = Tutor::press(unused)) return close;
     open = false;
     return std::nullopt;
 }

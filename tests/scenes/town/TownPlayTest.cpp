@@ -170,6 +170,20 @@ TEST_F(TownPlay, TechnologyPaysAndRaisesTheLevelWhenItsJobEnds) {
     EXPECT_EQ(machine->currentLevel, 2);
 }
 
+TEST_F(TownPlay, AStandingMachineThatTheMissionDoesNotListGetsNoTechnologyIcon) {
+    enterTown({5}, 5000);
+    FactoryScenesController::ListMachineHaved = {1, 2};
+    auto machine = MissionData::factoryDataMission->machinedatas[0];
+    tap("BGTowns/Towns/Technology");
+    seconds(0.5f);
+    ASSERT_TRUE(shown("PopupTechnogy"));
+    EXPECT_FALSE(Object::find("PopupTown/PopupTechnogy/Body/Icon2")) << "the field kind and machine type 2";
+    tap("PopupTown/PopupTechnogy/Body/Icon1");
+    tap("PopupTown/PopupTechnogy/Body/PanelInfor/Upgrade");
+    seconds(49.5f);
+    EXPECT_EQ(machine->currentLevel, 2) << "the icon after the unlisted machine raises the listed one";
+}
+
 TEST_F(TownPlay, ASpecialistEstimatesTheRequestsAndTheResultIsKept) {
     enterTown({3}, 5000);
     const int requests[] = {10, 2, -1, 0, 40};
