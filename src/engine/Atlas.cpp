@@ -3,11 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 
 #include "engine/Log.h"
 #include "engine/ResourcePaths.h"
 #include "platform/Texture.h"
+#include "platform/Threads.h"
 
 namespace qm {
 namespace {
@@ -93,6 +95,9 @@ void Atlas::prefetch(const std::vector<std::string>& folders) {
         }
         const std::filesystem::path path = art_ / file;
         prefetched_.emplace(key, std::async(std::launch::async, [path]() -> std::shared_ptr<Texture> {
+                                     // Reading ahead must not take the processor from the frames that show
+                                     // the loading screen.
+                                     Threads::lowerPriority();
                                      try {
                                          return Texture::load(path);
                                      } catch (const std::exception&) {
@@ -100,6 +105,15 @@ void Atlas::prefetch(const std::vector<std::string>& folders) {
                                      }
                                  }).share());
     }
+}
+
+std::vector<std::shared_ptr<Texture>> Atlas::prefetchedPages() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::shared_ptr<Texture>> ready;
+    for (const auto& [index, read] : prefetched_)
+        if (read.wait_for(std::chrono::seconds(0)) == std::future_status::ready && read.get())
+            ready.push_back(read.get());
+    return ready;
 }
 
 void Atlas::settle() {
