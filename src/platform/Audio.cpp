@@ -84,13 +84,19 @@ Audio::Audio() {
         return;
     }
     live = this;
-    std::string failure = openDevice();
+    opening_ = std::async(std::launch::async, openDevice);
+}
+
+void Audio::awaitDevice() const {
+    if (!opening_.valid()) return;
+    const std::string failure = opening_.get();
     silent_ = !failure.empty();
     if (silent_) platformLog().warn("no sound device ({}); the game plays on in silence", failure);
 }
 
 Audio::~Audio() {
     if (live != this) return;
+    awaitDevice();
     live = nullptr;
     if (silent_) return;
     Mix_HaltChannel(-1);
@@ -107,6 +113,7 @@ Audio* Audio::current() {
 }
 
 std::shared_ptr<const Sound> Audio::load(const std::filesystem::path& file) {
+    awaitDevice();
     std::string key = file.lexically_normal().string();
     if (auto found = sounds_.find(key); found != sounds_.end()) return found->second;
     std::error_code error;
@@ -142,6 +149,7 @@ std::shared_ptr<const Sound> Audio::load(const std::filesystem::path& file) {
 }
 
 double Audio::seconds(const std::shared_ptr<const Sound>& sound) const {
+    awaitDevice();
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     if (silent_ || !sound) return 0;
@@ -152,6 +160,7 @@ double Audio::seconds(const std::shared_ptr<const Sound>& sound) const {
 }
 
 Voice Audio::play(const std::shared_ptr<const Sound>& sound, AudioBus bus, bool loop, float volume) {
+    awaitDevice();
     if (silent_ || !sound || !sound->playable()) return {};
     if (sound->stream()) return playStream(*sound, loop, volume);
     int channel = freeChannel(bus);
@@ -195,6 +204,7 @@ int Audio::freeChannel(AudioBus bus) const {
 }
 
 bool Audio::current(Voice voice) const {
+    awaitDevice();
     return !silent_ && voice.valid() && voice.channel <= kStreamChannel &&
            serials_[static_cast<std::size_t>(voice.channel)] == voice.serial;
 }
@@ -224,16 +234,19 @@ void Audio::setVolume(Voice voice, float volume) {
 }
 
 void Audio::stopAll() {
+    awaitDevice();
     if (silent_) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
 }
 
 int Audio::playingCount() const {
+    awaitDevice();
     return silent_ ? 0 : Mix_Playing(-1) + Mix_PlayingMusic();
 }
 
 void Audio::setMasterVolume(float volume) {
+    awaitDevice();
     masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
     if (silent_) return;
     Mix_MasterVolume(mixerVolume(masterVolume_));
@@ -241,6 +254,7 @@ void Audio::setMasterVolume(float volume) {
 }
 
 void Audio::setPaused(bool paused) {
+    awaitDevice();
     if (paused == paused_) return;
     paused_ = paused;
     if (silent_) return;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,7 +39,9 @@ class Audio {
     // Clips that play longer than this are streamed rather than decoded whole.
     static constexpr double kStreamSeconds = 20.0;
 
-    // Opens the default device; never throws. One is open at a time.
+    // Starts opening the default device on a thread of its own, so that the first frame does not wait on the
+    // sound system (which can take a tenth of a second to answer); the first call that needs the device
+    // waits for it. Never throws. One is open at a time.
     Audio();
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
@@ -47,7 +50,10 @@ class Audio {
     // The open device, or none.
     static Audio* current();
     // True when no device could be opened and nothing is heard.
-    bool silent() const { return silent_; }
+    bool silent() const {
+        awaitDevice();
+        return silent_;
+    }
 
     // The clip in `file` (OGG or WAV), read on the first request and shared after. Null, with one log
     // line, when the file is missing or cannot be decoded. In silence an existing file gives a clip that
@@ -75,13 +81,16 @@ class Audio {
     void setPaused(bool paused);
 
   private:
+    // Waits for the device to be open (or found missing); at once after the first time.
+    void awaitDevice() const;
     bool current(Voice voice) const;
     Voice playStream(const Sound& sound, bool loop, float volume);
     void applyStreamVolume() const;
     // A channel of the bus that is not playing, or else the one that started playing first.
     int freeChannel(AudioBus bus) const;
 
-    bool silent_ = true;
+    mutable std::future<std::string> opening_;  // the reason the device failed, or empty
+    mutable bool silent_ = true;
     bool paused_ = false;
     float masterVolume_ = 1.0f;
     uint32_t playings_ = 0;                          // counts every playing started, to tell them apart
