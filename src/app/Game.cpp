@@ -163,7 +163,7 @@ bool start(const Options& options) {
     Engine::start();
     installSystems();
     Scenes::setBetweenScenes(releaseUnusedPages);
-    PagePrefetch::install(s.display.get());
+    PagePrefetch::install();
     registerScenes();
     Scenes::load(kFirstScene);
     s.closing = false;

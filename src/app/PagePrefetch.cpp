@@ -1,14 +1,10 @@
 #include "app/PagePrefetch.h"
 
 #include <map>
-#include <memory>
-#include <set>
 
 #include "engine/Atlas.h"
 #include "engine/Runtime.h"
 #include "engine/Scenes.h"
-#include "platform/Display.h"
-#include "platform/Texture.h"
 
 namespace qm::app {
 
@@ -39,26 +35,15 @@ std::vector<std::string> PagePrefetch::foldersOf(const std::string& scene) {
     return found == folders.end() ? std::vector<std::string>{} : found->second;
 }
 
-void PagePrefetch::install(Display* display) {
-    Scenes::setPreparer([display](const std::string& scene) {
+void PagePrefetch::install() {
+    Scenes::setPreparer([](const std::string& scene) {
         std::vector<std::function<void()>> steps;
         auto folders = foldersOf(scene);
         if (folders.empty()) return steps;
         steps.emplace_back([folders] {
             if (Runtime::isOpen()) Runtime::atlas().prefetch(folders);
         });
-        // Then, a frame at a time, a page that has been read goes to the display.
-        auto sent = std::make_shared<std::set<const Texture*>>();
-        for (int n = 0; n < kWaitFrames; ++n)
-            steps.emplace_back([display, sent] {
-                if (!Runtime::isOpen() || !display) return;
-                for (const auto& page : Runtime::atlas().prefetchedPages()) {
-                    // A page held from the scene before is with the display already, its pixels dropped.
-                    if (!sent->insert(page.get()).second || page->pixels().pixels.empty()) continue;
-                    display->upload(*page);
-                    return;
-                }
-            });
+        for (int n = 0; n < kWaitFrames; ++n) steps.emplace_back([] {});
         return steps;
     });
 }

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 
 #include "engine/Log.h"
@@ -105,15 +104,6 @@ void Atlas::prefetch(const std::vector<std::string>& folders) {
                                      }
                                  }).share());
     }
-}
-
-std::vector<std::shared_ptr<Texture>> Atlas::prefetchedPages() const {
-    std::lock_guard lock(mutex_);
-    std::vector<std::shared_ptr<Texture>> ready;
-    for (const auto& [index, read] : prefetched_)
-        if (read.wait_for(std::chrono::seconds(0)) == std::future_status::ready && read.get())
-            ready.push_back(read.get());
-    return ready;
 }
 
 void Atlas::settle() {

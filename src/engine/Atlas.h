@@ -45,8 +45,6 @@ class Atlas {
     // ("Farm"), so that a scene built a few frames later finds them read; pages already read are held until
     // `settle`.
     void prefetch(const std::vector<std::string>& folders);
-    // The pages read ahead so far (not those failed), for handing them to the display early.
-    std::vector<std::shared_ptr<Texture>> prefetchedPages() const;
     // Lets go of what `prefetch` read or held that nobody has asked for since.
     void settle();
 

@@ -63,9 +63,6 @@ class Display {
     // `clip` = (x, y, w, h) in px, or not clipped when w or h is negative. An opaque texture drawn with
     // opaque vertex colours is copied without blending, which costs less.
     void drawTriangles(Texture* texture, const Vertex* vertices, int count, const glm::vec4& clip);
-    // Hands a texture's pixels to the driver now rather than at its first drawing (as while a loading
-    // screen shows), so that the frame that first draws it does not pay for it.
-    void upload(Texture& texture) { nativeTexture(texture); }
     // Waits until the driver has drawn everything asked so far (for honest timing).
     void finish();
     // The frame drawn so far, as it will be shown.
