@@ -81,17 +81,27 @@ Mix_Music* openLongStream(const std::string& file, double& seconds) {
 Audio::Audio() {
     if (live) {
         platformLog().error("a sound device is already open; this one stays silent");
+        awaited_ = true;
         return;
     }
     live = this;
-    opening_ = std::async(std::launch::async, openDevice);
+    // On a thread of SDL's own, which frees what SDL keeps for each thread when it ends.
+    opening_ = SDL_CreateThread(
+        [](void* self) {
+            static_cast<Audio*>(self)->failure_ = openDevice();
+            return 0;
+        },
+        "sound device", this);
+    if (!opening_) failure_ = openDevice();
 }
 
 void Audio::awaitDevice() const {
-    if (!opening_.valid()) return;
-    const std::string failure = opening_.get();
-    silent_ = !failure.empty();
-    if (silent_) platformLog().warn("no sound device ({}); the game plays on in silence", failure);
+    if (awaited_) return;
+    awaited_ = true;
+    if (opening_) SDL_WaitThread(opening_, nullptr);
+    opening_ = nullptr;
+    silent_ = !failure_.empty();
+    if (silent_) platformLog().warn("no sound device ({}); the game plays on in silence", failure_);
 }
 
 Audio::~Audio() {

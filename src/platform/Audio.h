@@ -9,10 +9,11 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <future>
 #include <map>
 #include <memory>
 #include <string>
+
+struct SDL_Thread;
 
 namespace qm {
 
@@ -89,7 +90,9 @@ class Audio {
     // A channel of the bus that is not playing, or else the one that started playing first.
     int freeChannel(AudioBus bus) const;
 
-    mutable std::future<std::string> opening_;  // the reason the device failed, or empty
+    mutable SDL_Thread* opening_ = nullptr;  // the thread that opens the device, until it is waited for
+    mutable bool awaited_ = false;
+    std::string failure_;  // why no device could be opened, or empty
     mutable bool silent_ = true;
     bool paused_ = false;
     float masterVolume_ = 1.0f;
