@@ -34,6 +34,10 @@ namespace {
 
 constexpr double kMinimisedWait = 0.25;  // seconds between looks at a minimised window's queue
 constexpr int kFramesBeforeTrim = 3;
+// Blocks from this size up (decoded pictures, their driver copies, decoded sound) get pages of their own,
+// which go back to the system when freed, whichever thread made them; left to itself the allocator raises
+// this bound as such blocks are freed and then keeps them in its heaps.
+constexpr int kOwnPagesFrom = 512 * 1024;
 
 struct State {
     std::unique_ptr<UserFolder> folder;
@@ -143,6 +147,7 @@ void installSystems() {
 
 bool start(const Options& options) {
     State& s = state();
+    ::mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
     if (!openUserFolder(options) || !openResources(options) || !setClock(options)) return false;
     try {
         DisplayOptions shown;

@@ -1,7 +1,7 @@
 #pragma once
 // Reads a scene's atlas pages ahead of its building: while the loading overlay shows its progress, the pages
-// of the folders that the scene draws from are read on worker threads, so that the frame that builds the
-// scene does not stall on reading pictures.
+// of the folders that the scene draws from are read on worker threads of low priority, so that the frame
+// that builds the scene does not stall on reading pictures and the overlay's frames keep the processor.
 
 #include <string>
 #include <vector>

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/ResourcePaths.h"
 #include "platform/Texture.h"
+#include "platform/Threads.h"
 
 namespace qm {
 namespace {
@@ -93,6 +94,9 @@ void Atlas::prefetch(const std::vector<std::string>& folders) {
         }
         const std::filesystem::path path = art_ / file;
         prefetched_.emplace(key, std::async(std::launch::async, [path]() -> std::shared_ptr<Texture> {
+                                     // Reading ahead must not take the processor from the frames that show
+                                     // the loading screen.
+                                     Threads::lowerPriority();
                                      try {
                                          return Texture::load(path);
                                      } catch (const std::exception&) {

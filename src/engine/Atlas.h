@@ -41,8 +41,9 @@ class Atlas {
     // Null, logged, when it cannot be read.
     std::shared_ptr<Texture> texture(std::string_view path);
 
-    // Starts reading, on worker threads, the pages of sprites under these top-level folders ("Farm"), so that
-    // a scene built a few frames later finds them read; pages already read are held until `settle`.
+    // Starts reading, on worker threads of low priority, the pages of sprites under these top-level folders
+    // ("Farm"), so that a scene built a few frames later finds them read; pages already read are held until
+    // `settle`.
     void prefetch(const std::vector<std::string>& folders);
     // Lets go of what `prefetch` read or held that nobody has asked for since.
     void settle();

@@ -21,13 +21,22 @@ struct StringHash {
 };
 using Index = std::unordered_map<std::string, std::vector<Handle<Object>>, StringHash, std::equal_to<>>;
 
+// The components of one per-frame step, in creation order. A busy scene holds many that never run (on
+// inactive objects, or not yet started), so the places of those that ran are kept: while nothing has been
+// enabled, disabled, started, added or destroyed since, only they are looked at.
+struct StepList {
+    std::vector<Handle<Component>> all;
+    std::vector<uint32_t> ran;
+    uint64_t ranAt = 0;  // the change count when `ran` was taken; 0 for none
+};
+
 struct State {
     std::vector<System> systems[5];
     std::vector<Handle<Object>> objects;
     Index names;
     Index tags;
-    std::vector<Handle<Component>> updaters;
-    std::vector<Handle<Component>> lateUpdaters;
+    StepList updaters;
+    StepList lateUpdaters;
     std::vector<Handle<Component>> startQueue;
     std::vector<Handle<Component>> pendingAwake;
     std::vector<Handle<Object>> destroyQueue;
@@ -35,6 +44,7 @@ struct State {
     int failed = 0;
     uint64_t order = 0;
     size_t deadObjects = 0;
+    uint64_t changes = 1;  // counts what can change which components step
 };
 
 State& state() {
@@ -57,7 +67,10 @@ struct LifecycleAccess {
     static void disable(Component& component);
     static void wake(Component& component);
     static void destroyTree(Object& object);
-    static void markStarted(Component& component) { component.started_ = true; }
+    static void markStarted(Component& component) {
+        component.started_ = true;
+        ++state().changes;
+    }
 };
 
 namespace {
@@ -66,6 +79,7 @@ using A = LifecycleAccess;
 
 void LifecycleAccess::enable(Component& component) {
     component.live_ = true;
+    ++state().changes;
     Lifecycle::guard(&component.object(), "onEnable", [&] { component.onEnable(); });
     if (!component.started_) state().startQueue.push_back(component.handle());
 }
@@ -73,6 +87,7 @@ void LifecycleAccess::enable(Component& component) {
 void LifecycleAccess::disable(Component& component) {
     if (!component.live_) return;
     component.live_ = false;
+    ++state().changes;
     component.stopRoutines();
     Lifecycle::guard(&component.object(), "onDisable", [&] { component.onDisable(); });
 }
@@ -108,24 +123,49 @@ void removeFrom(Index& index, const std::string& key, const Handle<Object>& obje
 
 // Steps every component of `list` that is live and started; drops the ones whose step is the base's.
 template <class Call>
-void stepAll(std::vector<Handle<Component>>& list, const char* name, Call call) {
-    size_t count = list.size();
+void stepAll(StepList& list, const char* name, Call call) {
+    State& s = state();
+    const size_t count = list.all.size();
+    const uint64_t before = s.changes;
     bool compact = false;
-    for (size_t i = 0; i < count; ++i) {
-        Component* component = list[i].get();
+    std::vector<uint32_t> ran;
+    // Steps the entry at `i`; true when it ran.
+    auto stepOne = [&](size_t i) {
+        Component* component = list.all[i].get();
         if (!component) {
             compact = true;
-            continue;
+            return false;
         }
-        if (!component->isActiveAndEnabled() || !component->started()) continue;
+        if (!component->isActiveAndEnabled() || !component->started()) return false;
         bool overridden = true;
         Lifecycle::guard(&component->object(), name, [&] { overridden = call(*component); });
         if (!overridden) {
-            list[i].reset();
+            list.all[i].reset();
             compact = true;
         }
+        return true;
+    };
+    size_t next = 0;  // the first entry not yet looked at
+    if (list.ranAt == before) {
+        for (uint32_t i : list.ran) {
+            if (i >= count) break;
+            if (stepOne(i)) ran.push_back(i);
+            next = i + 1;
+            // A step changed what runs: the rest of the list is looked at whole.
+            if (s.changes != before) break;
+        }
+        if (s.changes == before) next = count;
     }
-    if (compact) list.erase(std::remove_if(list.begin(), list.end(), [](auto& c) { return !c; }), list.end());
+    for (size_t i = next; i < count; ++i)
+        if (stepOne(i)) ran.push_back(static_cast<uint32_t>(i));
+    if (compact) {
+        list.all.erase(std::remove_if(list.all.begin(), list.all.end(), [](auto& c) { return !c; }),
+                       list.all.end());
+        list.ranAt = 0;
+        return;
+    }
+    list.ran = std::move(ran);
+    list.ranAt = s.changes == before ? before : 0;
 }
 
 }  // namespace
@@ -247,8 +287,9 @@ uint64_t Lifecycle::nextOrder() {
 
 void Lifecycle::added(Component& component) {
     State& s = state();
-    s.updaters.push_back(component.handle());
-    s.lateUpdaters.push_back(component.handle());
+    s.updaters.all.push_back(component.handle());
+    s.lateUpdaters.all.push_back(component.handle());
+    ++s.changes;
     if (!component.object().activeInHierarchy()) return;
     if (s.buildDepth > 0) {
         s.pendingAwake.push_back(component.handle());
@@ -285,6 +326,7 @@ void Lifecycle::enabledChanged(Component& component) {
 }
 
 void Lifecycle::queueDestroy(Object& object) {
+    ++state().changes;
     state().destroyQueue.push_back(object.handle());
 }
 

@@ -191,17 +191,21 @@ void Object::refreshActive(bool parentActive) {
         if (Object* next = kid.get()) next->refreshActive(activeInHierarchy_);
 }
 
+// Setting what is already there moves nothing, so the tree below (a whole HUD, say) keeps its placement.
 void Object::setLocalPosition(const glm::vec3& position) {
+    if (position == position_) return;
     position_ = position;
     markMoved();
 }
 
 void Object::setLocalScale(const glm::vec3& scale) {
+    if (scale == scale_) return;
     scale_ = scale;
     markMoved();
 }
 
 void Object::setLocalEuler(const glm::vec3& degrees) {
+    if (degrees == euler_) return;
     euler_ = degrees;
     markMoved();
 }

@@ -65,6 +65,17 @@ void TriggerContacts::step() {
         Collider* collider;
         Shape shape;
     };
+    // Most frames have no live trigger (buttons are colliders, triggers are few): then no shape is placed.
+    bool anyTrigger = false;
+    for (Collider* collider : Collider::all())
+        if (collider->isTrigger() && collider->live()) {
+            anyTrigger = true;
+            break;
+        }
+    if (!anyTrigger) {
+        touching().clear();
+        return;
+    }
     std::vector<Live> live;
     for (Collider* collider : Collider::all())
         if (collider->live()) live.push_back({collider, collider->worldShape()});

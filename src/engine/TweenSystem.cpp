@@ -40,10 +40,11 @@ bool TweenSystem::alive(const TweenRecord& record) {
 
 void TweenSystem::run() {
     auto& list = records();
-    // Tweens started by an action of this turn join the list and move from the next frame on.
+    // Tweens started by an action of this turn join the list and move from the next frame on. Nothing
+    // leaves the list before the turn is over, so a record stays where it is even when the list grows.
     size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        std::shared_ptr<TweenRecord> record = list[i];
+        TweenRecord* record = list[i].get();
         if (record->ended) continue;
         if (!alive(*record)) {
             record->ended = true;

@@ -151,4 +151,8 @@ class MachineController : public qm::Component {
 
     bool shown_ = true;
     std::vector<qm::Handle<qm::Renderer>> hidden_;
+    // The animation state asked for every frame, named again only when the suffix or the level changes.
+    std::string stateSuffix_;
+    int stateLevel_ = 0;
+    std::string stateName_;
 };

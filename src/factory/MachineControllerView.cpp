@@ -31,8 +31,12 @@ qm::Handle<CommonObjectScript> MachineController::hud() const {
 }
 
 void MachineController::playState(const std::string& suffix) {
-    if (auto animator = object().get<qm::Animator>())
-        animator->play("may" + std::to_string(levelMachine) + suffix);
+    if (suffix != stateSuffix_ || levelMachine != stateLevel_) {
+        stateSuffix_ = suffix;
+        stateLevel_ = levelMachine;
+        stateName_ = "may" + std::to_string(levelMachine) + suffix;
+    }
+    if (auto animator = object().get<qm::Animator>()) animator->play(stateName_);
 }
 
 void MachineController::setWarnedOutside(bool warned) {

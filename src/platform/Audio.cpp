@@ -10,22 +10,32 @@
 
 namespace qm {
 
+// Either decoded samples or a tune read from its file as it plays; neither in silence.
 class Sound {
   public:
     explicit Sound(Mix_Chunk* chunk) : chunk_(chunk) {}
+    Sound(Mix_Music* stream, double seconds) : stream_(stream), streamSeconds_(seconds) {}
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
     ~Sound() { release(); }
 
     Mix_Chunk* chunk() const { return chunk_; }
-    // Frees the samples while the device is still open; a clip kept past the device plays nothing.
+    Mix_Music* stream() const { return stream_; }
+    double streamSeconds() const { return streamSeconds_; }
+    bool playable() const { return chunk_ || stream_; }
+    // Frees the samples and the file while the device is still open; a clip kept past the device plays
+    // nothing.
     void release() {
         if (chunk_) Mix_FreeChunk(chunk_);
+        if (stream_) Mix_FreeMusic(stream_);
         chunk_ = nullptr;
+        stream_ = nullptr;
     }
 
   private:
-    Mix_Chunk* chunk_;
+    Mix_Chunk* chunk_ = nullptr;
+    Mix_Music* stream_ = nullptr;
+    double streamSeconds_ = 0;
 };
 
 namespace {
@@ -56,24 +66,51 @@ std::string openDevice() {
     return {};
 }
 
+// A long clip opened as a stream, or null when it is short (or the mixer cannot stream it), to be decoded.
+Mix_Music* openLongStream(const std::string& file, double& seconds) {
+    Mix_Music* stream = Mix_LoadMUS(file.c_str());
+    if (!stream) return nullptr;
+    seconds = Mix_MusicDuration(stream);
+    if (seconds > Audio::kStreamSeconds) return stream;
+    Mix_FreeMusic(stream);
+    return nullptr;
+}
+
 }  // namespace
 
 Audio::Audio() {
     if (live) {
         platformLog().error("a sound device is already open; this one stays silent");
+        awaited_ = true;
         return;
     }
     live = this;
-    std::string failure = openDevice();
-    silent_ = !failure.empty();
-    if (silent_) platformLog().warn("no sound device ({}); the game plays on in silence", failure);
+    // On a thread of SDL's own, which frees what SDL keeps for each thread when it ends.
+    opening_ = SDL_CreateThread(
+        [](void* self) {
+            static_cast<Audio*>(self)->failure_ = openDevice();
+            return 0;
+        },
+        "sound device", this);
+    if (!opening_) failure_ = openDevice();
+}
+
+void Audio::awaitDevice() const {
+    if (awaited_) return;
+    awaited_ = true;
+    if (opening_) SDL_WaitThread(opening_, nullptr);
+    opening_ = nullptr;
+    silent_ = !failure_.empty();
+    if (silent_) platformLog().warn("no sound device ({}); the game plays on in silence", failure_);
 }
 
 Audio::~Audio() {
     if (live != this) return;
+    awaitDevice();
     live = nullptr;
     if (silent_) return;
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     for (auto& [path, sound] : sounds_) sound->release();
     sounds_.clear();
     Mix_CloseAudio();
@@ -86,6 +123,7 @@ Audio* Audio::current() {
 }
 
 std::shared_ptr<const Sound> Audio::load(const std::filesystem::path& file) {
+    awaitDevice();
     std::string key = file.lexically_normal().string();
     if (auto found = sounds_.find(key); found != sounds_.end()) return found->second;
     std::error_code error;
@@ -93,8 +131,19 @@ std::shared_ptr<const Sound> Audio::load(const std::filesystem::path& file) {
         platformLog().error("{}: no such sound file", key);
         return nullptr;
     }
+    if (silent_) {
+        auto sound = std::make_shared<Sound>(static_cast<Mix_Chunk*>(nullptr));
+        sounds_.emplace(key, sound);
+        return sound;
+    }
+    double streamSeconds = 0;
+    if (Mix_Music* stream = openLongStream(key, streamSeconds)) {
+        auto sound = std::make_shared<Sound>(stream, streamSeconds);
+        sounds_.emplace(key, sound);
+        return sound;
+    }
     Mix_Chunk* chunk = nullptr;
-    if (!silent_) {
+    {
         // The file is closed here, not by the mixer, which forgets to when the data is not a sound.
         SDL_RWops* stream = SDL_RWFromFile(key.c_str(), "rb");
         chunk = stream ? Mix_LoadWAV_RW(stream, 0) : nullptr;
@@ -110,15 +159,20 @@ std::shared_ptr<const Sound> Audio::load(const std::filesystem::path& file) {
 }
 
 double Audio::seconds(const std::shared_ptr<const Sound>& sound) const {
+    awaitDevice();
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    if (silent_ || !sound || !sound->chunk() || !Mix_QuerySpec(&frequency, &format, &channels)) return 0;
+    if (silent_ || !sound) return 0;
+    if (sound->stream()) return sound->streamSeconds();
+    if (!sound->chunk() || !Mix_QuerySpec(&frequency, &format, &channels)) return 0;
     double bytesPerSecond = double(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
     return sound->chunk()->alen / bytesPerSecond;
 }
 
 Voice Audio::play(const std::shared_ptr<const Sound>& sound, AudioBus bus, bool loop, float volume) {
-    if (silent_ || !sound || !sound->chunk()) return {};
+    awaitDevice();
+    if (silent_ || !sound || !sound->playable()) return {};
+    if (sound->stream()) return playStream(*sound, loop, volume);
     int channel = freeChannel(bus);
     Mix_HaltChannel(channel);
     Mix_Volume(channel, mixerVolume(volume));
@@ -128,6 +182,23 @@ Voice Audio::play(const std::shared_ptr<const Sound>& sound, AudioBus bus, bool 
     }
     serials_[static_cast<std::size_t>(channel)] = ++playings_;
     return {channel, playings_};
+}
+
+Voice Audio::playStream(const Sound& sound, bool loop, float volume) {
+    streamVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    applyStreamVolume();
+    if (Mix_PlayMusic(sound.stream(), loop ? kLoopForever : 0) < 0) {
+        platformLog().error("cannot play a tune: {}", Mix_GetError());
+        return {};
+    }
+    if (paused_) Mix_PauseMusic();
+    serials_[kStreamChannel] = ++playings_;
+    return {kStreamChannel, playings_};
+}
+
+// The mixer's whole-game volume leaves the stream alone, so the stream takes it into its own.
+void Audio::applyStreamVolume() const {
+    Mix_VolumeMusic(mixerVolume(streamVolume_ * masterVolume_));
 }
 
 int Audio::freeChannel(AudioBus bus) const {
@@ -143,43 +214,66 @@ int Audio::freeChannel(AudioBus bus) const {
 }
 
 bool Audio::current(Voice voice) const {
-    return !silent_ && voice.valid() && voice.channel < kChannels &&
+    awaitDevice();
+    return !silent_ && voice.valid() && voice.channel <= kStreamChannel &&
            serials_[static_cast<std::size_t>(voice.channel)] == voice.serial;
 }
 
 void Audio::stop(Voice voice) {
-    if (current(voice)) Mix_HaltChannel(voice.channel);
+    if (!current(voice)) return;
+    if (voice.channel == kStreamChannel) {
+        Mix_HaltMusic();
+    } else {
+        Mix_HaltChannel(voice.channel);
+    }
 }
 
 bool Audio::isPlaying(Voice voice) const {
-    return current(voice) && Mix_Playing(voice.channel) != 0;
+    if (!current(voice)) return false;
+    return (voice.channel == kStreamChannel ? Mix_PlayingMusic() : Mix_Playing(voice.channel)) != 0;
 }
 
 void Audio::setVolume(Voice voice, float volume) {
-    if (current(voice)) Mix_Volume(voice.channel, mixerVolume(volume));
+    if (!current(voice)) return;
+    if (voice.channel == kStreamChannel) {
+        streamVolume_ = std::clamp(volume, 0.0f, 1.0f);
+        applyStreamVolume();
+    } else {
+        Mix_Volume(voice.channel, mixerVolume(volume));
+    }
 }
 
 void Audio::stopAll() {
-    if (!silent_) Mix_HaltChannel(-1);
+    awaitDevice();
+    if (silent_) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
 }
 
 int Audio::playingCount() const {
-    return silent_ ? 0 : Mix_Playing(-1);
+    awaitDevice();
+    return silent_ ? 0 : Mix_Playing(-1) + Mix_PlayingMusic();
 }
 
 void Audio::setMasterVolume(float volume) {
+    awaitDevice();
     masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
-    if (!silent_) Mix_MasterVolume(mixerVolume(masterVolume_));
+    if (silent_) return;
+    Mix_MasterVolume(mixerVolume(masterVolume_));
+    applyStreamVolume();
 }
 
 void Audio::setPaused(bool paused) {
+    awaitDevice();
     if (paused == paused_) return;
     paused_ = paused;
     if (silent_) return;
     if (paused) {
         Mix_Pause(-1);
+        Mix_PauseMusic();
     } else {
         Mix_Resume(-1);
+        Mix_ResumeMusic();
     }
 }
 

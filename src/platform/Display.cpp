@@ -135,7 +135,8 @@ void* Display::nativeTexture(Texture& texture) {
     if (texture.native_ && texture.epoch_ == epoch) return texture.native_;
     texture.native_ = nullptr;
     const Image& image = texture.image_;
-    if (image.pixels.empty()) return nullptr;  // dropped for an earlier display: nothing left to send
+    // Dropped for an earlier display: a picture from a file is read again, one made in memory is gone.
+    if (image.pixels.empty() && !texture.reread()) return nullptr;
     SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                           image.width, image.height);
     if (!made) return nullptr;
@@ -145,8 +146,9 @@ void* Display::nativeTexture(Texture& texture) {
     texture.native_ = made;
     texture.epoch_ = epoch;
     // An offscreen display is one of many a process may make in turn (each screenshot run its own), so a
-    // picture it draws keeps its pixels for the next one; a window is the only display of its process.
-    if (!texture.keepPixels_ && !offscreen_) texture.image_ = Image{};
+    // picture made in memory keeps its pixels for the next one; a picture from a file can be read again, and
+    // a window is the only display of its process.
+    if (!texture.keepPixels_ && (!offscreen_ || !texture.source_.empty())) texture.image_ = Image{};
     return made;
 }
 

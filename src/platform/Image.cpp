@@ -2,10 +2,12 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace qm {
@@ -63,6 +65,16 @@ std::optional<std::pair<int, int>> jpegSize(std::string_view bytes) {
 }
 
 Image fromSurface(SDL_Surface* loaded, const std::string& what) {
+    // Straight into the image's own pixels where SDL can, so that a big page is never held three times.
+    if (!SDL_ISPIXELFORMAT_INDEXED(loaded->format->format)) {
+        Image image;
+        image.width = loaded->w;
+        image.height = loaded->h;
+        image.pixels.resize(static_cast<size_t>(image.width) * image.height);
+        if (SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
+                              kFormat, image.pixels.data(), image.width * 4) == 0)
+            return image;
+    }
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded, kFormat, 0));
     if (!rgba) throw ImageError(what + ": " + SDL_GetError());
     Image image;
@@ -76,9 +88,30 @@ Image fromSurface(SDL_Surface* loaded, const std::string& what) {
     return image;
 }
 
+// A PNG read straight into the image's pixels, with no copy on the way; nothing when the file is not a PNG
+// the reader takes (SDL reads those).
+std::optional<Image> readPng(const std::filesystem::path& file) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, file.c_str())) return std::nullopt;
+    png.format = PNG_FORMAT_RGBA;
+    Image image;
+    image.width = static_cast<int>(png.width);
+    image.height = static_cast<int>(png.height);
+    image.pixels.resize(static_cast<size_t>(png.width) * png.height);
+    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), static_cast<png_int_32>(png.width * 4),
+                               nullptr)) {
+        const std::string cause = png.message;
+        png_image_free(&png);
+        throw ImageError(file.string() + ": " + cause);
+    }
+    return image;
+}
+
 }  // namespace
 
 Image Image::load(const std::filesystem::path& file) {
+    if (std::optional<Image> read = readPng(file)) return std::move(*read);
     SurfacePtr loaded(IMG_Load(file.c_str()));
     if (!loaded) throw ImageError(file.string() + ": " + IMG_GetError());
     return fromSurface(loaded.get(), file.string());

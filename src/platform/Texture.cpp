@@ -44,7 +44,23 @@ std::shared_ptr<Texture> Texture::load(const std::filesystem::path& file, bool p
     if (onlySizes) return std::make_shared<Texture>(sizeOf(file));
     Image image = Image::load(file);
     if (!premultiplied) image.premultiply();
-    return std::make_shared<Texture>(std::move(image));
+    auto texture = std::make_shared<Texture>(std::move(image));
+    texture->source_ = file;
+    texture->sourcePremultiplied_ = premultiplied;
+    return texture;
+}
+
+bool Texture::reread() {
+    if (source_.empty()) return false;
+    try {
+        Image image = Image::load(source_);
+        if (!sourcePremultiplied_) image.premultiply();
+        if (image.width != width_ || image.height != height_) return false;
+        image_ = std::move(image);
+        return true;
+    } catch (const ImageError&) {
+        return false;
+    }
 }
 
 Texture::~Texture() {

@@ -32,14 +32,20 @@ class Texture {
     // Every pixel is fully covered, so the display may draw it without blending.
     bool opaque() const { return opaque_; }
 
-    // The pixels are dropped once the driver has them, unless they are kept (for reading them back).
+    // The pixels are dropped once the driver has them, unless they are kept (for reading them back). A
+    // picture read from a file is read again should a later display ask for it.
     void keepPixels() { keepPixels_ = true; }
     const Image& pixels() const { return image_; }
 
   private:
     friend class Display;
 
+    // The pixels again, from the file they came from; false for a picture made in memory.
+    bool reread();
+
     Image image_;
+    std::filesystem::path source_;  // empty for a picture made in memory
+    bool sourcePremultiplied_ = true;
     int width_ = 0;
     int height_ = 0;
     bool opaque_ = false;

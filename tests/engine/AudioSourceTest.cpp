@@ -126,6 +126,7 @@ TEST_F(AudioSourceTest, WithoutADeviceTheClipIsFoundAndNothingPlays) {
     audio.reset();
     setenv("SDL_AUDIODRIVER", "nonexistent", 1);
     audio = std::make_unique<Audio>();
+    ASSERT_TRUE(audio->silent());  // the device opens on a thread of its own: the driver is read by then
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     auto source = makeSource("Thang", false);
     ASSERT_NE(source->clip(), nullptr);

@@ -47,6 +47,19 @@ class Throwing : public Component {
     void update() override { throw std::runtime_error("broken on purpose"); }
 };
 
+// On the frame it is told, hides one object and shows another.
+class Switcher : public Component {
+  public:
+    Handle<Object> hide, show;
+    bool now = false;
+    void update() override {
+        if (!now) return;
+        now = false;
+        hide->setActive(false);
+        show->setActive(true);
+    }
+};
+
 class LifecycleTest : public test::EngineTest {
   protected:
     void SetUp() override {
@@ -69,6 +82,36 @@ TEST_F(LifecycleTest, StepsRunInTheirOrderAndDestructionWaitsForTheFrameEnd) {
     EXPECT_EQ(calls, (std::vector<std::string>{"r.disable", "r.destroy"}));
     EXPECT_FALSE(object);
     EXPECT_THROW(object->name(), DeadHandle);
+}
+
+// Frames with nothing changed step only what stepped before; a change made by a step counts at once for the
+// components after it, and one made between frames counts from the next.
+TEST_F(LifecycleTest, WhatAStepShowsOrHidesStepsOrStopsInTheSameFrame) {
+    auto switcher = Object::create("Switcher")->add<Switcher>();
+    auto shown = Object::create("Shown");
+    shown->add<Recorder>("shown");
+    auto hidden = Object::create("Hidden");
+    hidden->add<Recorder>("hidden");
+    for (int i = 0; i < 50; ++i) Object::create("Idle")->setActive(false);
+    frames(3);
+    hidden->setActive(false);
+    frames(3);
+    calls.clear();
+    switcher->hide = shown;
+    switcher->show = hidden;
+    switcher->now = true;
+    frames(1);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"shown.disable", "hidden.enable", "hidden.update", "hidden.late"}));
+    calls.clear();
+    frames(2);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"hidden.update", "hidden.late", "hidden.update", "hidden.late"}));
+    calls.clear();
+    shown->setActive(true);
+    frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"shown.enable", "shown.update", "hidden.update", "shown.late",
+                                               "hidden.late"}));
 }
 
 TEST_F(LifecycleTest, AwakeWaitsForTheWholeTreeAndItsFields) {

@@ -120,6 +120,41 @@ TEST_F(AudioTest, AStaleVoiceNeverTouchesTheSoundThatTookItsChannel) {
     EXPECT_FALSE(audio.isPlaying(newest));
 }
 
+// A tune longer than the streaming limit is read from its file as it plays, on the one stream: a second
+// tune takes the stream over, effects and the bus's channels go on beside it, and pause and stop reach it.
+TEST_F(AudioTest, ALongTuneStreamsAndASecondTuneTakesTheStreamOver) {
+    useDriver("dummy");
+    Audio audio;
+    writeTone(scratch / "tune.wav", Audio::kStreamSeconds + 1);
+    writeTone(scratch / "other.wav", Audio::kStreamSeconds + 2);
+    writeTone(scratch / "short.wav", 0.5);
+    auto tune = audio.load(scratch / "tune.wav");
+    auto other = audio.load(scratch / "other.wav");
+    auto effect = audio.load(scratch / "short.wav");
+    ASSERT_NE(tune, nullptr);
+    EXPECT_NEAR(audio.seconds(tune), Audio::kStreamSeconds + 1, 0.01);
+
+    Voice first = audio.play(tune, AudioBus::Music, true, 0.5f);
+    Voice beside = audio.play(effect, AudioBus::Music, true, 1.0f);
+    EXPECT_EQ(first.channel, Audio::kStreamChannel);
+    EXPECT_LT(beside.channel, Audio::kMusicChannels);
+    EXPECT_EQ(audio.playingCount(), 2);
+    Voice second = audio.play(other, AudioBus::Music, true, 1.0f);
+    EXPECT_FALSE(audio.isPlaying(first));
+    EXPECT_TRUE(audio.isPlaying(second));
+    EXPECT_TRUE(audio.isPlaying(beside));
+    audio.stop(first);  // stale: the second tune plays on
+    audio.setVolume(first, 0);
+    EXPECT_TRUE(audio.isPlaying(second));
+    audio.setPaused(true);
+    audio.setMasterVolume(0.5f);
+    audio.setPaused(false);
+    EXPECT_TRUE(audio.isPlaying(second));
+    audio.stop(second);
+    EXPECT_FALSE(audio.isPlaying(second));
+    EXPECT_EQ(audio.playingCount(), 1);
+}
+
 TEST_F(AudioTest, WithoutADeviceEveryCallIsQuietAndHarmless) {
     useDriver("nonexistent");
     Audio audio;

@@ -119,6 +119,32 @@ TEST(DisplayWithoutScreen, AWindowWithNoDisplayIsRefused) {
     EXPECT_EQ(code, 0);
 }
 
+// A picture read from a file leaves memory once the driver has it and is read again for a later display; one
+// made in memory keeps its pixels on an offscreen display, for there is nothing to read it from.
+TEST(DisplayTextures, APictureFromAFileIsDroppedAndReadAgainForTheNextDisplay) {
+    test::ScratchFolder scratch;
+    Image red;
+    red.width = red.height = 4;
+    red.pixels.assign(16, rgba(255, 0, 0, 255));
+    red.savePng(scratch / "red.png");
+    auto fromFile = Texture::load(scratch / "red.png");
+    auto inMemory = solid(rgba(0, 0, 255, 255));
+    DisplayOptions options;
+    options.offscreen = true;
+    for (int run = 0; run < 2; ++run) {
+        Display display(options);
+        display.clear({0.0f, 0.0f, 0.0f});
+        const auto left = rect({0, 0}, {20, 20}, 0xFFFFFFFFu), right = rect({40, 0}, {20, 20}, 0xFFFFFFFFu);
+        display.drawTriangles(fromFile.get(), left.data(), static_cast<int>(left.size()), kNoClip);
+        display.drawTriangles(inMemory.get(), right.data(), static_cast<int>(right.size()), kNoClip);
+        const Image frame = display.readPixels();
+        EXPECT_TRUE(near(frame.at(10, 10), rgba(255, 0, 0, 255))) << "run " << run;
+        EXPECT_TRUE(near(frame.at(50, 10), rgba(0, 0, 255, 255))) << "run " << run;
+        EXPECT_TRUE(fromFile->pixels().pixels.empty());
+        EXPECT_FALSE(inMemory->pixels().pixels.empty());
+    }
+}
+
 TEST(Image, PremultipliesAndSurvivesAPngRoundTrip) {
     test::ScratchFolder scratch;
     Image image;
