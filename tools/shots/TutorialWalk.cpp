@@ -11,20 +11,18 @@
 #include "engine/Object.h"
 #include "frame/CommonObjectScript.h"
 #include "frame/PanelHelpController.h"
+#include "frame/TutorialMarks.h"
 #include "shots/Tour.h"
 #include "ui/UiSprite.h"
 
 namespace qm::shots {
 namespace {
 
-constexpr const char* kHands[] = {"Hand", "HandHelp", "HandTapHelp"};
-constexpr const char* kHoldHand = "HandTapHelp";
 constexpr const char* kNewItemsClose = "CommonObject/NewItemsPopup/Main/Close";
 constexpr float kHoldSeconds = 1.2f;
 constexpr int kSettleFrames = 30;
-constexpr int kStillMoves = 6;
-constexpr float kReach = 28.0f;  // a target is at least 56 px about the hand's point  // moves with nothing
-                                 // to do before the walk gives up
+constexpr int kStillMoves = 6;   // moves with nothing to do before the walk gives up
+constexpr float kReach = 28.0f;  // a target is at least 56 px about the hand's point
 
 void collect(const Handle<Object>& at, const std::function<void(const Handle<Object>&)>& visit) {
     if (!at || !at->activeInHierarchy()) return;
@@ -32,28 +30,8 @@ void collect(const Handle<Object>& at, const std::function<void(const Handle<Obj
     for (const auto& kid : at->children()) collect(kid, visit);
 }
 
-Handle<Object> visibleHand() {
-    Handle<Object> found;
-    for (const auto& root : Object::roots())
-        collect(root, [&](const Handle<Object>& at) {
-            for (const char* name : kHands)
-                if (!found && at->name() == name && at->localScale().x != 0.0f) found = at;
-        });
-    return found;
-}
-
-Handle<PanelHelpController> speech() {
-    Handle<PanelHelpController> found;
-    for (const auto& root : Object::roots())
-        collect(root, [&](const Handle<Object>& at) {
-            if (!found)
-                if (auto panel = at->get<PanelHelpController>()) found = panel;
-        });
-    return found;
-}
-
 Handle<Object> speechTapArea() {
-    auto panel = speech();
+    auto panel = TutorialMarks::speech();
     if (!panel) return {};
     Handle<Object> found;
     collect(panel->objectHandle(), [&](const Handle<Object>& at) {
@@ -66,8 +44,8 @@ Handle<Object> speechTapArea() {
 // What the player sees of the tutorial: the screen, the line and where the hand is.
 std::string moment() {
     std::string seen = Tour::signature();
-    if (auto panel = speech()) seen += "#" + panel->textView;
-    if (auto hand = visibleHand()) {
+    if (auto panel = TutorialMarks::speech()) seen += "#" + panel->textView;
+    if (auto hand = TutorialMarks::visibleHand()) {
         const glm::vec2 at = tools::screenPoint(*hand);
         seen += "@" + std::to_string(static_cast<int>(at.x)) + "," + std::to_string(static_cast<int>(at.y));
     }
@@ -106,7 +84,7 @@ int TutorialWalk::walk(Tour& tour, const std::string& name) {
             picture = file;
             tour.shot(picture, true);
         }
-        if (auto panel = speech(); panel && panel->shown() && panel->backGroundLabel) {
+        if (auto panel = TutorialMarks::speech(); panel && panel->shown() && panel->backGroundLabel) {
             // The tap area covers nine tenths of the bubble.
             if ((lastBubble = tools::pressRect(panel->backGroundLabel->object())))
                 *lastBubble +=
@@ -114,7 +92,7 @@ int TutorialWalk::walk(Tour& tour, const std::string& name) {
                     (1.0f / 0.9f - 1.0f) * 0.5f;
             lastLine = picture;
         }
-        if (auto hand = visibleHand()) {
+        if (auto hand = TutorialMarks::visibleHand()) {
             const glm::vec2 at = tools::screenPoint(*hand);
             if (lastBubble && at.x + kReach > lastBubble->x &&
                 at.x - kReach < lastBubble->x + lastBubble->z && at.y + kReach > lastBubble->y &&
@@ -123,7 +101,7 @@ int TutorialWalk::walk(Tour& tour, const std::string& name) {
                     "quillmoor-shots: in %s the speech bubble lies over the next target (%.0f, %.0f)\n",
                     lastLine.c_str(), at.x, at.y);
             lastBubble.reset();
-            if (hand->name() == std::string(kHoldHand))
+            if (hand->name() == std::string(TutorialMarks::kHoldHand))
                 tour.holdAt(at, kHoldSeconds);
             else
                 tour.tapAt(at);

@@ -8,6 +8,7 @@
 #include "engine/Runtime.h"
 #include "engine/Templates.h"
 #include "factory/FactoryScenesController.h"
+#include "frame/TutorialMarks.h"
 #include "missions/data/FactoryDataMission.h"
 #include "missions/data/FarmDataMission.h"
 #include "missions/data/ShopDataMission.h"
@@ -17,7 +18,6 @@
 namespace qm::test {
 namespace {
 
-constexpr const char* kHands[] = {"Hand", "HandHelp", "HandTapHelp"};
 constexpr float kHoldSeconds = 1.2f;
 
 void collect(const Handle<Object>& at, const std::function<void(const Handle<Object>&)>& visit) {
@@ -117,23 +117,11 @@ void GuideFixture::holdScreen(glm::vec2 screen, float howLong) {
 }
 
 Handle<Object> GuideFixture::visibleHand() {
-    Handle<Object> found;
-    for (const auto& root : Object::roots())
-        collect(root, [&](const Handle<Object>& at) {
-            for (const char* name : kHands)
-                if (!found && at->name() == name && at->localScale().x != 0.0f) found = at;
-        });
-    return found;
+    return TutorialMarks::visibleHand();
 }
 
 Handle<PanelHelpController> GuideFixture::speech() {
-    Handle<PanelHelpController> found;
-    for (const auto& root : Object::roots())
-        collect(root, [&](const Handle<Object>& at) {
-            if (!found)
-                if (auto panel = at->get<PanelHelpController>()) found = panel;
-        });
-    return found;
+    return TutorialMarks::speech();
 }
 
 Handle<Object> GuideFixture::speechTapArea() {
