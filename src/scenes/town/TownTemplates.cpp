@@ -13,6 +13,7 @@
 #include "town/ProductEfectController.h"
 #include "town/TechnogyResultController.h"
 #include "town/TimerController.h"
+#include "town/TownPopups.h"
 #include "town/TownScenesController.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -77,8 +78,9 @@ PopupFrame resultFrame(Object& root, Handle<Result> self, glm::vec2 size) {
             if (self) self->Destroy();
         },
         kResultDepth);
-    auto ok =
-        look::button(frame.body, "Ok", look::ButtonKind::Go, {200, 72}, {0, -size.y / 2.0f + 64.0f}, "OK");
+    // Worded when the result is made, in the player's language of the moment.
+    auto ok = look::button(frame.body, "Ok", look::ButtonKind::Go, {200, 72}, {0, -size.y / 2.0f + 64.0f},
+                           TownPopups::factoryText("AGREE"));
     ok->onClick.add([self] {
         if (self) self->Close_Click();
     });
