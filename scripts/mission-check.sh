@@ -40,7 +40,8 @@ start_xvfb "$work/xvfb.log" || fail "$xvfb_error"
 launch() {
   : >"$log"
   mark=0
-  (cd / && XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$1" "$game" \
+  # exec: the job's process is the game itself, so that stopping it stops the game.
+  (cd / && XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$1" exec "$game" \
     >"$work/game.out" 2>"$log") &
   game_pid=$!
   window=$(timeout "$wait_window" xdotool search --sync --onlyvisible --name Quillmoor 2>/dev/null | head -n 1) ||
