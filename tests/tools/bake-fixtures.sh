@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the asset baker on small fixtures and checks what it makes: broken pictures fail with their name,
-# atlases are split into pages and padded with extruded edges, grey variants keep alpha, glyph tables are
-# whole, output is the same bytes every time, and a second run bakes nothing again.
+# atlases are split into pages and padded with extruded edges, grey variants keep alpha, a picture can place
+# another, glyph tables are whole, output is the same bytes every time, and a second run bakes nothing again.
 # Usage: bake-fixtures.sh <quillmoor-bake> <assets folder>
 set -euo pipefail
 baker=$1
@@ -51,6 +51,13 @@ cp "$assets/fonts/New1.xml" "$src/fonts/"
 svg "$src/art/Common/Icon/Coin.svg" 40 30 'data-pivot="0.5 0" data-slice="4 5 6 7"'
 for i in 1 2 3; do svg "$src/art/Big/Wall$i.svg" 1500 1500; done
 echo '<derive><grey from="Common/Icon" to="Common/IconGrey"/></derive>' >"$src/art/derive.xml"
+# A scene that places the coin, scaled to half its size, on a blue ground.
+mkdir -p "$src/art/Scene"
+cat >"$src/art/Scene/Page.svg" <<'SVG'
+<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="60" height="50">
+<rect width="60" height="50" fill="#3fb8ee"/><image xlink:href="../Common/Icon/Coin.svg" x="20" y="20" width="20" height="15"/>
+</svg>
+SVG
 
 "$baker" --source "$src" --out "$work/out" || fail "clean bake"
 "$baker" --source "$src" --out "$work/again" || fail "second clean bake"
@@ -61,7 +68,7 @@ import json, sys
 sys.path.insert(0, sys.argv[1]); from png import load
 out = sys.argv[1] + '/out'
 index = json.load(open(out + '/art/atlas.json'))
-assert index['pages'] == ['Big-0.png', 'Big-1.png', 'Big-2.png', 'Common-0.png'], index['pages']
+assert index['pages'] == ['Big-0.png', 'Big-1.png', 'Big-2.png', 'Common-0.png', 'Scene-0.png'], index['pages']
 coin = index['sprites']['Common/Icon/Coin']
 assert (coin['w'], coin['h'], coin['ox'], coin['oy'], coin['sw'], coin['sh']) == (38, 28, 1, 1, 40, 30), coin
 assert (coin['px'], coin['py'], coin['slice'], coin['page']) == (0.5, 0, [4, 5, 6, 7], 3), coin
@@ -76,6 +83,12 @@ for dx, dy in [(-1, 0), (-2, 0), (0, -2), (-2, -2), (coin['w'] + 1, coin['h'] + 
 grey = index['sprites']['Common/IconGrey/Coin']
 g = px(grey['x'], grey['y'])
 assert g[0] == g[1] == g[2] and g[3] == 255 and 90 < g[0] < 110, g
+scene = index['sprites']['Scene/Page']
+w, h, rows = load(out + '/art/Scene-0.png')
+px = lambda x, y: tuple(rows[y][4 * x:4 * x + 4])
+assert px(scene['x'] + 30, scene['y'] + 27) == (217, 67, 47, 255), 'the placed coin is not drawn'
+assert px(scene['x'] + 15, scene['y'] + 27) == (63, 184, 238, 255), 'the placed coin is not at its place'
+assert px(scene['x'] + 44, scene['y'] + 27) == (63, 184, 238, 255), 'the placed coin is not at its size'
 tables = open(out + '/data/Font/New1.txt', encoding='utf-8').read().split('\n')
 assert tables[-1] == '' and len(tables) == 220, len(tables)
 fields = [line.split(' ') for line in tables[:-1]]
@@ -99,7 +112,9 @@ touch "$src/art/Big/Wall1.svg"
 svg "$src/art/Common/Icon/Coin.svg" 42 30
 "$baker" --source "$src" --out "$work/out" || fail "bake after change"
 changed=$( (diff <(echo "$before") <(stamp) || true) | grep '^>' | cut -d' ' -f2 | sort | tr '\n' ' ')
-[ "$changed" = ".bake/atlas/Common.json art/Common-0.png art/atlas.json " ] || fail "changed coin rebuilt: $changed"
+# The scene that places the coin is baked again with it.
+expected=".bake/atlas/Common.json art/Common-0.png art/Scene-0.png art/atlas.json "
+[ "$changed" = "$expected" ] || fail "changed coin rebuilt: $changed"
 
 # A source that is gone leaves the baked folder too.
 rm -r "$src/art/Big" "$src/data/Mission"
@@ -108,9 +123,13 @@ rm -r "$src/art/Big" "$src/data/Mission"
 [ -e "$work/out/data/Font/New1.txt" ] || fail "the data copy removed a glyph table"
 
 # Broken pictures stop the bake with their name and the cause.
+svg "$work/a.svg" 4 4
 for case in 'not-xml|<svg width="4"' 'zero|<svg xmlns="http://www.w3.org/2000/svg" width="0" height="4"/>' \
     'no-size|<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"/>' \
-    'slice|<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4" data-slice="3 0 3 0"/>'; do
+    'slice|<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4" data-slice="3 0 3 0"/>' \
+    'missing|<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><image href="Icon/None.svg"/></svg>' \
+    'outside|<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><image href="../../../a.svg"/></svg>' \
+    'nested|<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><image href="../Scene/Page.svg"/></svg>'; do
     name=${case%%|*}
     echo "${case#*|}" >"$src/art/Common/$name.svg"
     if "$baker" --source "$src" --out "$work/out" 2>"$work/err"; then fail "$name.svg was accepted"; fi

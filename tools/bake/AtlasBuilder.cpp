@@ -37,7 +37,7 @@ nlohmann::json AtlasBuilder::build(const AtlasGroup& group) const {
         if (fileIndex.emplace(sprite.file, files.size()).second) files.push_back(sprite.file);
     }
     std::vector<SvgPicture> rasters(files.size());
-    parallelFor(files.size(), [&](std::size_t i) { rasters[i] = SvgPicture::load(files[i]); });
+    parallelFor(files.size(), [&](std::size_t i) { rasters[i] = SvgPicture::load(files[i], art_); });
 
     std::vector<SvgPicture> pictures;
     std::vector<PackedPages::Size> sizes;

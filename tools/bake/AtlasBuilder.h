@@ -13,13 +13,15 @@ class AtlasBuilder {
     static constexpr int kMaxPageSide = 2048;
     static constexpr int kPadding = 2;  // around every sprite, filled with its extruded edge pixels
 
-    explicit AtlasBuilder(std::filesystem::path artOut) : artOut_(std::move(artOut)) {}
+    AtlasBuilder(std::filesystem::path art, std::filesystem::path artOut)
+        : art_(std::move(art)), artOut_(std::move(artOut)) {}
 
     // Returns {"pages":["Common-0.png",...], "sprites":{path:{page (within this folder), x, y, ...}}}.
     // Throws BakeError naming the picture that fails.
     nlohmann::json build(const AtlasGroup& group) const;
 
   private:
+    std::filesystem::path art_;  // the pictures' folder, which placed pictures lie under
     std::filesystem::path artOut_;
 };
 

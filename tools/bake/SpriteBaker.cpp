@@ -4,6 +4,7 @@
 #include "Digest.h"
 #include "Manifest.h"
 #include "SpriteSources.h"
+#include "SvgPicture.h"
 
 #include <fstream>
 #include <set>
@@ -49,9 +50,15 @@ std::string settingsOf(const BakeContext& context, const AtlasGroup& group) {
     return settings;
 }
 
-std::vector<std::filesystem::path> inputsOf(const AtlasGroup& group) {
+// A folder is baked again when one of its pictures changes, or a picture that one of them places.
+std::vector<std::filesystem::path> inputsOf(const BakeContext& context, const AtlasGroup& group) {
     std::set<std::filesystem::path> files;
-    for (const auto& sprite : group.sprites) files.insert(sprite.file);
+    for (const auto& sprite : group.sprites) {
+        files.insert(sprite.file);
+        for (auto& placed : SvgPicture::placedPictures(sprite.file, context.source / "art")) {
+            files.insert(std::move(placed));
+        }
+    }
     return {files.begin(), files.end()};
 }
 
@@ -76,11 +83,11 @@ void bakeGroup(const BakeContext& context, const AtlasGroup& group) {
     const auto artOut = context.out / "art";
     const auto fragmentFile = fragmentDir(context) / (group.folder + ".json");
     const auto settings = settingsOf(context, group);
-    const auto inputs = inputsOf(group);
+    const auto inputs = inputsOf(context, group);
     const auto old = readJson(fragmentFile);
     if (!context.manifest->needsBake(fragmentFile, inputs, settings) && pagesPresent(old, artOut)) return;
 
-    const auto fragment = AtlasBuilder(artOut).build(group);
+    const auto fragment = AtlasBuilder(context.source / "art", artOut).build(group);
     const auto pages = fragment["pages"].get<std::set<std::string>>();
     removePages(old, artOut, pages);
     writeIfChanged(fragmentFile, fragment.dump() + "\n");

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 namespace bake {
 
@@ -31,14 +32,17 @@ std::vector<double> numbers(const std::string& text) {
     return values;
 }
 
-void readAttributes(const std::filesystem::path& file, SvgPicture& picture) {
+pugi::xml_document readDocument(const std::filesystem::path& file) {
     pugi::xml_document document;
     const auto parsed = document.load_file(file.c_str());
     if (!parsed)
         fail(file,
              std::string("not XML: ") + parsed.description() + " at byte " + std::to_string(parsed.offset));
-    const auto root = document.document_element();
-    if (std::string(root.name()) != "svg") fail(file, "the root element is not <svg>");
+    if (std::string(document.document_element().name()) != "svg") fail(file, "the root element is not <svg>");
+    return document;
+}
+
+void readAttributes(const std::filesystem::path& file, const pugi::xml_node root, SvgPicture& picture) {
     if (const auto pivot = root.attribute("data-pivot")) {
         const auto values = numbers(pivot.value());
         if (values.size() != 2) fail(file, "data-pivot must be two numbers, \"px py\"");
@@ -57,6 +61,35 @@ void readAttributes(const std::filesystem::path& file, SvgPicture& picture) {
     }
 }
 
+// The href attributes of the <image> elements that place another SVG picture.
+std::vector<pugi::xml_attribute> places(const pugi::xml_document& document) {
+    std::vector<pugi::xml_attribute> found;
+    for (const auto& hit : document.select_nodes("//image")) {
+        auto href = hit.node().attribute("href");
+        if (!href) href = hit.node().attribute("xlink:href");
+        const std::string value = href.value();
+        if (value.size() > 4 && value.compare(value.size() - 4, 4, ".svg") == 0) found.push_back(href);
+    }
+    return found;
+}
+
+std::filesystem::path placedFile(const std::filesystem::path& file, const std::filesystem::path& art,
+                                 const std::string& href) {
+    const std::filesystem::path relative(href);
+    if (href.find(':') != std::string::npos || relative.is_absolute()) {
+        fail(file, "places \"" + href + "\": name a placed picture by its path from this one");
+    }
+    const auto target = (file.parent_path() / relative).lexically_normal();
+    const auto fromArt = target.lexically_relative(art);
+    if (fromArt.empty() || *fromArt.begin() == ".." || !std::filesystem::is_regular_file(target)) {
+        fail(file, "places \"" + href + "\", which is not a picture under art/");
+    }
+    if (!places(readDocument(target)).empty()) {
+        fail(file, "places \"" + href + "\", which places pictures itself");
+    }
+    return target;
+}
+
 struct HandleDeleter {
     void operator()(RsvgHandle* h) const { g_object_unref(h); }
 };
@@ -65,6 +98,9 @@ struct SurfaceDeleter {
 };
 struct ContextDeleter {
     void operator()(cairo_t* c) const { cairo_destroy(c); }
+};
+struct ObjectDeleter {
+    void operator()(void* o) const { g_object_unref(o); }
 };
 
 // Cairo keeps premultiplied ARGB in native-endian 32-bit words; the atlas wants bytes R, G, B, A.
@@ -87,14 +123,37 @@ Image toRgba(cairo_surface_t* surface, int width, int height) {
     return image;
 }
 
-Image render(const std::filesystem::path& file) {
-    GError* error = nullptr;
-    std::unique_ptr<RsvgHandle, HandleDeleter> handle(rsvg_handle_new_from_file(file.c_str(), &error));
+std::unique_ptr<RsvgHandle, HandleDeleter> checked(const std::filesystem::path& file, RsvgHandle* handle,
+                                                   GError* error) {
     if (!handle) {
         const std::string cause = error ? error->message : "cannot be read";
         if (error) g_error_free(error);
         fail(file, cause);
     }
+    return std::unique_ptr<RsvgHandle, HandleDeleter>(handle);
+}
+
+std::unique_ptr<RsvgHandle, HandleDeleter> open(const std::filesystem::path& file) {
+    GError* error = nullptr;
+    RsvgHandle* handle = rsvg_handle_new_from_file(file.c_str(), &error);
+    return checked(file, handle, error);
+}
+
+// A picture that places others is read from its rewritten text, its places made relative to the art folder:
+// the renderer only opens files at or below the folder its document comes from.
+std::unique_ptr<RsvgHandle, HandleDeleter> open(const std::filesystem::path& file, const std::string& text,
+                                                const std::filesystem::path& art) {
+    std::unique_ptr<GFile, ObjectDeleter> base(g_file_new_for_path((art / file.filename()).c_str()));
+    std::unique_ptr<GInputStream, ObjectDeleter> stream(
+        g_memory_input_stream_new_from_data(text.data(), static_cast<gssize>(text.size()), nullptr));
+    GError* error = nullptr;
+    RsvgHandle* handle =
+        rsvg_handle_new_from_stream_sync(stream.get(), base.get(), RSVG_HANDLE_FLAGS_NONE, nullptr, &error);
+    return checked(file, handle, error);
+}
+
+Image render(const std::filesystem::path& file, std::unique_ptr<RsvgHandle, HandleDeleter> handle) {
+    GError* error = nullptr;
     rsvg_handle_set_dpi(handle.get(), kDpi);
     double width = 0, height = 0;
     if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, &height)) {
@@ -119,10 +178,32 @@ Image render(const std::filesystem::path& file) {
 }
 }  // namespace
 
-SvgPicture SvgPicture::load(const std::filesystem::path& file) {
+std::vector<std::filesystem::path> SvgPicture::placedPictures(const std::filesystem::path& file,
+                                                              const std::filesystem::path& art) {
+    const auto document = readDocument(file);
+    std::vector<std::filesystem::path> files;
+    for (const auto& href : places(document)) files.push_back(placedFile(file, art, href.value()));
+    return files;
+}
+
+SvgPicture SvgPicture::load(const std::filesystem::path& file, const std::filesystem::path& art) {
     SvgPicture picture;
-    readAttributes(file, picture);
-    Image full = render(file);
+    auto document = readDocument(file);
+    readAttributes(file, document.document_element(), picture);
+    const auto placed = places(document);
+    std::unique_ptr<RsvgHandle, HandleDeleter> handle;
+    if (placed.empty()) {
+        handle = open(file);
+    } else {
+        for (auto href : placed) {
+            href.set_value(
+                placedFile(file, art, href.value()).lexically_relative(art).generic_string().c_str());
+        }
+        std::ostringstream text;
+        document.save(text, "", pugi::format_raw);
+        handle = open(file, text.str(), art);
+    }
+    Image full = render(file, std::move(handle));
     picture.fullWidth = full.width;
     picture.fullHeight = full.height;
     if (picture.slice) {
