@@ -100,6 +100,18 @@ assert all(int(f[0]) + int(f[2]) <= aw and int(f[1]) + int(f[3]) <= ah for f in 
 assert open(out + '/data/Mission/DataMission5.xml').read() == '<Mission/>\n'
 PY
 
+# A preview draws the scene at its full size, the placed coin in it.
+"$baker" --preview "$src/art/Scene/Page.svg" --out "$work/preview.png" || fail "preview"
+python3 - "$work" <<'PY' || fail "preview checks"
+import sys
+sys.path.insert(0, sys.argv[1]); from png import load
+w, h, rows = load(sys.argv[1] + '/preview.png')
+assert (w, h) == (60, 50), (w, h)
+assert tuple(rows[27][4 * 30:4 * 30 + 4]) == (217, 67, 47, 255), 'the placed coin is not in the preview'
+PY
+svg "$work/a.svg" 4 4  # a picture outside the art folder
+if "$baker" --preview "$work/a.svg" --out "$work/none.png" 2>/dev/null; then fail "a preview outside art/"; fi
+
 # A run with nothing changed bakes nothing; a changed picture bakes its own folder only.
 stamp() { find "$work/out" -type f ! -name .manifest.json -printf '%P %T@\n' | sort; }
 before=$(stamp)
@@ -123,7 +135,6 @@ rm -r "$src/art/Big" "$src/data/Mission"
 [ -e "$work/out/data/Font/New1.txt" ] || fail "the data copy removed a glyph table"
 
 # Broken pictures stop the bake with their name and the cause.
-svg "$work/a.svg" 4 4
 for case in 'not-xml|<svg width="4"' 'zero|<svg xmlns="http://www.w3.org/2000/svg" width="0" height="4"/>' \
     'no-size|<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"/>' \
     'slice|<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4" data-slice="3 0 3 0"/>' \
