@@ -27,7 +27,7 @@ namespace {
 std::string freeMachineName(const qm::Object& placed) {
     const std::string& kind = placed.name();
     for (int n = 1;; ++n) {
-        const std::string name = n == 1 ? kind : kind + "-" + std::to_string(n);
+        std::string name = n == 1 ? kind : kind + "-" + std::to_string(n);
         const auto& named = qm::Lifecycle::allNamed(name);
         const bool taken = std::any_of(named.begin(), named.end(), [&](const qm::Handle<qm::Object>& other) {
             const qm::Object* machine = other.get();
