@@ -2,7 +2,9 @@
 // machines.
 
 #include <algorithm>
+#include <string>
 
+#include "engine/Lifecycle.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Templates.h"
@@ -16,6 +18,27 @@
 #include "shell/VariableSystem.h"
 
 using Assets::Scripts::Common::MissionData;
+
+namespace {
+
+// A machine's object name, so that a path or a tap names one machine: the first of a kind standing keeps
+// its template's name ("Machine4"), another of that kind at the same time is "Machine4-2", then "Machine4-3".
+// A machine keeps its name until it goes; the lowest free name is given to the next one placed.
+std::string freeMachineName(const qm::Object& placed) {
+    const std::string& kind = placed.name();
+    for (int n = 1;; ++n) {
+        std::string name = n == 1 ? kind : kind + "-" + std::to_string(n);
+        const auto& named = qm::Lifecycle::allNamed(name);
+        const bool taken = std::any_of(named.begin(), named.end(), [&](const qm::Handle<qm::Object>& other) {
+            const qm::Object* machine = other.get();
+            return machine && machine != &placed && !machine->destroying() &&
+                   machine->get<MachineController>();
+        });
+        if (!taken) return name;
+    }
+}
+
+}  // namespace
 
 void FactoryScenesController::start() {
     setUp();
@@ -139,6 +162,7 @@ qm::Handle<MachineController> FactoryScenesController::placeMachine(int typeId, 
         LPositionMachine[static_cast<size_t>(typeId - 1)][static_cast<size_t>(slot - 1)].Position();
     const MachineInfomation& type = machineType(typeId);
     auto object = qm::Templates::instantiate(kMachineTemplate + std::to_string(typeId));
+    object->setName(freeMachineName(*object));
     object->setPosition({at.x, at.y, kMachineDepth});
     auto machine = object->get<MachineController>();
     if (!machine) {

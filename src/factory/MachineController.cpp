@@ -62,8 +62,11 @@ void MachineController::start() {
 
 void MachineController::update() {
     posMouseUpdate = qm::Input::pointer();
-    CreatProduct();
-    RandomFail();
+    // After the judgement nothing is made and nothing breaks.
+    if (!CommonObjectScript::isEndGame) {
+        CreatProduct();
+        RandomFail();
+    }
     SetStatusMachine();
     SetStatusImageMachine();
     ControlViewHelp();

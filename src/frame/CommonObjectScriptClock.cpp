@@ -67,7 +67,7 @@ void CommonObjectScript::endOnMap() {
 }
 
 void CommonObjectScript::clockStep() {
-    if (isOpennew || isGuide || maxTimeOfMission <= 0) return;
+    if (isOpennew || isGuide || isEndGame || maxTimeOfMission <= 0) return;
     countTimeOneDay += qm::Time::delta();
     if (clockBar) clockBar->setValue(1.0f - countTimeOneDay / kHoursADay);
     if (countTimeOneDay >= kHoursADay) {
@@ -84,6 +84,8 @@ void CommonObjectScript::clockStep() {
 }
 
 void CommonObjectScript::Nextday() {
+    // Counted before a last day's result, which saves the achievements with the mission.
+    DialogAchievement::AddDataAchievement(kDaysGroup, 1);
     maxTimeOfMission -= 1;
     const int left = static_cast<int>(maxTimeOfMission);
     auto daysLabel = label(1);
@@ -107,7 +109,6 @@ void CommonObjectScript::Nextday() {
         if (weekday) weekday->setColor(kYellow);
     }
     if (weekday) weekday->setText(getNameDay(idDay));
-    DialogAchievement::AddDataAchievement(kDaysGroup, 1);
 }
 
 std::string CommonObjectScript::getNextDay() const {

@@ -81,9 +81,11 @@ void DialogAskResult::HideDialog(CallBackHideDialog) {
     auto self = handleAs<DialogAskResult>();
     DialogMotion::close(bgMain, [self] {
         if (!self) return;
-        // After OK the result is up by now and keeps the popup flag; its own timer stops the game again.
-        if (!CommonObjectScript::isEndGame) CommonObjectScript::isViewPoppup = false;
-        qm::Time::setScale(1.0f);
+        // After OK the result is up by now: it keeps the popup flag and the stopped clock.
+        if (!CommonObjectScript::isEndGame) {
+            CommonObjectScript::isViewPoppup = false;
+            qm::Time::setScale(1.0f);
+        }
         self->bgMain->setActive(false);
         self->bgBlack->setActive(false);
         self->Show = false;

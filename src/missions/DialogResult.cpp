@@ -95,7 +95,9 @@ void DialogResult::findParts() {
 void DialogResult::Show() {
     if (shown_) return;
     shown_ = true;
-    qm::Time::setScale(1.0f);
+    // The mission's world stops here, so that every figure the result shows and stores is the one it judged;
+    // the dialog's own motions run on unscaled time. The map's arrival starts the clock again.
+    qm::Time::setScale(0.0f);
     MissionControl::ResetAllItem();
     LoadingScene::HideLoadingScene();
     CommonObjectScript::isViewPoppup = true;
@@ -123,7 +125,6 @@ void DialogResult::Show() {
     fillTexts();
 
     bgBlack->setActive(true);
-    invoke([] { qm::Time::setScale(0.0f); }, kStopAfterSeconds, true);
     bgMain->setActive(true);
     auto self = handleAs<DialogResult>();
     DialogMotion::open(bgMain, [self] {

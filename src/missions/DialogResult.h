@@ -3,7 +3,8 @@
 // score and stars, the next mission opened, the targets with their final values, fireworks on a win and the
 // failed banner on a loss. It hangs under the sound manager's object and destroys itself when the player
 // leaves it, so each mission meets a fresh one from its scene. A mission has one result: a second
-// ShowResult pays and saves nothing, and each button acts once.
+// ShowResult pays and saves nothing, and each button acts once. The mission's world stops at the judgement
+// and stays stopped until the map is up.
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -28,7 +29,6 @@ class DialogResult : public qm::Component {
     static constexpr std::int32_t kLastMission = 50;
     // What a replay pays that does not beat the saved stars.
     static constexpr std::int32_t kReplayReward = 1;
-    static constexpr float kStopAfterSeconds = 1.0f;
     static constexpr float kStarStartScale = 8.0f;
     static constexpr float kStarSeconds = 0.5f;
 

@@ -1,11 +1,11 @@
 // How the player leaves the result: OK for the map, or try again after a confirmation, which reopens the same
-// mission's briefing on the map. Each acts once.
+// mission's briefing on the map. Each acts once. The mission's world stays stopped on the way: the loading
+// overlay starts the clock again once the map is built.
 #include "missions/DialogResult.h"
 
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Templates.h"
-#include "engine/Time.h"
 #include "factory/FactoryScenesController.h"
 #include "frame/CommonObjectScript.h"
 #include "missions/MissionControl.h"
@@ -24,9 +24,7 @@ void DialogResult::OkButton() {
 }
 
 void DialogResult::leaveForMap() {
-    cancelInvokes();
     CommonObjectScript::isViewPoppup = false;
-    qm::Time::setScale(1.0f);
     qm::log::info("------------------OK BUTTTON--------------------{}", star);
     auto self = handleAs<DialogResult>();
     DialogMotion::close(bgMain, [self] {
@@ -43,7 +41,6 @@ void DialogResult::leaveForMap() {
 void DialogResult::TryAgainButton() {
     if (!shown_ || leaving_) return;
     leaving_ = true;
-    cancelInvokes();
     CommonObjectScript::isViewPoppup = false;
     auto self = handleAs<DialogResult>();
     DialogMotion::close(bgMain, [self] {
@@ -71,10 +68,8 @@ void DialogResult::askTryAgain() {
             MissionDialogs::restartTutorialStep();
             MissionControl::ShowTryAgain();
             if (self) self->object().destroy();
-            qm::Time::setScale(1.0f);
         },
         [self] {
             if (self) self->leaveForMap();
-            qm::Time::setScale(1.0f);
         });
 }

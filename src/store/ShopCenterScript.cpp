@@ -159,7 +159,7 @@ void ShopCenterScript::update() {
     if (CommonObjectScript::isGuide) {
         if (VariableSystem::mission == kTutorialMission && numberOfStaff == 1 && cusDatas[0][0].isEmpty())
             CreateCustomer(0);
-    } else {
+    } else if (!CommonObjectScript::isEndGame) {  // after the judgement nobody comes, waits or pays
         owedCustomers(seconds);
         regularArrivals(seconds);
         if (countTimeTraining > 0.0f) {

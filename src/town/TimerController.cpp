@@ -53,7 +53,8 @@ void TimerController::SetVisible() {
 void TimerController::update() {
     if (qm::Scenes::current() == TownResultPopup::kMissionScene) object().destroy();
     SetVisible();
-    if (ended_) return;
+    // A job does not end after the mission's judgement.
+    if (ended_ || CommonObjectScript::isEndGame) return;
     if (timeCount >= time) {
         ended_ = true;
         object().destroy();

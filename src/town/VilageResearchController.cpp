@@ -62,6 +62,11 @@ void VilageResearchController::onDestroy() {
 }
 
 void VilageResearchController::update() {
+    if (qm::Scenes::current() == kMission) {
+        object().destroy();
+        return;
+    }
+    if (CommonObjectScript::isEndGame) return;
     auto& selected = PanelHouseController::listIDHouseSelected;
     if (!selected.empty()) {
         if (!isRead) {
@@ -88,5 +93,4 @@ void VilageResearchController::update() {
             countTimeTalk = 0;
         }
     }
-    if (qm::Scenes::current() == kMission) object().destroy();
 }

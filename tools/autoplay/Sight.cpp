@@ -27,8 +27,6 @@ bool onScreen(glm::vec2 at) {
 
 std::optional<glm::vec2> Sight::pointOf(const Object& object) {
     const std::string path = object.path();
-    // Objects of the same path (two machines of a kind) are told apart by where they stand.
-    if (tools::objectsAt(path).size() > 1) return projected(object);
     for (const auto& one : seen())
         if (one.path == path) return one.middle;
     // What takes its presses may be one of its children.

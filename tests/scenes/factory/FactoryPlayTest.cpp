@@ -367,6 +367,46 @@ TEST_F(FactoryPlay, TheBackKeyAndAResumeCloseTheSellConfirmationWithoutSelling) 
     }
 }
 
+// Two bakeries stand at once, each under a name of its own: a tap on the second opens the second's ring, and
+// its button fills the second's queue. Sold, the first gives its name to the next bakery bought, while the
+// second keeps its own.
+TEST_F(FactoryPlay, TwoMachinesOfOneKindEachAnswerTheirOwnTaps) {
+    buy(6, 1);
+    buy(5, 1);
+    auto machineAt = [](const char* path) {
+        auto found = Object::find(path);
+        return found ? found->get<MachineController>() : Handle<MachineController>();
+    };
+    auto first = machineAt("Machine1");
+    auto second = machineAt("Machine1-2");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->idMachinePosition, 6);
+    EXPECT_EQ(second->idMachinePosition, 5);
+
+    press("Machine1-2");
+    seconds(1.5f);
+    EXPECT_TRUE(second->object().child("buttonView"));
+    EXPECT_FALSE(first->object().child("buttonView"));
+    press("Machine1-2/buttonView/Back0/Button");
+    EXPECT_EQ(second->IDProductQueue.size(), 1u);
+    EXPECT_TRUE(first->IDProductQueue.empty());
+
+    press("Machine1");
+    seconds(1.5f);
+    EXPECT_TRUE(first->object().child("buttonView"));
+    press("Machine1/buttonView/Sell");
+    seconds(0.6f);
+    press("UI Root/PanelComfirm/Main/Ok");
+    seconds(1.0f);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(machineAt("Machine1-2"), second);
+    buy(6, 1);
+    auto again = machineAt("Machine1");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->idMachinePosition, 6);
+    EXPECT_EQ(machineAt("Machine1-2"), second);
+}
+
 TEST_F(FactoryPlay, APaidFinishCompletesThePaidMachineAfterItsPopupClosed) {
     buy(5, 4);  // the dairy: fresh milk takes six hours
     buy(6, 1);

@@ -185,11 +185,12 @@ TEST_F(MissionEndTest, OkLeavesForTheMapOnceAndTheResultEndsItself) {
     auto ok = result().bgMain->child("Ok");
     tap(ok);
     result().OkButton();
-    EXPECT_EQ(Time::scale(), 1.0f);
+    EXPECT_EQ(Time::scale(), 0.0f) << "the mission's world stays stopped on the way to the map";
     EXPECT_FALSE(CommonObjectScript::isViewPoppup);
     frames(kSettle);
     EXPECT_FALSE(resultObject());
     EXPECT_EQ(Scenes::current(), "Mission");
+    EXPECT_EQ(Time::scale(), 1.0f);
 }
 
 TEST_F(MissionEndTest, TryAgainAsksAndItsCancelLeavesLikeOk) {
@@ -210,10 +211,11 @@ TEST_F(MissionEndTest, TryAgainConfirmedReopensTheBriefingThroughTheMap) {
     frames(kSettle / 2);  // the box closes, then acts
     EXPECT_TRUE(MissionControl::showDialogTryAgain);
     EXPECT_FALSE(resultObject());
-    EXPECT_EQ(Time::scale(), 1.0f);
+    EXPECT_EQ(Time::scale(), 0.0f);
     // The map arrives and reopens the same mission's briefing at once.
     frames(2 * kSettle);
     EXPECT_EQ(Scenes::current(), "Mission");
+    EXPECT_EQ(Time::scale(), 1.0f);
     EXPECT_FALSE(MissionControl::showDialogTryAgain);
     EXPECT_EQ(DataCache::achievementRecord(MissionControl::kTryAgainGroup).Value, 1);
 }
