@@ -149,7 +149,9 @@ TEST_F(TextTablesTest, ShippedTablesHoldEveryKeyInBothLanguages) {
                kFactoryKeys);
     expectPair(*TownScenesController::languageTownsEN, *TownScenesController::languageTownsVI,
                std::vector<const char*>{"Unlock", "MaxLevel", "Productivity", "Queue", "Level", "NextLevel",
-                                        "Cost", "Upgrade", "TECHNOGY", "UpgradeTechnogy"});
+                                        "Cost", "Upgrade", "TECHNOGY", "UpgradeTechnogy", "NoUpgradeHere",
+                                        "LaterMissions", "FieldsAbout", "BarnsAbout", "PondsAbout",
+                                        "BakeryAbout", "BarbecueAbout", "JuicerAbout", "DairyAbout"});
     EXPECT_EQ((*MissionControl::LanguageEN)["Ok"], "OK");
     EXPECT_EQ((*MissionControl::LanguageVI)["TOUCH_START"], "Chạm để bắt đầu");
 }
