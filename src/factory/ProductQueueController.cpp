@@ -1,14 +1,13 @@
 #include "factory/ProductQueueController.h"
 
-#include "bitmaptext/BitmapFont.h"
 #include "engine/Animator.h"
 #include "engine/Object.h"
 #include "engine/Scenes.h"
 #include "engine/SpriteRenderer.h"
-#include "factory/FactoryLabels.h"
 #include "factory/FactoryPictures.h"
 #include "factory/FactoryScenesController.h"
 #include "factory/MachineController.h"
+#include "ui/Label.h"
 
 void ProductQueueController::awake() {
     machineSelected = MachineController::machineSelect;
@@ -43,10 +42,9 @@ void ProductQueueController::showFreeWord(int place, bool free) {
     auto& label = arrayFreeLabel[static_cast<size_t>(place)];
     if (!label) return;
     label->setActive(free);
-    if (free)
-        FactoryLabels::request(*label, FactoryLabels::Font::New1, kLabelLayer, kLabelOrder,
-                               Tolvan::BitmapFont::kCentre,
-                               FactoryScenesController::text(FactoryPictures::kFreePlaceText), 0.0f, 10.0f);
+    if (!free) return;
+    if (auto word = label->get<qm::Label>())
+        word->setText(FactoryScenesController::text(FactoryPictures::kFreePlaceText));
 }
 
 void ProductQueueController::Destroy() {

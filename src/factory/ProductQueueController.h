@@ -18,13 +18,12 @@ class ProductQueueController : public qm::Component {
     static inline qm::Handle<qm::Animator> animator;
 
     std::vector<qm::Handle<qm::Object>> arrayProductQueue;  // the places, in queue order
-    std::vector<qm::Handle<qm::Object>> arrayFreeLabel;  // each place's word for "free", with a New1 reader
+    std::vector<qm::Handle<qm::Object>> arrayFreeLabel;     // each place's word for "free", a label under it
     qm::Handle<MachineController> machineSelected;
     int countArrayProductQueue = 0;
     int count = 0;
 
     static constexpr const char* kLabelLayer = "ButtonBG1";
-    static constexpr int kLabelOrder = 3;
 
     void CreatProductInQueue();
     void Destroy();

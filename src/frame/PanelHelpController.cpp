@@ -25,8 +25,10 @@ void PanelHelpController::start() {
     if (animator) animator->play(fromRight ? kRightToLeft : kLeftToRight);
     if (!fromRight && backGroundLabel) {
         // Coming from the left the bubble is mirrored beside the character; its line follows it unmirrored.
+        // A lift that keeps it off what the line points at may already be in place: the tutorial shows its
+        // first line in the frame the panel is made.
         auto& bubble = backGroundLabel->object();
-        bubble.setLocalPosition({kMirroredBubbleX, kBubbleY, 0.0f});
+        bubble.setLocalPosition({kMirroredBubbleX, kBubbleY + shift_, 0.0f});
         bubble.setLocalScale({-1.0f, 1.0f, 1.0f});
         // The line keeps clear of the tail, which is now on the bubble's other side.
         if (label) {

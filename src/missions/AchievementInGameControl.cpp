@@ -4,6 +4,7 @@
 #include "engine/Templates.h"
 #include "missions/MissionDialogs.h"
 #include "missions/PopupAchievement.h"
+#include "shell/DialogAbs.h"
 
 void AchievementInGameControl::awake() {
     MissionDialogs::moveUnderSoundManager(object());
@@ -15,13 +16,18 @@ void AchievementInGameControl::awake() {
 void AchievementInGameControl::update() {
     if (achiFinish.finish) {
         achiFinish.finish = false;
-        showNotice(achiFinish.title, achiFinish.detail);
+        waiting_.push_back(achiFinish);
     }
-    if (MissionDialogs::developerKey("B")) showNotice("Test", "Achivement test");
+    if (MissionDialogs::developerKey("B")) waiting_.push_back({true, "Test", "Achivement test"});
+    if (waiting_.empty() || shown_ || DialogAbs::anyBackdropShown()) return;
+    const AchiFinish next = waiting_.front();
+    waiting_.pop_front();
+    showNotice(next.title, next.detail);
 }
 
 void AchievementInGameControl::showNotice(const std::string& title, const std::string& detail) {
     auto notice = qm::Templates::instantiate(kPopupTemplate, objectHandle());
+    shown_ = notice;
     notice->setLocalPosition({0.0f, PopupAchievement::kHiddenY, 0.0f});
     notice->setLocalScale(glm::vec3(1.0f));
     notice->get<PopupAchievement>()->ShowPopup(title, detail);

@@ -1,11 +1,14 @@
 #pragma once
 // The notice that slides in over the current scene when an achievement level is reached. The holder lives
 // for the whole run under the sound manager's object from the map on, so every scene from the map on shows
-// it; each frame it turns the pending notice into a sign on the screen.
+// it; each frame it takes the pending notice into its own line and shows the next of the line as a sign on
+// the screen, one at a time, and only while no dialog is open: a sign over a dialog would hide its title.
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
 #include "missions/AchiFinish.h"
 
+#include <deque>
 #include <string>
 
 class AchievementInGameControl : public qm::Component {
@@ -20,4 +23,7 @@ class AchievementInGameControl : public qm::Component {
 
   private:
     void showNotice(const std::string& title, const std::string& detail);
+
+    std::deque<AchiFinish> waiting_;
+    qm::Handle<qm::Object> shown_;
 };

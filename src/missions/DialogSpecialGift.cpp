@@ -20,6 +20,12 @@ namespace {
 constexpr int kPercent = 100;
 constexpr float kDiamondY = 80.0f;
 constexpr float kDiamondXVietnamese = 30.0f;
+// The notice under the picture; the preview's line stands larger, in the middle of the room the button
+// leaves.
+constexpr float kInfoY = -125.0f;
+constexpr float kPreviewInfoY = -165.0f;
+constexpr float kInfoSize = 22.0f;
+constexpr float kPreviewInfoSize = 26.0f;
 constexpr int kSecondsInHour = 3600, kSecondsInMinute = 60;
 
 }  // namespace
@@ -117,9 +123,14 @@ void DialogSpecialGift::ShowDialog(CallBackShowDialog) {
     txt_Diamond->setText(std::to_string(diamondsOn(today())));
     text->object().parent()->setActive(isAvailable);
     text->setText(vietnamese ? "Nhận" : "Get");
-    info->setText(!event ? ""
-                  : vietnamese ? "*Thời gian sự kiện: Hết 8/2/2015  *Mỗi tài khoản chỉ nhận quà một lần"
-                               : "*Event duration: Until Feb.8  *Each user can only get  one reward");
+    info->setText(event ? vietnamese ? "*Thời gian sự kiện: Hết 8/2/2015  *Mỗi tài khoản chỉ nhận quà một lần"
+                                     : "*Event duration: Until Feb.8  *Each user can only get  one reward"
+                  : isAvailable ? ""
+                  // The preview has no button: it says when the diamonds can be collected instead.
+                  : vietnamese ? "Quay lại vào thứ Bảy hoặc Chủ nhật để nhận quà!"
+                               : "Come back on Saturday or Sunday to collect it!");
+    info->object().setLocalPosition({0.0f, isAvailable ? kInfoY : kPreviewInfoY, 0.0f});
+    info->setFontSize(isAvailable ? kInfoSize : kPreviewInfoSize);
     txt_Diamond->object().setLocalPosition({vietnamese ? kDiamondXVietnamese : 0.0f, kDiamondY, 0.0f});
     DialogMotion::open(bgMain);
 }

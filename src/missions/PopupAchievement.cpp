@@ -6,8 +6,8 @@
 #include "ui/Label.h"
 
 void PopupAchievement::awake() {
-    title = object().child("Title")->get<qm::Label>();
-    detail = object().child("Detail")->get<qm::Label>();
+    title = object().child("Sign/Title")->get<qm::Label>();
+    detail = object().child("Sign/Detail")->get<qm::Label>();
 }
 
 void PopupAchievement::ShowPopup(const std::string& s_title, const std::string& s_detail) {

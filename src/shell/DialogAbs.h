@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 
 class DialogAbs : public qm::Component {
   public:
@@ -18,6 +19,18 @@ class DialogAbs : public qm::Component {
       public:
         using std::logic_error::logic_error;
     };
+
+    // The dark cover behind an open dialog carries this tag, so that what must not lie over a dialog (the
+    // achievement notice) can wait until none is shown.
+    static constexpr const char* kBackdropTag = "DialogBackdrop";
+    // A cover is shown while it is active and not squashed to scale 0 (the loading overlay's way to hide).
+    static bool anyBackdropShown() {
+        for (const auto& cover : qm::Object::findAllWithTag(kBackdropTag)) {
+            const glm::vec3 scale = cover->lossyScale();
+            if (scale.x != 0.0f && scale.y != 0.0f) return true;
+        }
+        return false;
+    }
 
     bool Show = false;
 

@@ -58,6 +58,7 @@ void LotteryController::onEnable() {
     if (!drawn_) drawProducts();
     if (listSpriteProductOther.empty()) listSpriteProductOther = qm::Runtime::sprites(kFixedPrizes);
     delayTimeChangeTexture = kBlinkSeconds;
+    if (labelTitle) labelTitle->setText(TownScenesController::text("LuckyWheel"));
     SetTextButton();
 }
 

@@ -64,6 +64,7 @@ class LotteryController : public qm::Component {
     qm::Handle<qm::Object> spinNotFree;
     qm::Handle<qm::Label> labelCountSpin;
     qm::Handle<qm::Label> labelSpin;
+    qm::Handle<qm::Label> labelTitle;  // the popup's ribbon
     std::vector<int> IDAllowViewProductInMarket;
 
     // The fixed prizes: diamonds or dollars paid by ids 23 to 27.

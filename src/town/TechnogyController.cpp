@@ -42,6 +42,7 @@ void TechnogyController::onEnable() {
     CreateIcon();
     if (iDChange.empty()) {
         if (panelInfor) panelInfor->setActive(false);
+        if (panelMax) panelMax->setActive(false);
         return;
     }
     iDSelected = iDChange[0];
@@ -109,10 +110,8 @@ void TechnogyController::CreateIcon() {
 void TechnogyController::SetDataButtonItem(int id, int level, int ceiling) {
     const bool room = level < ceiling;
     if (panelInfor) panelInfor->setActive(room);
-    if (maxLevel) {
-        maxLevel->object().setActive(!room);
-        maxLevel->setText(TownScenesController::text("MaxLevel"));
-    }
+    if (panelMax) panelMax->setActive(!room);
+    if (!room) ShowTopLevel(id, level);
     const Technogy* row = TownScenesController::technogy(id);
     if (!row) {
         qm::log::error("{}: no row for technology {}", TownScenesController::kTechnologyTable, id);
@@ -153,6 +152,21 @@ void TechnogyController::SetDataButtonItem(int id, int level, int ceiling) {
     set(3, "+ 2");
     set(5, TownScenesController::text("Cost"));
     set(6, std::to_string(cost));
+}
+
+void TechnogyController::ShowTopLevel(int id, int level) {
+    // A dimmed star for a level that is not reached.
+    constexpr float kUnlitAlpha = 0.25f;
+    const bool top = level >= kLevels;
+    if (maxLevel) maxLevel->setText(TownScenesController::text(top ? "MaxLevel" : "NoUpgradeHere"));
+    for (std::size_t star = 0; star < levelStars.size(); ++star)
+        if (levelStars[star]) levelStars[star]->setAlpha(static_cast<int>(star) < level ? 1.0f : kUnlitAlpha);
+    const Technogy* row = TownScenesController::technogy(id);
+    if (maxAbout) maxAbout->setText(row ? TownScenesController::text(row->name + "About") : "");
+    if (maxLater) {
+        maxLater->object().setActive(!top);
+        maxLater->setText(TownScenesController::text("LaterMissions"));
+    }
 }
 
 namespace {

@@ -38,6 +38,13 @@ class TechnogyController : public TownPopup {
     int levelSelected = 0;
     int maxSelected = 0;
     qm::Handle<qm::Label> maxLevel;
+    // What shows instead of the upgrade at the highest level the mission allows: the panel, a star for each
+    // of the levels (lit up to the object's), what the object does and, below the top level, that later
+    // missions go higher.
+    qm::Handle<qm::Object> panelMax;
+    std::vector<qm::Handle<qm::UiSprite>> levelStars;
+    qm::Handle<qm::Label> maxAbout;
+    qm::Handle<qm::Label> maxLater;
     qm::Handle<qm::Object> panelInfor;
     qm::Handle<qm::Object> buttonUpgrade;
     qm::Handle<qm::UiSprite> iconObject;
@@ -60,6 +67,8 @@ class TechnogyController : public TownPopup {
     void ChangeID();
     void CreateIcon();
     void SetDataButtonItem(int id, int level, int maxlevel);
+    // Fills the panel shown when object `id` stands at `level`, the highest this mission allows.
+    void ShowTopLevel(int id, int level);
     // An icon was pressed.
     void BtnItem_Click(int index);
     void Upgrade_Click();

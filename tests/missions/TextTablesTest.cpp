@@ -148,8 +148,11 @@ TEST_F(TextTablesTest, ShippedTablesHoldEveryKeyInBothLanguages) {
     expectPair(*FactoryScenesController::languageVardekEN, *FactoryScenesController::languageVardekVI,
                kFactoryKeys);
     expectPair(*TownScenesController::languageTownsEN, *TownScenesController::languageTownsVI,
-               std::vector<const char*>{"Unlock", "MaxLevel", "Productivity", "Queue", "Level", "NextLevel",
-                                        "Cost", "Upgrade", "TECHNOGY", "UpgradeTechnogy"});
+               std::vector<const char*>{"Unlock",        "MaxLevel",        "Productivity",  "Queue",
+                                        "Level",         "NextLevel",       "Cost",          "Upgrade",
+                                        "TECHNOGY",      "UpgradeTechnogy", "NoUpgradeHere", "LaterMissions",
+                                        "FieldsAbout",   "BarnsAbout",      "PondsAbout",    "BakeryAbout",
+                                        "BarbecueAbout", "JuicerAbout",     "DairyAbout",    "LuckyWheel"});
     EXPECT_EQ((*MissionControl::LanguageEN)["Ok"], "OK");
     EXPECT_EQ((*MissionControl::LanguageVI)["TOUCH_START"], "Chạm để bắt đầu");
 }

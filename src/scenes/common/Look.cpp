@@ -3,6 +3,7 @@
 #include "engine/BoxCollider.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
+#include "shell/DialogAbs.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/UiSprite.h"
@@ -123,6 +124,7 @@ Handle<Object> backdrop(Handle<Object> parent, std::string name, float alpha) {
         picture(parent, std::move(name), "Common/Ui/Square", kScreenCover, {0.0f, 0.0f}, kDepthBackdrop);
     cover->setColor(glm::vec4(0.0f, 0.0f, 0.0f, alpha));
     cover->object().add<BoxCollider>(kScreenCover);
+    cover->object().setTag(DialogAbs::kBackdropTag);
     return cover->objectHandle();
 }
 

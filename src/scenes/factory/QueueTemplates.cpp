@@ -23,24 +23,31 @@
 #include "factory/NameMachineController.h"
 #include "factory/ProductQueueController.h"
 #include "factory/TimeLeftMachineController.h"
+#include "scenes/common/Look.h"
 #include "scenes/factory/FactoryScenes.h"
+#include "ui/Label.h"
 
 namespace qm::scenes::factory {
 namespace {
 
 constexpr int kLevels = 4;
 constexpr int kPerRow = 6;
-// A place is a 43 px tray with its word under it while free; each word has a place's width of its own, and
+// A place is a 35 px tray with its word under it while free; each word has a place's width of its own, and
 // two rows still end above the screen's bottom edge at the lowest slot.
 constexpr float kPlaceStep = 0.74f;
 constexpr float kPanelTop = -0.62f;  // from the popup's origin, just under the machine's foot
 constexpr float kHeader = 0.4f;
 constexpr float kRowStep = 0.64f;
 constexpr float kPanelWidth = 4.7f;
-constexpr float kPlaceScale = 0.56f;
+constexpr float kPlaceScale = 0.46f;
 constexpr float kIconScale = 0.42f;
-constexpr float kWordBelow = -0.33f;
-constexpr float kWordScale = 0.36f;
+// The free place's word is in the game's font as on any paper, sized in px: a px is a hundredth of a unit
+// here.
+constexpr float kWordBelow = -0.3f;
+constexpr float kPxToUnits = 0.01f;
+constexpr glm::vec2 kWordBox{70.0f, 24.0f};
+constexpr float kWordSize = 20.0f;
+constexpr float kPanelFoot = 0.1f;
 constexpr float kOpenSeconds = 0.2f;
 // Where the parts' visible pieces lie, from the parts' own origins (see MachineController's offsets).
 // The name sits left and the time right in the panel's header, the finish-now button beside the panel.
@@ -64,12 +71,22 @@ ControllerPtr popupStates() {
     return states;
 }
 
+// The word under a free place: ink on the paper in the game's font, at the least size the game's text has.
+Handle<Object> freeWord(Handle<Object> panel, const std::string& name, glm::vec2 place) {
+    auto word =
+        look::label(panel, name, look::Text::Small, "", kWordBox, place + glm::vec2(0.0f, kWordBelow));
+    word->object().setLocalScale({kPxToUnits, kPxToUnits, 1.0f});
+    word->setFontSize(kWordSize);
+    word->setSortingLayer(ProductQueueController::kLabelLayer);
+    return word->objectHandle();
+}
+
 void buildQueue(Object& root, int level) {
     auto self = root.handle();
     auto queue = root.add<ProductQueueController>();
     const int places = MachineController::capacity(level);
     const int rows = (places + kPerRow - 1) / kPerRow;
-    const float height = kHeader + kRowStep * static_cast<float>(rows) + 0.1f;
+    const float height = kHeader + kRowStep * static_cast<float>(rows) + kPanelFoot;
     auto panelHolder = Object::create("Panel", self);
     panelHolder->setLocalPosition({0.0f, kPanelTop, 0.0f});
     auto panel = sprite(panelHolder, "Paper", "Factory/Queue/Panel", {0.0f, -height / 2.0f}, "ButtonBG1", 0);
@@ -80,15 +97,14 @@ void buildQueue(Object& root, int level) {
         const int inRow = std::min(kPerRow, places - row * kPerRow);
         const glm::vec2 at{
             (static_cast<float>(column) - (static_cast<float>(inRow) - 1.0f) / 2.0f) * kPlaceStep,
-            -kHeader - 0.24f - kRowStep * static_cast<float>(row)};
+            -kHeader - 0.2f - kRowStep * static_cast<float>(row)};
         auto place =
             sprite(panelHolder, "Place" + std::to_string(i), "Factory/Queue/Place", at, "ButtonBG1", 1);
         place->setLocalScale({kPlaceScale, kPlaceScale, 1.0f});
         auto icon = sprite(place, "Icon", "Factory/Button/Images/Product/16", {0.0f, 0.0f}, "ButtonBG1", 2);
         icon->setLocalScale(glm::vec3(kIconScale / kPlaceScale));
         queue->arrayProductQueue.push_back(icon);
-        queue->arrayFreeLabel.push_back(bitmapLabel(panelHolder, "Free" + std::to_string(i), "New1",
-                                                    at + glm::vec2(0.0f, kWordBelow), kWordScale));
+        queue->arrayFreeLabel.push_back(freeWord(panelHolder, "Free" + std::to_string(i), at));
     }
     root.add<Animator>(popupStates())->on("Destroy", [queue] {
         if (queue) queue->Destroy();

@@ -87,7 +87,10 @@ void buildStoragePanel(Handle<Object> hud) {
         slot->object().setActive(false);
         self->Items[i] = slot->objectHandle();
     }
-    self->emptyLine = look::label(main, "Empty", Text::Body, "", {440, 60}, centre + glm::vec2(0, 20));
+    // An empty tab shows the storage crate over its words, in the middle of the room the cards would fill.
+    self->emptyLine = look::label(main, "Empty", Text::Body, "", {440, 60}, centre + glm::vec2(0, -110));
+    look::picture(self->emptyLine->objectHandle(), "Picture", "Frame/Hud/Storage", {140, 142}, {0, 118},
+                  look::kDepthContent);
     self->emptyLine->object().setActive(false);
     root->setActive(false);
 }

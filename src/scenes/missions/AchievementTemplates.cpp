@@ -98,12 +98,21 @@ void buildNoticeHolder(Object& root) {
     root.add<AchievementInGameControl>();
 }
 
+// The sign hangs below the notice's origin: shown, it lies under the top row of the HUD and of the map (their
+// money, day plate and buttons end 96 px down) and right of the weather picture; where it is made and where
+// it goes, only its lower frame shows at the screen's top edge.
+constexpr glm::vec2 kNoticeBoard{580.0f, 108.0f};
+constexpr glm::vec2 kNoticeAt{130.0f, -52.0f};
+
 void buildNotice(Object& root) {
-    common::panel(root.handle(), "Board", {680, 176});
-    common::picture(root.handle(), "Medal", "Achievement/Medal", {78, 90}, {-255, 0});
-    common::label(root.handle(), "Title", Text::Heading, "", {460, 44}, {50, 24})
+    auto board = common::node(root.handle(), "Sign", kNoticeAt);
+    common::picture(board, "Board", "Common/Ui/Plate", kNoticeBoard, {0, 0}, common::kDepthPanel);
+    common::picture(board, "Medal", "Achievement/Medal", {60, 70}, {-kNoticeBoard.x / 2 + 48, 0});
+    constexpr float textX = 34.0f;
+    constexpr float textWidth = kNoticeBoard.x - 136.0f;
+    common::label(board, "Title", Text::Heading, "", {textWidth, 38}, {textX, 17})
         ->setAlign(Label::Align::Left);
-    common::label(root.handle(), "Detail", Text::Small, "", {460, 56}, {50, -24})
+    common::label(board, "Detail", Text::Small, "", {textWidth, 32}, {textX, -20})
         ->setAlign(Label::Align::Left);
     root.add<PopupAchievement>();
 }

@@ -44,6 +44,16 @@ void closeButton(Handle<Object> body, glm::vec2 at, std::function<void()> action
     look::button(body, "Close", ButtonKind::Close, kClose, at, {}, {})->onClick.add(std::move(action));
 }
 
+// What an empty list shows in its middle: a picture of what would be listed over the words that say so.
+// The picture hangs under the words' label, so that it shows and hides with them.
+void emptyState(Handle<Object> body, const char* name, const char* picture, glm::vec2 size) {
+    constexpr float kWordsY = -10.0f;
+    constexpr float kGap = 14.0f;
+    auto words = look::label(body, name, Text::Heading, "", {520, 60}, {0, kWordsY});
+    look::picture(words->objectHandle(), "Picture", picture, size, {0, 30 + kGap + size.y / 2},
+                  look::kDepthContent);
+}
+
 void buildLogin(Handle<Object> holder) {
     auto root = dialogRoot(holder, "DialogLogin");
     look::panel(root, "Bg", {640, 400});
@@ -199,7 +209,7 @@ void buildSelectFriend(Handle<Object> holder) {
     auto toggle = box->object().add<Toggle>();
     toggle->setCheckmark(mark);
     listWindow(root, {0, 20});
-    look::label(root, "StateFriends", Text::Heading, "", {520, 60}, {0, 20});
+    emptyState(root, "StateFriends", "Briefing/Friends", {200, 120});
     for (const char* send : {"SendInvite", "SendLife", "SendAskLife"})
         look::button(root, send, ButtonKind::Go, kButton, {170, -215});
     // Made last: the picker finds its parts as it wakes.
@@ -230,7 +240,7 @@ void buildMessage(Handle<Object> holder) {
     look::label(root, "Receive", Text::Caption, "", {180, 44}, {-110, 207});
     look::label(root, "Request", Text::Caption, "", {180, 44}, {110, 207});
     listWindow(root, {0, 0});
-    look::label(root, "StateInbox", Text::Heading, "", {520, 60}, {0, 20});
+    emptyState(root, "StateInbox", "Online/Icon/Mail", {120, 120});
     look::button(root, "AcceptAll", ButtonKind::Go, {260, 80}, {0, -225})->onClick.add([self] {
         self->AcceptAllButton();
     });

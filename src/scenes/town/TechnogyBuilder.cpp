@@ -33,6 +33,21 @@ void icons(Handle<Object> body, Handle<TechnogyController> self) {
     }
 }
 
+// In place of the upgrade, when the selected object cannot go higher: why, its level out of the four, and
+// what it does.
+void maxPanel(Handle<Object> body, Handle<TechnogyController> self) {
+    auto card =
+        look::picture(body, "PanelMax", "Common/Ui/Row", {500, 290}, {180, -110}, look::kDepthContent);
+    auto panel = card->objectHandle();
+    self->panelMax = panel;
+    self->maxLevel = look::label(panel, "MaxLevel", look::Text::Heading, "", {460, 44}, {0, 104});
+    for (int star = 0; star < TechnogyController::kLevels; ++star)
+        self->levelStars.push_back(look::picture(panel, "Star" + std::to_string(star), "Common/Icon/Star",
+                                                 {44, 44}, {-81.0f + 54.0f * star, 52}, look::kDepthText));
+    self->maxAbout = look::label(panel, "About", look::Text::Small, "", {450, 100}, {0, -30});
+    self->maxLater = look::label(panel, "Later", look::Text::Small, "", {450, 34}, {0, -112});
+}
+
 void details(Handle<Object> body, Handle<TechnogyController> self) {
     auto left =
         look::picture(body, "Selected", "Common/Ui/Row", {300, 290}, {-250, -110}, look::kDepthContent);
@@ -42,7 +57,7 @@ void details(Handle<Object> body, Handle<TechnogyController> self) {
         look::label(left->objectHandle(), "Name", look::Text::Heading, "", {280, 40}, {0, -76});
     self->labelInfor[8] =
         look::label(left->objectHandle(), "Level", look::Text::Body, "", {280, 36}, {0, -114});
-    self->maxLevel = look::label(body, "MaxLevel", look::Text::Heading, "", {440, 60}, {150, -110});
+    maxPanel(body, self);
     auto panel = look::node(body, "PanelInfor", {150, -110});
     self->panelInfor = panel;
     const char* names[] = {"NextCaption", "Next", "GainCaption", "Gain"};

@@ -161,9 +161,9 @@ Handle<Object> buildLottery(Handle<Object> parent) {
         [self] {
             if (self) self->InVisible();
         });
-    frame.title->setText("");
-    frame.body->child("Ribbon")->setActive(false);
-    auto stand = look::node(frame.body, "Stand", {-110, -10});
+    self->labelTitle = frame.title;
+    // The wheel stands low enough that its pointer clears the ribbon.
+    auto stand = look::node(frame.body, "Stand", {-110, -40});
     self->BG = look::picture(stand, "Lights", "Town/Wheel/Lights0", {500, 500}, {0, 0}, look::kDepthContent);
     for (int picture = 0; picture < 3; ++picture)
         self->listSpriteBG[static_cast<std::size_t>(picture)] =

@@ -23,8 +23,10 @@ namespace qm::scenes::town {
 namespace {
 
 constexpr glm::vec2 kHouse{174, 162};
-constexpr glm::vec2 kHouses[] = {{-442, -170}, {-327, -267}, {-545, 33}, {-299, -74},
-                                 {-173, -175}, {120, 140},   {330, -60}, {470, 170}};
+// Every house lies clear of the scene buttons down the left edge (they end 91 px in) and of the HUD's top
+// row.
+constexpr glm::vec2 kHouses[] = {{-442, -170}, {-327, -267}, {-250, 100}, {-299, -74},
+                                 {-173, -175}, {120, 140},   {330, -60},  {470, 170}};
 constexpr float kBubbleLeftmost = -478.0f;
 constexpr float kBubbleRightmost = 488.0f;
 

@@ -48,6 +48,24 @@ TEST_F(PanelHelpTest, SlidesInFromTheRightUnlessToldOtherwise) {
     EXPECT_NEAR(left.label->object().localPosition().x, PanelHelpController::kMirroredBubbleX, 40.0f);
 }
 
+// A tutorial shows its first line, and keeps it clear of the target, in the frame it makes the panel: the
+// side set on the first frame must keep the bubble where that put it, with its line in it.
+TEST_F(PanelHelpTest, ABubbleKeptClearBeforeItsFirstFrameStaysClearOnEitherSide) {
+    for (const char* side : {PanelHelpController::kRightToLeft, PanelHelpController::kLeftToRight}) {
+        auto made = Templates::instantiate(scenes::frame::kPanelHelpTemplate, Object::find("UI Root"));
+        auto panel = made->get<PanelHelpController>();
+        panel->setOrientationPanel(side);
+        const glm::vec3 home = panel->backGroundLabel->object().localPosition();
+        // Something to point at right under the bubble's home, on either side.
+        panel->keepClearOf({{-640.0f, PanelHelpController::kBubbleY - 20.0f, 1280.0f, 40.0f}});
+        ASSERT_GT(panel->bubbleShift(), 0.0f) << side;
+        frames(1);
+        const auto& bubble = panel->backGroundLabel->object();
+        EXPECT_FLOAT_EQ(bubble.localPosition().y, home.y + panel->bubbleShift()) << side;
+        EXPECT_NEAR(panel->label->object().localPosition().y, bubble.localPosition().y, 30.0f) << side;
+    }
+}
+
 TEST_F(PanelHelpTest, ALineShowsOnTheNextFrame) {
     PanelHelpController& panel = make();
     panel.setTextView("Hello");

@@ -1,6 +1,7 @@
 // The tutorials that cross scenes, played whole through the real scenes by a player who knows only the
 // screen: the first mission from the farm through the factory and back, the first hire from the store
-// through the town's staff house and back, and town tutorials that begin on the farm.
+// through the town's staff house and back, town tutorials that begin on the farm, and the
+// fourth mission's factory line, whose bubble comes from the left.
 
 #include "bitmaptext/FontLibrary.h"
 #include "engine/Runtime.h"
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(EachMission, WholeTutorial,
                                            Whole{2, "Vietnamese"}, Whole{26, "English"},
                                            Whole{26, "Vietnamese"}, Whole{11, "English"},
                                            Whole{11, "Vietnamese"}, Whole{50, "English"},
-                                           Whole{50, "Vietnamese"}, Whole{7, "English"}),
+                                           Whole{50, "Vietnamese"}, Whole{7, "English"}, Whole{4, "English"}),
                          [](const auto& info) {
                              return "Mission" + std::to_string(info.param.mission) + info.param.language;
                          });

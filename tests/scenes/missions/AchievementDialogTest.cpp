@@ -123,18 +123,31 @@ TEST_F(AchievementDialogTest, ARowFarOutsideTheScreenKeepsItsChildrenInactive) {
     EXPECT_FALSE(row(22).object().child("ItemAchievement")->activeSelf());
 }
 
-// The notice: the run's holder shows a reached level on whatever scene is loaded, over it.
-class AchievementNoticeTest : public MapDialogsFixture {};
+// The notice: the run's holder shows a reached level on whatever scene is loaded, over it, but never over an
+// open dialog.
+class AchievementNoticeTest : public MapDialogsFixture {
+  protected:
+    static constexpr int kNoticeFrames = 215;  // down, the stay and up again, at 60 frames a second
+
+    void SetUp() override {
+        MapDialogsFixture::SetUp();
+        // Scenes of this test's own that place the run's dialogs, as the map and the mission scenes do; the
+        // last one has a dialog of its own too.
+        for (const char* name : {"NoticeTestMap", "NoticeTestFarm"})
+            Scenes::add(name, [] {
+                scenes::makeCameras();
+                scenes::missions::placeRunDialogs();
+            });
+        Scenes::add("NoticeTestDialog", [] {
+            auto cameras = scenes::makeCameras();
+            scenes::missions::placeRunDialogs();
+            scenes::missions::placeAchievementDialog(Object::create("Dialog", cameras.uiRoot));
+        });
+    }
+    static Handle<Object> notice() { return Object::find("AudioControl/Notice/PopupAchievement"); }
+};
 
 TEST_F(AchievementNoticeTest, TheNoticeDropsInStaysAndGoesOnEveryLaterScene) {
-    scenes::shell::registerTemplates();
-    Templates::instantiate(scenes::shell::kAudioControlTemplate)->keepAcrossLoads();
-    // Two scenes of this test's own that place the run's dialogs, as the map and the mission scenes do.
-    for (const char* name : {"NoticeTestMap", "NoticeTestFarm"})
-        Scenes::add(name, [] {
-            scenes::makeCameras();
-            scenes::missions::placeRunDialogs();
-        });
     Scenes::load("NoticeTestMap");
     frames(2);
     Scenes::load("NoticeTestFarm");
@@ -142,16 +155,39 @@ TEST_F(AchievementNoticeTest, TheNoticeDropsInStaysAndGoesOnEveryLaterScene) {
     ASSERT_EQ(Object::findAllWithTag(AchievementInGameControl::kTag).size(), 1u);
     AchievementInGameControl::achiFinish = {true, "Salesman", "Sell 10 goods"};
     frames(1);
-    auto notice = Object::find("AudioControl/Notice/PopupAchievement");
-    ASSERT_TRUE(notice);
-    EXPECT_EQ(text(notice, "Title"), "Salesman");
+    auto shown = notice();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(text(shown, "Sign/Title"), "Salesman");
     frames(40);
-    EXPECT_NEAR(notice->localPosition().y, PopupAchievement::kShownY, 0.5f);
+    EXPECT_NEAR(shown->localPosition().y, PopupAchievement::kShownY, 0.5f);
     frames(150);
-    EXPECT_TRUE(notice);
+    EXPECT_TRUE(shown);
     frames(40);
-    EXPECT_FALSE(notice);
+    EXPECT_FALSE(shown);
     EXPECT_FALSE(AchievementInGameControl::achiFinish.finish);
+}
+
+TEST_F(AchievementNoticeTest, NoticesWaitWhileADialogIsOpenAndThenComeOneAtATime) {
+    Scenes::load("NoticeTestDialog");
+    frames(2);
+    auto dialog = Object::find("UI Root/Dialog/DialogAchievement")->get<DialogAchievement>();
+    dialog->ShowDialog();
+    frames(kSettle);
+    AchievementInGameControl::achiFinish = {true, "Salesman", "Sell 10 goods"};
+    frames(1);
+    AchievementInGameControl::achiFinish = {true, "Farmer", "Harvest 10 times"};
+    frames(kNoticeFrames);
+    EXPECT_FALSE(notice()) << "a notice lies over the open dialog";
+    dialog->HideDialog();
+    frames(kSettle);
+    auto first = notice();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(text(first, "Sign/Title"), "Salesman");
+    frames(kNoticeFrames);
+    EXPECT_FALSE(first);
+    auto second = notice();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(text(second, "Sign/Title"), "Farmer");
 }
 
 }  // namespace

@@ -179,6 +179,8 @@ TEST_F(GiftDialogTest, AWeekdayPreviewHasNoCollectButtonAndComesOncePerRun) {
     }
     ASSERT_TRUE(weekend_shown_);
     EXPECT_FALSE(weekend().bgMain->child("ButtonGet")->activeSelf());
+    EXPECT_EQ(weekend().info->text(), "Come back on Saturday or Sunday to collect it!")
+        << "in place of the button";
     const int diamonds = VariableSystem::diamond;
     weekend().getGift();
     EXPECT_EQ(VariableSystem::diamond, diamonds);

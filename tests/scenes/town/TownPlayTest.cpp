@@ -10,6 +10,7 @@
 #include "town/MaketResearchResultController.h"
 #include "town/MultimediaResultController.h"
 #include "town/NavigatorController.h"
+#include "town/TechnogyController.h"
 #include "town/TechnogyResultController.h"
 #include "town/TimerController.h"
 #include "town/TownResultPopup.h"
@@ -168,6 +169,37 @@ TEST_F(TownPlay, TechnologyPaysAndRaisesTheLevelWhenItsJobEnds) {
     EXPECT_EQ(CommonObjectScript::dollar, dollars - 2 * 450) << "two machines of type 2 at level 1";
     seconds(49.5f);
     EXPECT_EQ(machine->currentLevel, 2);
+}
+
+// At the highest level the mission allows, the popup says why there is no upgrade and what the object does;
+// below the top level, that later missions go higher.
+TEST_F(TownPlay, TechnologyAtTheMissionsCeilingSaysWhyInPlaceOfTheUpgrade) {
+    enterTown({5}, 5000);
+    auto field = MissionData::farmDataMission->fieldFarms[0];
+    auto machine = MissionData::factoryDataMission->machinedatas[0];
+    field->maxLevel = field->currentLevel;
+    machine->currentLevel = machine->maxLevel = TechnogyController::kLevels;
+    tap("BGTowns/Towns/Technology");
+    seconds(0.5f);
+    ASSERT_TRUE(shown("PopupTechnogy"));
+    const std::string body = "PopupTown/PopupTechnogy/Body/";
+    struct Case {
+        const char* icon;
+        const char* heading;
+        const char* about;
+        bool later;
+    };
+    for (const Case& c : {Case{"Icon0", "NoUpgradeHere", "FieldsAbout", true},
+                          Case{"Icon1", "MaxLevel", "BarbecueAbout", false}}) {
+        SCOPED_TRACE(c.icon);
+        tap(body + c.icon);
+        EXPECT_FALSE(Object::find(body + "PanelInfor"));
+        EXPECT_EQ(Object::find(body + "PanelMax/MaxLevel")->get<Label>()->text(),
+                  TownScenesController::text(c.heading));
+        EXPECT_EQ(Object::find(body + "PanelMax/About")->get<Label>()->text(),
+                  TownScenesController::text(c.about));
+        EXPECT_EQ(static_cast<bool>(Object::find(body + "PanelMax/Later")), c.later);
+    }
 }
 
 TEST_F(TownPlay, AStandingMachineThatTheMissionDoesNotListGetsNoTechnologyIcon) {
