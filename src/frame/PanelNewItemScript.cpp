@@ -23,6 +23,8 @@ constexpr const char* kFarmGrounds = "Farm/Ground/";
 constexpr glm::ivec2 kGroundSize{130, 97};
 constexpr glm::ivec2 kBarnSize{140, 112};
 constexpr glm::ivec2 kMachineSize{124, 130};
+// The advertising media and research forms are square pictures.
+constexpr glm::ivec2 kMethodSize{96, 96};
 constexpr int kMachineKinds = 4;
 // Seat places by the number of items shown; kNone marks a seat that is off.
 constexpr glm::ivec2 kLayouts[6][6] = {
@@ -119,7 +121,7 @@ void PanelNewItemScript::fillSeat(int seat, const NewItem& item) {
             item.id >= NewItem::kFirstMedium && item.id < 30 ? methodMultimedia : methodResearchs;
         const size_t index = static_cast<size_t>(item.id % 10);
         if (index < methods.size()) picture = methods[index];
-        size = {128, 91};
+        size = kMethodSize;
     }
     // The texture shows the picture; the sprite, drawn over it, shows a second layer when there is one.
     spriteChosen_[seat] = over != nullptr;

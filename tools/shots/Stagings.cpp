@@ -1,7 +1,10 @@
 #include "shots/Stagings.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,9 +34,35 @@ using Assets::Scripts::Common::MissionData;
 constexpr const char* kMap = "Mission";
 constexpr int kResultFrames = 240;  // the result's stars and fireworks
 constexpr int kCheckFrames = 30;    // the checklist sees its rows met
-constexpr double kJobsDoneSeconds = 3 * 24 * 3600.0;
-constexpr int kMostTownResults = 8;
+// Four game days of the clock: every job of the town ends within them.
+constexpr int kJobsDoneFrames = 4 * 24 * 60;
+constexpr int kResultStepFrames = 60;
+constexpr int kTownBackPresses = 3;
+
+struct TownJob {
+    const char* building;
+    std::array<const char*, 2> taps;
+    const char* picture;  // what the last tap opens, pictured before the job is confirmed
+    const char* confirm;
+};
+constexpr TownJob kTownJobs[] = {
+    {"Towns/Multimedia", {"PopupMultimedia/Body/Flyer", "PopupMultimedia/Body/Apply"}, nullptr, nullptr},
+    {"Towns/Technology",
+     {"PopupTechnogy/Body/Icon0", "PopupTechnogy/Body/PanelInfor/Upgrade"},
+     nullptr,
+     nullptr},
+    {"Towns/MaketResearch",
+     {"PopupMaketResearch/Body/Items/Item1", "PopupMaketResearch/Body/Apply"},
+     nullptr,
+     nullptr},
+    {"Towns/MaketResearch",
+     {"PopupMaketResearch/Body/Form1", "PopupMaketResearch/Body/Apply"},
+     "Town-research-confirm",
+     "PopupMaketResearch/Body/PanelComfirmApply/Ok"},
+};
 constexpr std::int32_t kLostMission = 12;
+// A mission with every building of the town open and a field whose technology can be raised.
+constexpr std::int32_t kTownMission = 48;
 constexpr const char* kFinishNowOk = "DialogAskResult/Main/Ok";
 constexpr const char* kBriefing = "Mission/Dialog/DialogMission";
 constexpr const char* kBriefingStart = "DialogMission/DialogMid/Start";
@@ -146,6 +175,40 @@ int result(Tour& tour, int mission, bool won, const char* name) {
     return saved;
 }
 
+// The town's result popup on the screen, if one shows.
+Handle<TownResultPopup> shownResult() {
+    for (const auto& body : tools::objectsAt(TownResultPopup::kBody)) {
+        auto holder = body->parent();
+        auto popup = holder ? holder->get<TownResultPopup>() : Handle<TownResultPopup>();
+        if (popup && popup->shown()) return popup;
+    }
+    return {};
+}
+
+bool resultShown() {
+    return static_cast<bool>(shownResult());
+}
+
+// Runs the clock for up to `frames`, picturing each job's result as the town shows it and closing it with
+// its own button; `pictured` holds the names taken.
+int shootTownResults(Tour& tour, int frames, std::map<std::string, int>& pictured) {
+    int saved = 0;
+    int ran = 0;
+    do {
+        tour.game().run(kResultStepFrames);
+        ran += kResultStepFrames;
+        auto popup = shownResult();
+        if (!popup) continue;
+        // A kind's second result (the research asked again) is pictured beside the first.
+        std::string name = "Town-result-" + popup->object().name();
+        if (const int times = ++pictured[name]; times > 1) name += "-" + std::to_string(times);
+        saved += tour.shot(name, true) ? 1 : 0;
+        if (!tapButton(tour, popup->object().name() + "/Body/Close")) popup->Close_Click();
+        tour.game().run(kResultStepFrames);
+    } while (ran < frames);
+    return saved;
+}
+
 }  // namespace
 
 int Stagings::tutorial(Tour& tour, int mission) {
@@ -183,25 +246,30 @@ int Stagings::results(Tour& tour) {
 }
 
 int Stagings::townResults(Tour& tour) {
-    int saved = 0;
-    tools::GameLink::shiftClock(kJobsDoneSeconds);
-    if (tools::GameLink::shownScene() != "Town") tour.game().change("Town", bench::GameBench::kBusyMission);
-    for (int n = 1; n <= kMostTownResults; ++n) {
-        tour.game().run(90);
-        bool shown = false;
-        for (const auto& body : tools::objectsAt(TownResultPopup::kBody)) {
-            auto holder = body->parent();
-            auto popup = holder ? holder->get<TownResultPopup>() : Handle<TownResultPopup>();
-            if (!popup || !popup->shown()) continue;
-            char name[64];
-            std::snprintf(name, sizeof name, "Town-result-%02d", n);
-            saved += tour.shot(name, true) ? 1 : 0;
-            popup->Close_Click();
-            shown = true;
-            break;
-        }
-        if (!shown) break;
+    if (!startFromBriefing(tour, kTownMission)) {
+        std::fprintf(stderr, "quillmoor-shots: mission %d does not start from its briefing\n", kTownMission);
+        return 0;
     }
+    tour.game().change("Town");
+    tour.game().run(kBriefingFrames);
+    int saved = 0;
+    std::map<std::string, int> pictured;
+    // Each kind of job started as the player starts it: the building, a choice in its popup, the button that
+    // pays. The specialist's research ends at once; the second research asks first, for it replaces the
+    // result of the first.
+    for (const TownJob& job : kTownJobs) {
+        bool started = tapButton(tour, job.building);
+        for (const char* tap : job.taps) started = started && (tap == nullptr || tapButton(tour, tap));
+        if (job.picture) saved += tour.shot(job.picture, true) ? 1 : 0;
+        if (job.confirm) started = started && tapButton(tour, job.confirm);
+        if (!started)
+            std::fprintf(stderr, "quillmoor-shots: the town job of %s does not start\n", job.building);
+        for (int n = 0; n < kTownBackPresses && CommonObjectScript::isViewPoppup && !resultShown(); ++n)
+            tour.pressBack();
+        saved += shootTownResults(tour, 0, pictured);
+    }
+    saved += tour.shot("Town-jobs", true) ? 1 : 0;
+    saved += shootTownResults(tour, kJobsDoneFrames, pictured);
     return saved;
 }
 
