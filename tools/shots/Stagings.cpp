@@ -34,6 +34,10 @@ using Assets::Scripts::Common::MissionData;
 constexpr const char* kMap = "Mission";
 constexpr int kResultFrames = 240;  // the result's stars and fireworks
 constexpr int kCheckFrames = 30;    // the checklist sees its rows met
+constexpr std::int32_t kFieldTripMission = 50;
+constexpr const char* kVillage = "VilageResearch";
+constexpr int kHouses = 8;
+constexpr int kTalksFrames = (kHouses + 1) * 4 * 60;  // four seconds of talk a house
 // Four game days of the clock: every job of the town ends within them.
 constexpr int kJobsDoneFrames = 4 * 24 * 60;
 constexpr int kResultStepFrames = 60;
@@ -209,6 +213,28 @@ int shootTownResults(Tour& tour, int frames, std::map<std::string, int>& picture
     return saved;
 }
 
+// The field trip of market research, from the town to the village, where the player picks the houses to
+// talk to; the picture shows what the villagers said.
+int fieldTrip(Tour& tour) {
+    if (!startFromBriefing(tour, kFieldTripMission)) return 0;
+    tour.game().change("Town");
+    tour.game().run(kBriefingFrames);
+    const bool asked = tapButton(tour, "Towns/MaketResearch") &&
+                       tapButton(tour, "PopupMaketResearch/Body/Form2") &&
+                       tapButton(tour, "PopupMaketResearch/Body/Apply");
+    for (int n = 0; n < kStartFrames && tools::GameLink::shownScene() != kVillage; ++n) tour.game().run(1);
+    if (!asked || tools::GameLink::shownScene() != kVillage) {
+        std::fprintf(stderr, "quillmoor-shots: the field trip does not reach the village\n");
+        return 0;
+    }
+    int saved = tour.shot("Village-trip", true) ? 1 : 0;
+    for (int house = 0; house < kHouses; ++house) tapButton(tour, "PanelHouse/House" + std::to_string(house));
+    saved += tour.shot("Village-talks", true) ? 1 : 0;
+    tour.game().run(kTalksFrames);
+    saved += tour.shot("Village-finds", true) ? 1 : 0;
+    return saved;
+}
+
 }  // namespace
 
 int Stagings::tutorial(Tour& tour, int mission) {
@@ -270,7 +296,7 @@ int Stagings::townResults(Tour& tour) {
     }
     saved += tour.shot("Town-jobs", true) ? 1 : 0;
     saved += shootTownResults(tour, kJobsDoneFrames, pictured);
-    return saved;
+    return saved + fieldTrip(tour);
 }
 
 }  // namespace qm::shots
