@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@
 #include "missions/MissionData.h"
 #include "missions/data/StarMission.h"
 #include "missions/data/TargetCommon.h"
+#include "shell/LoadingScene.h"
 #include "shell/VariableSystem.h"
 #include "shots/Tour.h"
 #include "shots/TutorialWalk.h"
@@ -35,6 +37,9 @@ constexpr const char* kMap = "Mission";
 constexpr int kResultFrames = 240;  // the result's stars and fireworks
 constexpr int kCheckFrames = 30;    // the checklist sees its rows met
 constexpr std::int32_t kFieldTripMission = 50;
+constexpr int kSaturday = 6;
+constexpr double kSecondsADay = 24 * 3600.0;
+constexpr int kLoadingFrames = 30;  // the overlay shows its progress, the next scene not yet read
 constexpr const char* kVillage = "VilageResearch";
 constexpr int kHouses = 8;
 constexpr int kTalksFrames = (kHouses + 1) * 4 * 60;  // four seconds of talk a house
@@ -172,6 +177,14 @@ int result(Tour& tour, int mission, bool won, const char* name) {
     }
     tour.game().run(kResultFrames);
     saved += tour.shot(name, true) ? 1 : 0;
+    // A loss offers the mission again, and asks first.
+    if (!won && tapButton(tour, "TryAgain")) {
+        tour.game().run(kResultFrames / 4);
+        saved += tour.shot(std::string(name) + "-try-again", true) ? 1 : 0;
+        // Cancel leaves for the map.
+        tapButton(tour, "DialogConfirm/Main/Cancel");
+        toTheMap(tour);
+    }
     // Left as the player leaves it, so that the next mission meets a fresh one with the clock running.
     if (auto shown = Object::find("DialogResult")) shown->destroy();
     Time::setScale(1.0f);
@@ -232,6 +245,40 @@ int fieldTrip(Tour& tour) {
     saved += tour.shot("Village-talks", true) ? 1 : 0;
     tour.game().run(kTalksFrames);
     saved += tour.shot("Village-finds", true) ? 1 : 0;
+    return saved;
+}
+
+// The weekend gift shows on the map on a Saturday: the clock is moved on to the next one.
+int weekendGift(Tour& tour) {
+    const auto now = static_cast<std::time_t>(tools::GameLink::clockNow());
+    std::tm local{};
+    localtime_r(&now, &local);
+    const int days = (kSaturday - local.tm_wday + 7) % 7;
+    tools::GameLink::shiftClock(days * kSecondsADay + kSecondsADay / 4);
+    tour.game().change("Menu");
+    tour.game().change(kMap);
+    tour.game().run(kBriefingFrames);
+    if (tapButton(tour, "DialogDailyGift/Main/Close")) tour.game().run(kBriefingFrames);
+    int saved = tour.shot("Mission-weekend-gift", true) ? 1 : 0;
+    if (tapButton(tour, "DialogSpecialGift/Main/ButtonGet"))
+        saved += tour.shot("Mission-weekend-gift-got", true) ? 1 : 0;
+    tapButton(tour, "DialogSpecialGift/Main/Close");
+    return saved;
+}
+
+// A purchase short of dollars offers diamonds for them.
+int dollarExchange(Tour& tour) {
+    if (!startFromBriefing(tour, kTownMission)) {
+        std::fprintf(stderr, "quillmoor-shots: mission %d does not start from its briefing\n", kTownMission);
+        return 0;
+    }
+    tour.game().change("Town");
+    tour.game().run(kBriefingFrames);
+    CommonObjectScript::dollar = 0;
+    tapButton(tour, "Towns/Multimedia") && tapButton(tour, "PopupMultimedia/Body/Flyer") &&
+        tapButton(tour, "PopupMultimedia/Body/Apply");
+    const int saved = tour.shot("Town-dollar-exchange", true) ? 1 : 0;
+    tapButton(tour, "PanelChangeDolar/Main/Cancel");
     return saved;
 }
 
@@ -297,6 +344,24 @@ int Stagings::townResults(Tour& tour) {
     saved += tour.shot("Town-jobs", true) ? 1 : 0;
     saved += shootTownResults(tour, kJobsDoneFrames, pictured);
     return saved + fieldTrip(tour);
+}
+
+int Stagings::popups(Tour& tour) {
+    int saved = weekendGift(tour);
+    saved += dollarExchange(tour);
+    // The title's back key asks whether to leave the game.
+    toTheMap(tour);
+    tour.game().change("Menu");
+    tour.game().run(kBriefingFrames);
+    tour.pressBack();
+    saved += tour.shot("Menu-quit", true) ? 1 : 0;
+    tapButton(tour, "NativeDialog/Question/Main/Cancel");
+    // The loading cover that the title's play button raises before the map.
+    LoadingScene::ShowLoadingScene(kMap, false);
+    tour.game().run(kLoadingFrames);
+    saved += tour.shot("Loading", true) ? 1 : 0;
+    toTheMap(tour);
+    return saved;
 }
 
 }  // namespace qm::shots

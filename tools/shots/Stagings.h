@@ -1,6 +1,7 @@
 #pragma once
 // Screens that a tap from a scene does not reach by itself, set up as play would reach them: every tutorial
-// from its first line, a mission's result won and lost, and the town's job results when their time is up.
+// from its first line, a mission's result won and lost, the town's job results when their time is up, and
+// the popups that the game raises by itself.
 
 namespace qm::shots {
 
@@ -16,6 +17,9 @@ class Stagings {
     static int tutorial(Tour& tour, int mission);
     static int results(Tour& tour);
     static int townResults(Tour& tour);
+    // The popups that no button opens by itself: the weekend gift, the offer of dollars for diamonds, the
+    // title's leave question and the loading overlay.
+    static int popups(Tour& tour);
 };
 
 }  // namespace qm::shots
