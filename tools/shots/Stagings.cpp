@@ -39,7 +39,8 @@ constexpr int kCheckFrames = 30;    // the checklist sees its rows met
 constexpr std::int32_t kFieldTripMission = 50;
 constexpr int kSaturday = 6;
 constexpr double kSecondsADay = 24 * 3600.0;
-constexpr int kLoadingFrames = 30;  // the overlay shows its progress, the next scene not yet read
+constexpr int kWheelFrames = 8 * 60;  // the spin and the prize growing in
+constexpr int kLoadingFrames = 30;    // the overlay shows its progress, the next scene not yet read
 constexpr const char* kVillage = "VilageResearch";
 constexpr int kHouses = 8;
 constexpr int kTalksFrames = (kHouses + 1) * 4 * 60;  // four seconds of talk a house
@@ -266,7 +267,7 @@ int weekendGift(Tour& tour) {
     return saved;
 }
 
-// A purchase short of dollars offers diamonds for them.
+// A purchase short of dollars offers diamonds for them; then the lucky wheel's prize.
 int dollarExchange(Tour& tour) {
     if (!startFromBriefing(tour, kTownMission)) {
         std::fprintf(stderr, "quillmoor-shots: mission %d does not start from its briefing\n", kTownMission);
@@ -277,8 +278,16 @@ int dollarExchange(Tour& tour) {
     CommonObjectScript::dollar = 0;
     tapButton(tour, "Towns/Multimedia") && tapButton(tour, "PopupMultimedia/Body/Flyer") &&
         tapButton(tour, "PopupMultimedia/Body/Apply");
-    const int saved = tour.shot("Town-dollar-exchange", true) ? 1 : 0;
+    int saved = tour.shot("Town-dollar-exchange", true) ? 1 : 0;
     tapButton(tour, "PanelChangeDolar/Main/Cancel");
+    // The lucky wheel turns for a while before it shows what it gave.
+    if (tapButton(tour, "Towns/Lottery") && tapButton(tour, "PopupLottery/Body/Spin")) {
+        tour.game().run(kWheelFrames);
+        saved += tour.shot("Town-lottery-award", true) ? 1 : 0;
+        tapButton(tour, "PopupLottery/Body/Award");
+        tour.game().run(kWheelFrames / 2);
+        saved += tour.shot("Town-lottery-collected", true) ? 1 : 0;
+    }
     return saved;
 }
 

@@ -49,6 +49,19 @@ bool isBackdrop(const std::string& path) {
     return word == "Black" || word == "BgBlack" || word == "Background";
 }
 
+// One of the buttons in the signature `other` is offered in `screen` as well.
+bool sharesButtons(const std::string& screen, const std::string& other) {
+    const std::string offered = screen + "|";
+    for (std::size_t at = other.find('|'); at != std::string::npos;) {
+        const std::size_t next = other.find('|', at + 1);
+        if (offered.find(other.substr(at, next == std::string::npos ? std::string::npos : next - at) + "|") !=
+            std::string::npos)
+            return true;
+        at = next;
+    }
+    return false;
+}
+
 // Buttons that put a dialog away.
 bool isCloser(const std::string& word) {
     std::string lower = word;
@@ -78,12 +91,12 @@ void Tour::arrive(const std::string& scene, int mission) {
         game_.change(scene, mission);
         game_.makeBusy(scene);
         game_.run(kOpenFrames);
-        // What the mission unlocks greets the player at its start, over the scene.
-        if (Object::find(kNewItems)) {
-            shot(scene + "-NewItems");
-            tap(kNewItemsClose);
-            game_.run(kCloseFrames);
-        }
+    }
+    // What the mission unlocks greets the player at its start, over the scene.
+    if (Object::find(kNewItems)) {
+        shot(scene + "-NewItems");
+        tap(kNewItemsClose);
+        game_.run(kCloseFrames);
     }
     // Whatever a tap left open (a pause, a dialog) is closed the way a player closes it.
     for (int n = 0; n < kBackPresses && CommonObjectScript::isViewPoppup; ++n) pressBack();
@@ -180,7 +193,10 @@ int Tour::explore(const std::string& name, const std::function<void()>& comeBack
             if (signature() != base && shot(picture)) {
                 ++number;
                 const bool firstOfKind = families.insert(family(word)).second;
-                if (depth + 1 < kDepth && firstOfKind && tools::GameLink::shownScene() == scene)
+                // A dialog's button that put the dialog away shows the screen beneath it again: what opens
+                // from there is that screen's to try.
+                if (depth + 1 < kDepth && firstOfKind && tools::GameLink::shownScene() == scene &&
+                    !sharesButtons(signature(), under))
                     explore(
                         picture,
                         [this, comeBack, button] {
