@@ -38,6 +38,10 @@ constexpr int kResultFrames = 240;  // the result's stars and fireworks
 constexpr int kCheckFrames = 30;    // the checklist sees its rows met
 constexpr std::int32_t kFieldTripMission = 50;
 constexpr int kSaturday = 6;
+constexpr int kNewItemsMissions[] = {2, 11, 18};
+constexpr const char* kBuildings[] = {"StaffHouse",    "SuperMarket", "Multimedia",
+                                      "MaketResearch", "Lottery",     "Technology"};
+constexpr int kNoteFrames = 5 * 60;
 constexpr double kSecondsADay = 24 * 3600.0;
 constexpr int kWheelFrames = 8 * 60;  // the spin and the prize growing in
 constexpr int kLoadingFrames = 30;    // the overlay shows its progress, the next scene not yet read
@@ -136,8 +140,9 @@ bool tapButton(Tour& tour, std::string_view tail) {
 }
 
 // Starts `mission` as the player does, from its briefing on the map, so that the checklist has its rows; the
-// scene it starts in is made busy. False when the mission does not start.
-bool startFromBriefing(Tour& tour, int mission) {
+// scene it starts in is made busy. The new-items popup is pictured as `newItems` when named. False when the
+// mission does not start.
+bool startFromBriefing(Tour& tour, int mission, const std::string& newItems = {}) {
     toTheMap(tour);
     // The gifts that greet the player on the map are put away first.
     for (const char* close : kGiftCloses)
@@ -152,6 +157,11 @@ bool startFromBriefing(Tour& tour, int mission) {
     const std::string scene = DialogMission::startSceneOf(MissionData::targetCommon->startScene);
     for (int n = 0; n < kStartFrames && tools::GameLink::shownScene() != scene; ++n) tour.game().run(1);
     if (tools::GameLink::shownScene() != scene) return false;
+    // What the mission unlocks greets the player over the scene, until it is put away.
+    if (!newItems.empty()) {
+        tour.game().run(kBriefingFrames);
+        tour.shot(newItems, true);
+    }
     tour.game().makeBusy(scene);
     return true;
 }
@@ -357,6 +367,9 @@ int Stagings::townResults(Tour& tour) {
 
 int Stagings::popups(Tour& tour) {
     int saved = weekendGift(tour);
+    // What a mission unlocks greets the player at its start: staff and a building, a research form.
+    for (const int mission : kNewItemsMissions)
+        if (startFromBriefing(tour, mission, "NewItems-" + std::to_string(mission))) ++saved;
     saved += dollarExchange(tour);
     // The title's back key asks whether to leave the game.
     toTheMap(tour);
@@ -370,6 +383,20 @@ int Stagings::popups(Tour& tour) {
     tour.game().run(kLoadingFrames);
     saved += tour.shot("Loading", true) ? 1 : 0;
     toTheMap(tour);
+    return saved;
+}
+
+int Stagings::lockedNotes(Tour& tour) {
+    int saved = 0;
+    for (const char* building : kBuildings) {
+        if (!tapButton(tour, std::string("Towns/") + building)) continue;
+        saved += tour.shot(std::string("Locked-Town-note-") + building, true) ? 1 : 0;
+        // One note at a time: the next waits for this one to go.
+        for (int n = 0;
+             n < kNoteFrames && !tools::objectsAt("Towns/" + std::string(building) + "/PanelNote").empty();
+             ++n)
+            tour.game().run(1);
+    }
     return saved;
 }
 

@@ -20,6 +20,8 @@ class Stagings {
     // The popups that no button opens by itself: the weekend gift, the offer of dollars for diamonds, the
     // title's leave question and the loading overlay.
     static int popups(Tour& tour);
+    // On a new player's town, the note that each locked building shows when tapped.
+    static int lockedNotes(Tour& tour);
 };
 
 }  // namespace qm::shots

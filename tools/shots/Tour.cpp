@@ -6,7 +6,6 @@
 #include "common/GameLink.h"
 #include "common/Screen.h"
 #include "engine/Input.h"
-#include "engine/Object.h"
 #include "frame/CommonObjectScript.h"
 #include "missions/MissionControl.h"
 #include "platform/Events.h"
@@ -19,8 +18,6 @@ constexpr int kOpenFrames = 90;   // a dialog's opening motion and a scene's ove
 constexpr int kCloseFrames = 60;  // a dialog's closing motion
 constexpr int kBackPresses = 3;
 constexpr int kFramesPerSecond = 60;
-constexpr const char* kNewItems = "NewItemsPopup";
-constexpr const char* kNewItemsClose = "CommonObject/NewItemsPopup/Main/Close";
 
 bool isMissionScene(const std::string& scene) {
     return scene == "Farm" || scene == "Factory" || scene == "Store" || scene == "Town" ||
@@ -91,12 +88,6 @@ void Tour::arrive(const std::string& scene, int mission) {
         game_.change(scene, mission);
         game_.makeBusy(scene);
         game_.run(kOpenFrames);
-    }
-    // What the mission unlocks greets the player at its start, over the scene.
-    if (Object::find(kNewItems)) {
-        shot(scene + "-NewItems");
-        tap(kNewItemsClose);
-        game_.run(kCloseFrames);
     }
     // Whatever a tap left open (a pause, a dialog) is closed the way a player closes it.
     for (int n = 0; n < kBackPresses && CommonObjectScript::isViewPoppup; ++n) pressBack();

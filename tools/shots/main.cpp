@@ -61,6 +61,7 @@ int tourOneLanguage(const std::string& language, bool locked, const fs::path& ou
         for (const auto& scene : kLockedScenes) {
             fromTheMap(game, scene);
             tour.visit(scene, "Locked-" + scene, kLockedMission);
+            if (scene == "Town") qm::shots::Stagings::lockedNotes(tour);
         }
     } else {
         for (const auto& scene : scenes) {
