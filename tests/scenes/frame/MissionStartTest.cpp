@@ -147,25 +147,29 @@ std::vector<Assets::Scripts::Common::NewItem> itemsOf(const std::vector<SeatCase
     return items;
 }
 
-TEST_F(MissionStart, EveryNewFieldAndMachineSeatShowsItsOwnPicture) {
-    const std::vector<SeatCase> cases = {{"field", 1, 2, {"Farm/Ground/dat2"}},
-                                         {"field", 2, 1, {"Farm/Ground/chuong1-0", "Farm/Ground/chuong1-1"}},
-                                         {"field", 3, 1, {"Farm/Ground/chuongca1"}},
-                                         {"machine", 1, 1, {"Factory/Machine/Type1/Level1"}},
-                                         {"machine", 4, 2, {"Factory/Machine/Type4/Level2"}}};
-    startMission({.days = 9, .newItems = itemsOf(cases)});
-    frames(2);
-    expectSeatPictures(cases);
+// A mission that unlocks the items of `cases`: each seat of its new-items popup shows its own picture.
+class NewItemSeats : public MissionStart {
+  protected:
+    void expectSeats(const std::vector<SeatCase>& cases) {
+        startMission({.days = 9, .newItems = itemsOf(cases)});
+        frames(2);
+        expectSeatPictures(cases);
+    }
+};
+
+TEST_F(NewItemSeats, FieldsAndMachines) {
+    expectSeats({{"field", 1, 2, {"Farm/Ground/dat2"}},
+                 {"field", 2, 1, {"Farm/Ground/chuong1-0", "Farm/Ground/chuong1-1"}},
+                 {"field", 3, 1, {"Farm/Ground/chuongca1"}},
+                 {"machine", 1, 1, {"Factory/Machine/Type1/Level1"}},
+                 {"machine", 4, 2, {"Factory/Machine/Type4/Level2"}}});
 }
 
-TEST_F(MissionStart, NewStaffMediaAndResearchFormsShowTheirPictures) {
-    const std::vector<SeatCase> cases = {{"staff", 2, 1, {"Store/Portrait/peter1"}},
-                                         {"medium", 20, 1, {"Town/Media/Flyer"}},
-                                         {"medium", 24, 1, {"Town/Media/TV"}},
-                                         {"research", 12, 1, {"Town/ImageMaketReseachForm/2"}}};
-    startMission({.days = 9, .newItems = itemsOf(cases)});
-    frames(2);
-    expectSeatPictures(cases);
+TEST_F(NewItemSeats, StaffMediaAndResearchForms) {
+    expectSeats({{"staff", 2, 1, {"Store/Portrait/peter1"}},
+                 {"medium", 20, 1, {"Town/Media/Flyer"}},
+                 {"medium", 24, 1, {"Town/Media/TV"}},
+                 {"research", 12, 1, {"Town/ImageMaketReseachForm/2"}}});
 }
 
 }  // namespace
