@@ -40,7 +40,7 @@ constexpr float kLineShift = -20.0f;
 constexpr glm::vec2 kLineBox{420, 96};
 constexpr float kSlideSeconds = 0.45f;
 // The words of the tap-and-hold hint above the hand, in world units.
-constexpr float kHoldWordsRise = 1.1f;
+constexpr float kHoldWordsRise = 1.2f;
 constexpr float kBubbleInSeconds = 0.6f;
 constexpr float kTalkSeconds = 1.2f;
 constexpr float kIdleSeconds = 3.2f;
