@@ -259,6 +259,19 @@ int fieldTrip(Tour& tour) {
     return saved;
 }
 
+// A busy factory's machine has its queue full: a product asked of it more gets a note.
+int factoryNotes(Tour& tour) {
+    toTheMap(tour);
+    tour.game().change("Factory", bench::GameBench::kBusyMission);
+    tour.game().makeBusy("Factory");
+    tour.game().run(kBriefingFrames);
+    if (!tapButton(tour, "Machine1") || !tapButton(tour, "Machine1/buttonView/Back0/Button")) {
+        std::fprintf(stderr, "quillmoor-shots: the factory's machine offers no product\n");
+        return 0;
+    }
+    return tour.shot("Factory-queue-full", true) ? 1 : 0;
+}
+
 // The weekend gift shows on the map on a Saturday: the clock is moved on to the next one.
 int weekendGift(Tour& tour) {
     const auto now = static_cast<std::time_t>(tools::GameLink::clockNow());
@@ -366,7 +379,8 @@ int Stagings::townResults(Tour& tour) {
 }
 
 int Stagings::popups(Tour& tour) {
-    int saved = weekendGift(tour);
+    int saved = factoryNotes(tour);
+    saved += weekendGift(tour);
     // What a mission unlocks greets the player at its start: staff and a building, a research form.
     for (const int mission : kNewItemsMissions)
         if (startFromBriefing(tour, mission, "NewItems-" + std::to_string(mission))) ++saved;
