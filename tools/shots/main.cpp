@@ -21,6 +21,7 @@
 #include "bench/GameBench.h"
 #include "shots/Stagings.h"
 #include "shots/Tour.h"
+#include "shots/TownStagings.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ int tourOneLanguage(const std::string& language, bool locked, const fs::path& ou
         for (const auto& scene : kLockedScenes) {
             fromTheMap(game, scene);
             tour.visit(scene, "Locked-" + scene, kLockedMission);
-            if (scene == "Town") qm::shots::Stagings::lockedNotes(tour);
+            if (scene == "Town") qm::shots::TownStagings::lockedNotes(tour);
         }
     } else {
         for (const auto& scene : scenes) {
@@ -70,7 +71,7 @@ int tourOneLanguage(const std::string& language, bool locked, const fs::path& ou
             else if (scene == kResults)
                 qm::shots::Stagings::results(tour);
             else if (scene == kTownResults)
-                qm::shots::Stagings::townResults(tour);
+                qm::shots::TownStagings::results(tour);
             else if (scene == kPopups)
                 qm::shots::Stagings::popups(tour);
             else {
