@@ -22,12 +22,20 @@ constexpr glm::vec3 kTargets[] = {
     {0.0f, -0.9409152f, CameraController::kDepth},
 };
 
+constexpr const char* kCameraName = "Main Camera";
+
 }  // namespace
 
 glm::vec3 CameraController::SetPositionCameraMove(int IDPositionTouch) {
     const bool known = IDPositionTouch >= 1 && IDPositionTouch <= FactoryScenesController::kSlots;
     targetPosition = kTargets[known ? IDPositionTouch : 0];
     return targetPosition;
+}
+
+void CameraController::showSlot(int slot) {
+    auto camera = qm::Object::find(kCameraName);
+    auto self = camera ? camera->get<CameraController>() : qm::Handle<CameraController>();
+    if (self) camera->setPosition(self->SetPositionCameraMove(slot));
 }
 
 void CameraController::start() {

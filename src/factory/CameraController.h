@@ -35,6 +35,9 @@ class CameraController : public qm::Component {
     glm::vec3 SetPositionCameraMove(int IDPositionTouch);
     void DragCamera();
     void MoveCamera();
+    // Puts the factory's camera on the viewpoint of `slot` at once: the tutorial holds the camera still, so
+    // a machine it opens low on the floor would show its popup cut off by the screen's edge.
+    static void showSlot(int slot);
 
     void start() override;
     void update() override;

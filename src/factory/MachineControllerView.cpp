@@ -189,6 +189,7 @@ void MachineController::releaseInTutorial() {
         return;
     }
     FactoryTutorial::setStep(sell ? 2 : kFirstMissionMachineStep + 1);
+    if (sell) CameraController::showSlot(idMachinePosition);
     openPopup();
 }
 

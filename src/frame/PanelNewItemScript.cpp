@@ -23,6 +23,11 @@ constexpr const char* kFarmGrounds = "Farm/Ground/";
 constexpr glm::ivec2 kGroundSize{130, 97};
 constexpr glm::ivec2 kBarnSize{140, 112};
 constexpr glm::ivec2 kMachineSize{124, 130};
+// The staff's portraits, as the staff house shows them.
+constexpr const char* kPortraits = "Store/Portrait/";
+constexpr glm::ivec2 kPortraitSize{100, 112};
+// The advertising media and research forms are square pictures.
+constexpr glm::ivec2 kMethodSize{96, 96};
 constexpr int kMachineKinds = 4;
 // Seat places by the number of items shown; kNone marks a seat that is off.
 constexpr glm::ivec2 kLayouts[6][6] = {
@@ -101,9 +106,8 @@ void PanelNewItemScript::fillSeat(int seat, const NewItem& item) {
         if (item.id >= 1 && item.id <= kMachineKinds) picture = FactoryPictures::machine(item.id, item.level);
         size = kMachineSize;
     } else if (item.type == NewItem::kStaff) {
-        if (item.id >= 1 && item.id <= 4)
-            picture = find("Town/fullavatarStaff/" + staffNames[item.id - 1] + level);
-        size = {item.id == 4 ? 75 : 90, 140};
+        if (item.id >= 1 && item.id <= 4) picture = find(kPortraits + staffNames[item.id - 1] + level);
+        size = kPortraitSize;
     } else if (item.type == NewItem::kProduct) {
         const int k = item.id - CommonObjectScript::kFirstProduct;
         if (common && k >= 0 && 2 * k < static_cast<int>(common->spriteProducts.size()))
@@ -119,7 +123,7 @@ void PanelNewItemScript::fillSeat(int seat, const NewItem& item) {
             item.id >= NewItem::kFirstMedium && item.id < 30 ? methodMultimedia : methodResearchs;
         const size_t index = static_cast<size_t>(item.id % 10);
         if (index < methods.size()) picture = methods[index];
-        size = {128, 91};
+        size = kMethodSize;
     }
     // The texture shows the picture; the sprite, drawn over it, shows a second layer when there is one.
     spriteChosen_[seat] = over != nullptr;

@@ -15,6 +15,8 @@ using Assets::Scripts::Common::MissionData;
 #include "ui/Label.h"
 #include "ui/UiSprite.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace {
@@ -130,7 +132,7 @@ void TownsController::CreatNote(qm::Handle<qm::Object> parent, int missionUnlock
     if (!panelNote || panelNote->activeSelf()) return;
     if (labelNote) labelNote->setText(TownScenesController::text("Unlock") + std::to_string(missionUnlock));
     panelNote->setParent(parent);
-    panelNote->setLocalPosition(glm::vec3(0.0f));
+    panelNote->setLocalPosition({std::max(0.0f, kNoteLeftmost - parent->localPosition().x), 0.0f, 0.0f});
     panelNote->setLocalScale(glm::vec3(1.0f));
     panelNote->setActive(true);
     auto note = panelNote;

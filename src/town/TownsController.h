@@ -20,6 +20,9 @@ class TownsController : public qm::Component {
   public:
     static constexpr int kBuildings = 6;
     static constexpr float kNoteSeconds = 2.0f;
+    // The note's middle lies no further left than this (px of the town's map), so that the note clears the
+    // scene buttons down the left edge.
+    static constexpr float kNoteLeftmost = -400.0f;
 
     // Per building index: its picture folder under "Town/Deco/", the progress beyond which it shows level 2,
     // and the mission that opens it.

@@ -34,7 +34,6 @@ const std::set<std::string> kStillToCome = {
     "Farm/AddValue",
     "Farm/GroundUpgrade/GroundObjectLv",
     "Town/PrefabsConmon/StaffHouse",
-    "Town/fullavatarStaff/",
 };
 
 // Calls whose paths are of objects in a scene, not resources.

@@ -33,8 +33,7 @@ constexpr int kQueueFillFrames = 60 * 8;  // the customers walk to their places
 constexpr int kSlots = 6;
 constexpr int kMachineLevel = 3;
 constexpr int kTypesOnEverySlot = 4;
-constexpr int kFirstProduct = 7;
-constexpr int kProducts = 16;
+constexpr std::size_t kMostTries = 64;  // a queue fills within them
 constexpr int kShelfStock = 30;
 constexpr std::uint64_t kSeed = 4;  // English, and a mission with data to stand at
 
@@ -140,10 +139,12 @@ void GameBench::fillTheFactory() {
     for (int slot = 1; slot <= kSlots; ++slot) {
         auto machine = FactoryScenesController::placeMachine(typeFor(slot), 0, slot, kMachineLevel, 0, false);
         if (!machine) continue;
-        for (int n = 0; !machine->isFull(); ++n) {
-            auto product = FactoryScenesController::product(kFirstProduct + (slot + n) % kProducts);
-            if (!product) break;
-            machine->enqueue(product, 0);
+        // Each machine makes what it can make, one kind after another.
+        const std::vector<int>& makes =
+            FactoryScenesController::machineType(typeFor(slot)).listProductOfMachine;
+        for (std::size_t n = 0; !makes.empty() && !machine->isFull() && n < kMostTries; ++n) {
+            auto product = FactoryScenesController::product(makes[(slot + n) % makes.size()]);
+            if (product && product->levelMachineUnlock <= kMachineLevel) machine->enqueue(product, 0);
         }
     }
 }

@@ -1,77 +1,115 @@
 #include "shots/Stagings.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/GameLink.h"
-#include "common/Screen.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
 #include "frame/CommonObjectScript.h"
 #include "missions/DialogMission.h"
 #include "missions/DialogResult.h"
 #include "missions/DialogTask.h"
+#include "missions/ItemTask.h"
 #include "missions/MissionData.h"
-#include "missions/data/FactoryDataMission.h"
-#include "missions/data/FarmDataMission.h"
-#include "missions/data/ShopDataMission.h"
 #include "missions/data/StarMission.h"
 #include "missions/data/TargetCommon.h"
+#include "shell/LoadingScene.h"
 #include "shell/VariableSystem.h"
+#include "shots/StageSteps.h"
 #include "shots/Tour.h"
+#include "shots/TownStagings.h"
 #include "shots/TutorialWalk.h"
-#include "town/TownResultPopup.h"
 
 namespace qm::shots {
 namespace {
 
 using Assets::Scripts::Common::MissionData;
+using Steps = StageSteps;
 
-constexpr const char* kMap = "Mission";
+constexpr const char* kMap = StageSteps::kMap;
 constexpr int kResultFrames = 240;  // the result's stars and fireworks
 constexpr int kCheckFrames = 30;    // the checklist sees its rows met
-constexpr double kJobsDoneSeconds = 3 * 24 * 3600.0;
-constexpr int kMostTownResults = 8;
-constexpr std::int32_t kLostMission = 12;
+constexpr int kSaturday = 6;
+constexpr int kNewItemsMissions[] = {2, 11, 18};
+constexpr double kSecondsADay = 24 * 3600.0;
+constexpr int kLoadingFrames = 30;  // the overlay shows its progress, the next scene not yet read
 
-// Goes to the map, so that the next mission scene starts its mission afresh.
-void toTheMap(Tour& tour) {
-    if (tools::GameLink::shownScene() != kMap && tour.game().change(kMap) < 0)
-        std::fprintf(stderr, "quillmoor-shots: the map cannot be reached\n");
-    tour.game().run(30);
+constexpr std::int32_t kLostMission = 12;
+constexpr const char* kFinishNowOk = "DialogAskResult/Main/Ok";
+
+// The rows of the checklist, each with the record it counts.
+std::vector<Handle<ItemTask>> checklistRows() {
+    std::vector<Handle<ItemTask>> rows;
+    auto checklist = DialogTask::instance();
+    if (!checklist || !checklist->grid) return rows;
+    for (const auto& row : checklist->grid->children())
+        if (auto task = row->get<ItemTask>(); task && task->item) rows.push_back(task);
+    return rows;
 }
 
-// Every count and level target of the mission reached, and its money for three stars.
-void meetEveryTarget() {
-    auto meet = [](const auto& records) {
-        for (const auto& record : records) {
-            if (!record) continue;
-            record->typeShow = 1;
-            record->currentNumber = std::max(record->currentNumber, record->getTarget());
-            record->typeShow = 0;
-            record->currentLevel = std::max(record->currentLevel, record->getTarget());
-        }
-    };
-    if (auto farm = MissionData::farmDataMission) {
-        meet(farm->breedsFarm);
-        meet(farm->fieldFarms);
+// Brings the row's count (or level) to `share` of its target, as play would have raised it; the money row
+// moves the balance itself.
+void raise(ItemTask& row, double share) {
+    auto& record = *row.item;
+    record.typeShow = row.typeShow1 ? 1 : 0;
+    const auto reached = static_cast<std::int32_t>(record.getTarget() * share);
+    if (&record == MissionData::targetCommon.get() && row.typeShow1) {
+        CommonObjectScript::dollar = std::max<std::int64_t>(CommonObjectScript::dollar, reached);
+        record.currentNumber = static_cast<std::int32_t>(CommonObjectScript::dollar);
+    } else if (row.typeShow1) {
+        record.currentNumber = std::max(record.currentNumber, reached);
+    } else {
+        record.currentLevel = std::max(record.currentLevel, reached);
     }
-    if (auto factory = MissionData::factoryDataMission) meet(factory->machinedatas);
-    if (auto shop = MissionData::shopDataMission) meet(shop->listProducts);
-    if (auto stars = MissionData::starMission)
+}
+
+// A won mission: every row met and the money of three stars. A lost one: every other row met, the rest
+// half way, the money short of two stars.
+void stage(bool won) {
+    const auto rows = checklistRows();
+    for (std::size_t n = 0; n < rows.size(); ++n) raise(*rows[n], won || n % 2 == 0 ? 1.0 : 0.5);
+    if (auto stars = MissionData::starMission; won && stars) {
         CommonObjectScript::dollar = std::max<std::int64_t>(CommonObjectScript::dollar, stars->threeStar);
+        if (auto& common = MissionData::targetCommon)
+            common->currentNumber = static_cast<std::int32_t>(CommonObjectScript::dollar);
+    }
 }
 
 int result(Tour& tour, int mission, bool won, const char* name) {
-    toTheMap(tour);
-    tour.game().change("Farm", mission);
-    tour.game().makeBusy("Farm");
-    if (won) meetEveryTarget();
+    if (!Steps::startFromBriefing(tour, mission)) {
+        std::fprintf(stderr, "quillmoor-shots: mission %d does not start from its briefing\n", mission);
+        return 0;
+    }
+    stage(won);
     tour.game().run(kCheckFrames);
-    // The checklist's own count of met rows has had its frames; the outcome is set just before the result.
-    DialogTask::complete = won;
-    DialogResult::ShowResult();
+    int saved = 0;
+    if (won) {
+        // Every row met: the checklist asks whether to finish now, and its OK ends the mission.
+        saved += tour.shot("Finish-now", true) ? 1 : 0;
+        if (!Steps::tap(tour, kFinishNowOk)) {
+            std::fprintf(stderr, "quillmoor-shots: mission %d asked nothing when its targets were met\n",
+                         mission);
+            DialogResult::ShowResult();
+        }
+    } else {
+        DialogTask::complete = false;
+        DialogResult::ShowResult();
+    }
     tour.game().run(kResultFrames);
-    const int saved = tour.shot(name, true) ? 1 : 0;
+    saved += tour.shot(name, true) ? 1 : 0;
+    // A loss offers the mission again, and asks first.
+    if (!won && Steps::tap(tour, "TryAgain")) {
+        tour.game().run(kResultFrames / 4);
+        saved += tour.shot(std::string(name) + "-try-again", true) ? 1 : 0;
+        // Cancel leaves for the map.
+        Steps::tap(tour, "DialogConfirm/Main/Cancel");
+        Steps::toTheMap(tour);
+    }
     // Left as the player leaves it, so that the next mission meets a fresh one with the clock running.
     if (auto shown = Object::find("DialogResult")) shown->destroy();
     Time::setScale(1.0f);
@@ -79,10 +117,41 @@ int result(Tour& tour, int mission, bool won, const char* name) {
     return saved;
 }
 
+// A busy factory's machine has its queue full: a product asked of it more gets a note.
+int factoryNotes(Tour& tour) {
+    Steps::toTheMap(tour);
+    tour.game().change("Factory", bench::GameBench::kBusyMission);
+    tour.game().makeBusy("Factory");
+    tour.game().run(Steps::kOpenFrames);
+    if (!Steps::tap(tour, "Machine1") || !Steps::tap(tour, "Machine1/buttonView/Back0/Button")) {
+        std::fprintf(stderr, "quillmoor-shots: the factory's machine offers no product\n");
+        return 0;
+    }
+    return tour.shot("Factory-queue-full", true) ? 1 : 0;
+}
+
+// The weekend gift shows on the map on a Saturday: the clock is moved on to the next one.
+int weekendGift(Tour& tour) {
+    const auto now = static_cast<std::time_t>(tools::GameLink::clockNow());
+    std::tm local{};
+    localtime_r(&now, &local);
+    const int days = (kSaturday - local.tm_wday + 7) % 7;
+    tools::GameLink::shiftClock(days * kSecondsADay + kSecondsADay / 4);
+    tour.game().change("Menu");
+    tour.game().change(kMap);
+    tour.game().run(Steps::kOpenFrames);
+    if (Steps::tap(tour, "DialogDailyGift/Main/Close")) tour.game().run(Steps::kOpenFrames);
+    int saved = tour.shot("Mission-weekend-gift", true) ? 1 : 0;
+    if (Steps::tap(tour, "DialogSpecialGift/Main/ButtonGet"))
+        saved += tour.shot("Mission-weekend-gift-got", true) ? 1 : 0;
+    Steps::tap(tour, "DialogSpecialGift/Main/Close");
+    return saved;
+}
+
 }  // namespace
 
 int Stagings::tutorial(Tour& tour, int mission) {
-    toTheMap(tour);
+    Steps::toTheMap(tour);
     if (MissionData::READ_XML(mission) != MissionData::ReadResult::Read || !MissionData::targetCommon)
         return 0;
     auto& guided = VariableSystem::guidedLevels;
@@ -104,37 +173,37 @@ int Stagings::tutorial(Tour& tour, int mission) {
 int Stagings::tutorials(Tour& tour) {
     int saved = 0;
     for (int mission = 1; mission <= kMissions; ++mission) saved += tutorial(tour, mission);
-    toTheMap(tour);
+    Steps::toTheMap(tour);
     return saved;
 }
 
 int Stagings::results(Tour& tour) {
     int saved = result(tour, bench::GameBench::kBusyMission, true, "Result-won");
     saved += result(tour, kLostMission, false, "Result-lost");
-    toTheMap(tour);
+    Steps::toTheMap(tour);
     return saved;
 }
 
-int Stagings::townResults(Tour& tour) {
-    int saved = 0;
-    tools::GameLink::shiftClock(kJobsDoneSeconds);
-    if (tools::GameLink::shownScene() != "Town") tour.game().change("Town", bench::GameBench::kBusyMission);
-    for (int n = 1; n <= kMostTownResults; ++n) {
-        tour.game().run(90);
-        bool shown = false;
-        for (const auto& body : tools::objectsAt(TownResultPopup::kBody)) {
-            auto holder = body->parent();
-            auto popup = holder ? holder->get<TownResultPopup>() : Handle<TownResultPopup>();
-            if (!popup || !popup->shown()) continue;
-            char name[64];
-            std::snprintf(name, sizeof name, "Town-result-%02d", n);
-            saved += tour.shot(name, true) ? 1 : 0;
-            popup->Close_Click();
-            shown = true;
-            break;
-        }
-        if (!shown) break;
-    }
+int Stagings::popups(Tour& tour) {
+    int saved = factoryNotes(tour);
+    saved += weekendGift(tour);
+    // What a mission unlocks greets the player at its start: a building with staff, a research form, an
+    // advertising medium.
+    for (const int mission : kNewItemsMissions)
+        if (Steps::startFromBriefing(tour, mission, "NewItems-" + std::to_string(mission))) ++saved;
+    saved += TownStagings::dollarExchange(tour);
+    // The title's back key asks whether to leave the game.
+    Steps::toTheMap(tour);
+    tour.game().change("Menu");
+    tour.game().run(Steps::kOpenFrames);
+    tour.pressBack();
+    saved += tour.shot("Menu-quit", true) ? 1 : 0;
+    Steps::tap(tour, "NativeDialog/Question/Main/Cancel");
+    // The loading cover that the title's play button raises before the map.
+    LoadingScene::ShowLoadingScene(kMap, false);
+    tour.game().run(kLoadingFrames);
+    saved += tour.shot("Loading", true) ? 1 : 0;
+    Steps::toTheMap(tour);
     return saved;
 }
 

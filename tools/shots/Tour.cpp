@@ -46,6 +46,27 @@ bool isBackdrop(const std::string& path) {
     return word == "Black" || word == "BgBlack" || word == "Background";
 }
 
+// One of the buttons in the signature `other` is offered in `screen` as well.
+bool sharesButtons(const std::string& screen, const std::string& other) {
+    const std::string offered = screen + "|";
+    for (std::size_t at = other.find('|'); at != std::string::npos;) {
+        const std::size_t next = other.find('|', at + 1);
+        if (offered.find(other.substr(at, next == std::string::npos ? std::string::npos : next - at) + "|") !=
+            std::string::npos)
+            return true;
+        at = next;
+    }
+    return false;
+}
+
+// Buttons that put a dialog away.
+bool isCloser(const std::string& word) {
+    std::string lower = word;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower.find("close") != std::string::npos || lower.find("cancel") != std::string::npos ||
+           lower.find("nothank") != std::string::npos;
+}
+
 }  // namespace
 
 Tour::Tour(bench::GameBench& game, std::filesystem::path out) : game_(game), out_(std::move(out)) {
@@ -144,51 +165,70 @@ int Tour::explore(const std::string& name, const std::function<void()>& comeBack
     const std::string scene = tools::GameLink::shownScene();
     std::string base = signature();
     seen_.insert(base);
+    std::set<std::string> tried;
+    std::set<std::string> families;
+    int number = 0;
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (const auto& button : buttonsToTry(under, tried)) {
+            if (saved_ - sceneStart_ >= kPicturesPerScene) break;
+            if (base.find("|" + button) == std::string::npos) continue;
+            tried.insert(button);
+            const std::string word = fileWord(button);
+            const std::string language = VariableSystem::language;
+            tap(button);
+            // Each language has a tour of its own: a switch of language is switched back at once.
+            if (VariableSystem::language != language) tap(button);
+            char picture[512];
+            std::snprintf(picture, sizeof picture, "%s-%02d-%s", name.c_str(), number + 1, word.c_str());
+            if (signature() != base && shot(picture)) {
+                ++number;
+                const bool firstOfKind = families.insert(family(word)).second;
+                // A dialog's button that put the dialog away shows the screen beneath it again: what opens
+                // from there is that screen's to try.
+                if (depth + 1 < kDepth && firstOfKind && tools::GameLink::shownScene() == scene &&
+                    !sharesButtons(signature(), under))
+                    explore(
+                        picture,
+                        [this, comeBack, button] {
+                            comeBack();
+                            tap(button);
+                        },
+                        depth + 1, base);
+            }
+            // Back the way a player goes back; failing that, to the scene again and the taps that led here.
+            for (int n = 0; n < kBackPresses && signature() != base; ++n) {
+                if (tools::GameLink::shownScene() != scene) break;
+                pressBack();
+            }
+            if (signature() != base) comeBack();
+            if (signature() == base) continue;
+            // The scene itself changed for good (a crop harvested, a job started, a gift put away): the
+            // buttons of the screen as it is now are tried. A dialog that cannot be had again leaves its
+            // other buttons untried.
+            if (depth > 0 || tools::GameLink::shownScene() != scene) break;
+            base = signature();
+            seen_.insert(base);
+            changed = true;
+            break;
+        }
+    }
+    return saved_ - before;
+}
+
+std::vector<std::string> Tour::buttonsToTry(const std::string& under, const std::set<std::string>& tried) {
     // A dialog's own buttons: what the screen under it offered too was tried there.
     const std::string beneath = under + "|";
     std::vector<std::string> buttons;
     for (const auto& seen : tools::tappables())
-        if (!isBackdrop(seen.path) && beneath.find("|" + seen.path + "|") == std::string::npos)
+        if (!isBackdrop(seen.path) && !tried.contains(seen.path) &&
+            beneath.find("|" + seen.path + "|") == std::string::npos)
             buttons.push_back(seen.path);
+    // What closes a dialog goes last, so that what the dialog's other buttons open is seen first.
+    std::stable_partition(buttons.begin(), buttons.end(),
+                          [](const std::string& path) { return !isCloser(fileWord(path)); });
     if (buttons.size() > kButtonsPerScreen) buttons.resize(kButtonsPerScreen);
-    std::set<std::string> families;
-    int number = 0;
-    for (const auto& button : buttons) {
-        if (saved_ - sceneStart_ >= kPicturesPerScene) break;
-        if (base.find("|" + button) == std::string::npos) continue;
-        const std::string word = fileWord(button);
-        const std::string language = VariableSystem::language;
-        tap(button);
-        // Each language has a tour of its own: a switch of language is switched back at once.
-        if (VariableSystem::language != language) tap(button);
-        char picture[512];
-        std::snprintf(picture, sizeof picture, "%s-%02d-%s", name.c_str(), number + 1, word.c_str());
-        if (signature() != base && shot(picture)) {
-            ++number;
-            const bool firstOfKind = families.insert(family(word)).second;
-            if (depth + 1 < kDepth && firstOfKind && tools::GameLink::shownScene() == scene)
-                explore(
-                    picture,
-                    [this, comeBack, button] {
-                        comeBack();
-                        tap(button);
-                    },
-                    depth + 1, base);
-        }
-        // Back the way a player goes back; failing that, to the scene again and the taps that led here.
-        for (int n = 0; n < kBackPresses && signature() != base; ++n) {
-            if (tools::GameLink::shownScene() != scene) break;
-            pressBack();
-        }
-        if (signature() != base) comeBack();
-        if (signature() == base) continue;
-        // The scene itself changed for good (a crop harvested, a job started): its other buttons are tried
-        // as it is now. A dialog that cannot be had again leaves its other buttons untried.
-        if (depth > 0 || tools::GameLink::shownScene() != scene) break;
-        base = signature();
-        seen_.insert(base);
-    }
-    return saved_ - before;
+    return buttons;
 }
 
 }  // namespace qm::shots

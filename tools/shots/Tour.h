@@ -51,6 +51,10 @@ class Tour {
 
   private:
     void arrive(const std::string& scene, int mission);
+    // The buttons on the screen not yet `tried`, less those that the screen under it (its signature `under`)
+    // offered, closing buttons last.
+    static std::vector<std::string> buttonsToTry(const std::string& under,
+                                                 const std::set<std::string>& tried);
     void reportEnglish(const std::string& name);
 
     bench::GameBench& game_;

@@ -6,9 +6,9 @@
 //     quillmoor-shots OUT_DIR [SCENE...]
 //
 // Pictures go to OUT_DIR/English and OUT_DIR/Vietnamese; those of the new player's save begin with
-// "Locked-". Naming scenes limits the tour to them (and to the staged screens named "Tutorials", "Results"
-// and "TownResults"), without the new player's run. Each run is a fresh copy of the program; two run at a
-// time.
+// "Locked-". Naming scenes limits the tour to them (and to the staged screens named "Tutorials", "Results",
+// "TownResults" and "Popups"), without the new player's run. Each run is a fresh copy of the program; two run
+// at a time.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +21,7 @@
 #include "bench/GameBench.h"
 #include "shots/Stagings.h"
 #include "shots/Tour.h"
+#include "shots/TownStagings.h"
 
 namespace {
 
@@ -30,8 +31,10 @@ namespace fs = std::filesystem;
 constexpr const char* kTutorials = "Tutorials";
 constexpr const char* kResults = "Results";
 constexpr const char* kTownResults = "TownResults";
-const std::vector<std::string> kScenes = {"Menu", "Mission",        "Farm",     "Factory", "Store",
-                                          "Town", "VilageResearch", kTutorials, kResults,  kTownResults};
+constexpr const char* kPopups = "Popups";
+const std::vector<std::string> kScenes = {"Menu",   "Mission",    "Farm",           "Factory",
+                                          "Store",  "Town",       "VilageResearch", kTutorials,
+                                          kResults, kTownResults, kPopups};
 // The new player's save: the map with one mission open, the areas with their slots and houses locked.
 const std::vector<std::string> kLockedScenes = {"Mission", "Farm", "Factory", "Store", "Town"};
 constexpr int kLockedMission = 1;
@@ -59,6 +62,7 @@ int tourOneLanguage(const std::string& language, bool locked, const fs::path& ou
         for (const auto& scene : kLockedScenes) {
             fromTheMap(game, scene);
             tour.visit(scene, "Locked-" + scene, kLockedMission);
+            if (scene == "Town") qm::shots::TownStagings::lockedNotes(tour);
         }
     } else {
         for (const auto& scene : scenes) {
@@ -67,7 +71,9 @@ int tourOneLanguage(const std::string& language, bool locked, const fs::path& ou
             else if (scene == kResults)
                 qm::shots::Stagings::results(tour);
             else if (scene == kTownResults)
-                qm::shots::Stagings::townResults(tour);
+                qm::shots::TownStagings::results(tour);
+            else if (scene == kPopups)
+                qm::shots::Stagings::popups(tour);
             else {
                 fromTheMap(game, scene);
                 tour.visit(scene);

@@ -39,6 +39,8 @@ constexpr float kBubbleX = -PanelHelpController::kMirroredBubbleX;
 constexpr float kLineShift = -20.0f;
 constexpr glm::vec2 kLineBox{420, 96};
 constexpr float kSlideSeconds = 0.45f;
+// The words of the tap-and-hold hint above the hand, in world units.
+constexpr float kHoldWordsRise = 1.2f;
 constexpr float kBubbleInSeconds = 0.6f;
 constexpr float kTalkSeconds = 1.2f;
 constexpr float kIdleSeconds = 3.2f;
@@ -191,7 +193,8 @@ void buildHandTapHelp(Object& root) {
     pointerSprite(root.handle(), "Hold", "Hold").setOrder(HelpPointer::kWorldOrder);
     pointerSprite(root.handle(), "hand", "Hand").setOrder(HelpPointer::kWorldOrder + 1);
     auto words = Object::create("Label", root.handle());
-    words->setLocalPosition({0.0f, 0.75f, 0.0f});
+    // Clear of the top of what the hand holds: a machine's card is taller than a product's bubble.
+    words->setLocalPosition({0.0f, kHoldWordsRise, 0.0f});
     words->setLocalScale({0.8f, 0.8f, 1.0f});
     self->tapAndHoldLabel = words->add<Tolvan::Label>();
     words->add<Tolvan::New1FontRead>();

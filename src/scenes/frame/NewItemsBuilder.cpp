@@ -1,5 +1,6 @@
 #include "engine/Camera.h"
 #include "engine/Object.h"
+#include "engine/Runtime.h"
 #include "frame/PanelNewItemScript.h"
 #include "scenes/common/Look.h"
 #include "scenes/frame/FrameScenes.h"
@@ -14,6 +15,9 @@ namespace {
 using look::Text;
 
 constexpr int kNewItemsDepth = 280;
+// The pictures of the advertising media and of the market-research forms, in the order of their ids.
+constexpr const char* kMedia[] = {"Flyer", "Magazine", "Internet", "Radio", "TV"};
+constexpr int kResearchForms = 4;
 
 }  // namespace
 
@@ -24,6 +28,11 @@ void buildNewItems(Object& root) {
     auto main = look::node(root.handle(), "Main");
     main->setLocalScale(glm::vec3(0.0f));
     auto self = root.add<PanelNewItemScript>();
+    for (const char* medium : kMedia)
+        self->methodMultimedia.push_back(Runtime::sprite(std::string("Town/Media/") + medium));
+    for (int form = 0; form < kResearchForms; ++form)
+        self->methodResearchs.push_back(
+            Runtime::sprite("Town/ImageMaketReseachForm/" + std::to_string(form)));
     look::panel(main, "Panel", {700, 560}, {0, -45});
     self->listLabels[6] = look::ribbon(main, "Ribbon", "CONGRATULATIONS!", 520, {0, 220});
     self->listLabels[7] =

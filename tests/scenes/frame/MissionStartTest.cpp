@@ -115,27 +115,61 @@ TEST_F(MissionStart, TheWeekdayRollsOverSundayAndTheClockHoldsWhileNewItemsShow)
     EXPECT_EQ(CommonObjectScript::maxTimeOfMission, 8);
 }
 
-TEST_F(MissionStart, EveryNewFieldAndMachineSeatShowsItsOwnPicture) {
-    using Assets::Scripts::Common::NewItem;
-    const std::vector<NewItem> items = {
-        {"field", 1, 2}, {"field", 2, 1}, {"field", 3, 1}, {"machine", 1, 1}, {"machine", 4, 2}};
-    const std::vector<std::vector<std::string>> pictures = {
-        {"Farm/Ground/dat2"},
-        {"Farm/Ground/chuong1-0", "Farm/Ground/chuong1-1"},
-        {"Farm/Ground/chuongca1"},
-        {"Factory/Machine/Type1/Level1"},
-        {"Factory/Machine/Type4/Level2"}};
-    startMission({.days = 9, .newItems = items});
-    frames(2);
-    for (size_t seat = 0; seat < items.size(); ++seat) {
+struct SeatCase {
+    std::string type;
+    std::int32_t id;
+    std::int32_t level;
+    std::vector<std::string> pictures;
+};
+
+// The pictures that each seat of the new-items popup shows, its texture and the sprite over it.
+void expectSeatPictures(const std::vector<SeatCase>& cases) {
+    for (size_t seat = 0; seat < cases.size(); ++seat) {
         const std::string at = "CommonObject/NewItemsPopup/Main/Item" + std::to_string(seat) + "/";
         std::vector<std::string> shown;
         for (const char* layer : {"Texture", "Sprite"})
             if (auto picture = Object::find(at + layer))
                 if (picture->activeInHierarchy() && picture->get<UiSprite>()->sprite())
                     shown.push_back(picture->get<UiSprite>()->sprite()->path);
-        EXPECT_EQ(shown, pictures[seat]) << "seat " << seat;
+        EXPECT_EQ(shown, cases[seat].pictures) << cases[seat].type << " " << cases[seat].id;
     }
+}
+
+std::vector<Assets::Scripts::Common::NewItem> itemsOf(const std::vector<SeatCase>& cases) {
+    std::vector<Assets::Scripts::Common::NewItem> items;
+    for (const SeatCase& one : cases) {
+        Assets::Scripts::Common::NewItem item;
+        item.type = one.type;
+        item.id = one.id;
+        item.level = one.level;
+        items.push_back(item);
+    }
+    return items;
+}
+
+// A mission that unlocks the items of `cases`: each seat of its new-items popup shows its own picture.
+class NewItemSeats : public MissionStart {
+  protected:
+    void expectSeats(const std::vector<SeatCase>& cases) {
+        startMission({.days = 9, .newItems = itemsOf(cases)});
+        frames(2);
+        expectSeatPictures(cases);
+    }
+};
+
+TEST_F(NewItemSeats, FieldsAndMachines) {
+    expectSeats({{"field", 1, 2, {"Farm/Ground/dat2"}},
+                 {"field", 2, 1, {"Farm/Ground/chuong1-0", "Farm/Ground/chuong1-1"}},
+                 {"field", 3, 1, {"Farm/Ground/chuongca1"}},
+                 {"machine", 1, 1, {"Factory/Machine/Type1/Level1"}},
+                 {"machine", 4, 2, {"Factory/Machine/Type4/Level2"}}});
+}
+
+TEST_F(NewItemSeats, StaffMediaAndResearchForms) {
+    expectSeats({{"staff", 2, 1, {"Store/Portrait/peter1"}},
+                 {"medium", 20, 1, {"Town/Media/Flyer"}},
+                 {"medium", 24, 1, {"Town/Media/TV"}},
+                 {"research", 12, 1, {"Town/ImageMaketReseachForm/2"}}});
 }
 
 }  // namespace

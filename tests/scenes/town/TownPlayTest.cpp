@@ -45,6 +45,10 @@ TEST_F(TownPlay, LockedBuildingsTellTheMissionThatOpensThem) {
     auto note = Object::find("BGTowns/Towns/Lottery/PanelNote");
     ASSERT_TRUE(note);
     EXPECT_EQ(note->child("Label")->get<Label>()->text(), TownScenesController::text("Unlock") + "7");
+    // The wheel stands by the left edge: its note keeps clear of the scene buttons there (70 px wide at
+    // x -585, the note 260 px wide; px of the UI Root).
+    constexpr float kPxPerUnit = 360.0f;
+    EXPECT_GT(note->position().x * kPxPerUnit - 130.0f, -585.0f + 35.0f);
     tap("BGTowns/Towns/Technology");
     EXPECT_TRUE(Object::find("BGTowns/Towns/Lottery/PanelNote")) << "a second note waits for the first";
     EXPECT_FALSE(shown("PopupLottery"));
