@@ -24,7 +24,7 @@ std::vector<std::string> withFrame(std::vector<std::string> own) {
 std::vector<std::string> PagePrefetch::foldersOf(const std::string& scene) {
     static const std::map<std::string, std::vector<std::string>> folders = {
         {"Menu", {"Menu", "Common"}},
-        {"Mission", {"Map", "Briefing", "Common", "Gift", "Achievement", "Result", "Help", "Info"}},
+        {"Mission", {"Map", "Briefing", "Common", "Gift", "Achievement", "Result", "Help", "Info", "Online"}},
         {"Farm", withFrame({"Farm"})},
         {"Factory", withFrame({"Factory"})},
         {"Store", withFrame({"Store"})},
@@ -36,6 +36,12 @@ std::vector<std::string> PagePrefetch::foldersOf(const std::string& scene) {
 }
 
 void PagePrefetch::install() {
+    // The overlay says which scene comes as it rises, some frames before it asks for the load: the pages are
+    // read meanwhile, and the load's first step finds them read or on their way.
+    Scenes::setAhead([](const std::string& scene) {
+        auto folders = foldersOf(scene);
+        if (!folders.empty() && Runtime::isOpen()) Runtime::atlas().prefetch(folders);
+    });
     Scenes::setPreparer([](const std::string& scene) {
         std::vector<std::function<void()>> steps;
         auto folders = foldersOf(scene);
