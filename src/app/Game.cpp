@@ -179,7 +179,9 @@ void step() {
 
 void draw() {
     State& s = state();
-    if (s.display) s.pass.render(*s.display);
+    if (!s.display) return;
+    s.pass.render(*s.display);
+    PagePrefetch::upload(*s.display);
 }
 
 void present() {

@@ -1,10 +1,13 @@
 #include "app/PagePrefetch.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/Atlas.h"
 #include "engine/Runtime.h"
 #include "engine/Scenes.h"
+#include "platform/Display.h"
+#include "platform/Texture.h"
 
 namespace qm::app {
 
@@ -52,6 +55,15 @@ void PagePrefetch::install() {
         for (int n = 0; n < kWaitFrames; ++n) steps.emplace_back([] {});
         return steps;
     });
+}
+
+void PagePrefetch::upload(Display& display) {
+    if (!Runtime::isOpen()) return;
+    for (const auto& page : Runtime::atlas().readAhead()) {
+        if (display.holds(*page)) continue;
+        display.upload(*page, std::max(1, kUploadBytesPerFrame / (page->width() * 4)));
+        return;
+    }
 }
 
 }  // namespace qm::app

@@ -51,7 +51,8 @@ class Texture {
     bool opaque_ = false;
     bool keepPixels_ = false;
     SDL_Texture* native_ = nullptr;
-    uint64_t epoch_ = 0;  // the display that holds `native_`
+    int uploadedRows_ = 0;  // of `native_`
+    uint64_t epoch_ = 0;    // the display that holds `native_`
 };
 
 }  // namespace qm
