@@ -135,6 +135,20 @@ TEST_F(DisplayTest, APictureHandedOverInBandsDrawsLikeOneSentWhole) {
     }
 }
 
+TEST_F(DisplayTest, APictureWhosePixelsAreReplacedDrawsTheNewOnes) {
+    auto page = solid(rgba(255, 0, 0, 255));
+    display_.clear({0.0f, 0.0f, 0.0f});
+    draw(page.get(), rect({0, 0}, {10, 10}, 0xFFFFFFFFu));
+    Image green;
+    green.width = green.height = 4;
+    green.pixels.assign(16, rgba(0, 255, 0, 128));
+    page->replacePixels(std::move(green));
+    EXPECT_FALSE(page->opaque());
+    draw(page.get(), rect({20, 0}, {10, 10}, 0xFFFFFFFFu));
+    const Image frame = display_.readPixels();
+    EXPECT_TRUE(near(frame.at(25, 5), rgba(0, 255, 0, 255)));
+}
+
 TEST(DisplayWithoutScreen, AWindowWithNoDisplayIsRefused) {
     // SDL would fall back to drawing unseen; a game that wants a window must say so and stop.
     const int code = test::runInChild([] {
