@@ -139,7 +139,9 @@ void trimAfterSceneChange() {
 void installSystems() {
     using Phase = Lifecycle::Phase;
     Lifecycle::addSystem(Phase::Input, "app.runtime", [] { Runtime::step(Time::unscaledDelta()); });
-    Lifecycle::addSystem(Phase::EndOfFrame, "app.preferences", [] { Runtime::preferences().flush(); });
+    // The frame's changes go to the disk on the store's own thread; closing the game waits for the last.
+    Lifecycle::addSystem(Phase::EndOfFrame, "app.preferences",
+                         [] { Runtime::preferences().flushInBackground(); });
     Lifecycle::addSystem(Phase::EndOfFrame, "app.memory", trimAfterSceneChange);
 }
 
@@ -177,7 +179,9 @@ void step() {
 
 void draw() {
     State& s = state();
-    if (s.display) s.pass.render(*s.display);
+    if (!s.display) return;
+    s.pass.render(*s.display);
+    PagePrefetch::upload(*s.display);
 }
 
 void present() {

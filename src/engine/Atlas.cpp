@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 
 #include "engine/Log.h"
@@ -104,6 +105,15 @@ void Atlas::prefetch(const std::vector<std::string>& folders) {
                                      }
                                  }).share());
     }
+}
+
+std::vector<std::shared_ptr<Texture>> Atlas::readAhead() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::shared_ptr<Texture>> read;
+    for (const auto& [index, page] : prefetched_)
+        if (page.wait_for(std::chrono::seconds(0)) == std::future_status::ready && page.get())
+            read.push_back(page.get());
+    return read;
 }
 
 void Atlas::settle() {

@@ -45,6 +45,8 @@ class Atlas {
     // ("Farm"), so that a scene built a few frames later finds them read; pages already read are held until
     // `settle`.
     void prefetch(const std::vector<std::string>& folders);
+    // The pages that `prefetch` has read by now.
+    std::vector<std::shared_ptr<Texture>> readAhead() const;
     // Lets go of what `prefetch` read or held that nobody has asked for since.
     void settle();
 

@@ -13,6 +13,7 @@ namespace fs = std::filesystem;
 Preferences::Preferences(fs::path folder) : folder_(std::move(folder)) {}
 
 void Preferences::load() {
+    finishSaving();
     values_.clear();
     changed_ = false;
     const Read main = readFile(file());
@@ -60,6 +61,10 @@ void Preferences::keepAside(const fs::path& path, const std::string& cause) {
 }
 
 bool Preferences::flush() {
+    if (writer_) {
+        finishSaving();
+        noteWritten();
+    }
     if (!changed_) return true;
     const FileResult saved = UserFolder::replaceFile(file(), PreferencesFile::write(values_), backup());
     if (saved) {
@@ -67,11 +72,42 @@ bool Preferences::flush() {
         failing_ = false;
         return true;
     }
+    reportFailure(saved.error);
+    return false;
+}
+
+void Preferences::flushInBackground() {
+    if (writer_) noteWritten();
+    if (!changed_) return;
+    if (!writer_)
+        writer_ =
+            std::make_unique<PreferencesWriter>([file = file(), backup = backup()](const std::string& bytes) {
+                return UserFolder::replaceFile(file, bytes, backup);
+            });
+    writer_->save(PreferencesFile::write(values_));
+    changed_ = false;
+}
+
+void Preferences::finishSaving() {
+    if (writer_) writer_->finish();
+}
+
+void Preferences::noteWritten() {
+    const std::optional<FileResult> outcome = writer_->takeOutcome();
+    if (!outcome) return;
+    if (*outcome) {
+        failing_ = false;
+        return;
+    }
+    changed_ = true;
+    reportFailure(outcome->error);
+}
+
+void Preferences::reportFailure(const std::string& error) {
     // The changes stay pending, so the first save that finds room again writes them, even if nothing else
     // changes before the game ends; a disk that stays full is reported once, not every frame.
-    if (!failing_) log::error("preferences not saved: {}", saved.error);
+    if (!failing_) log::error("preferences not saved: {}", error);
     failing_ = true;
-    return false;
 }
 
 void Preferences::set(std::string_view key, Value value) {

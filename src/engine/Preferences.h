@@ -4,9 +4,11 @@
 // state.
 
 #include "engine/PreferencesFile.h"
+#include "engine/PreferencesWriter.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +33,12 @@ class Preferences {
     // the file as they were and is tried again at the next flush; the first failure of a run is logged.
     // False only when a save failed.
     bool flush();
+    // As `flush`, but the file is written on a thread of its own and this returns at once: a frame that saves
+    // does not wait on the disk. A save that fails is logged as `flush` logs it and is handed over again at
+    // the next call. Closing the store (or `flush`) waits until the file holds the last save handed over.
+    void flushInBackground();
+    // Returns once the thread has written every save handed over, or failed to.
+    void finishSaving();
 
     void setInt(std::string_view key, std::int32_t value);
     void setText(std::string_view key, std::string_view value);
@@ -53,11 +61,15 @@ class Preferences {
     Read readFile(const std::filesystem::path& file);
     void keepAside(const std::filesystem::path& file, const std::string& cause);
     void set(std::string_view key, Value value);
+    // Takes in the outcome of the thread's last save: a failure leaves the changes to be saved again.
+    void noteWritten();
+    void reportFailure(const std::string& error);
 
     std::filesystem::path folder_;
     Values values_;
     bool changed_ = false;
-    bool failing_ = false;  // the last save failed; its failure was logged
+    bool failing_ = false;                       // the last save failed; its failure was logged
+    std::unique_ptr<PreferencesWriter> writer_;  // made at the first save in the background
 };
 
 }  // namespace qm

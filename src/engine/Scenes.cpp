@@ -16,6 +16,7 @@ struct State {
     std::map<std::string, Scenes::Builder, std::less<>> builders;
     Scenes::Preparer preparer;
     std::function<void()> between;
+    std::function<void(const std::string&)> ahead;
     std::string current;
     std::string requested;
     std::vector<std::shared_ptr<SceneLoad>> loads;
@@ -42,6 +43,14 @@ void Scenes::setPreparer(Preparer preparer) {
 
 void Scenes::setBetweenScenes(std::function<void()> between) {
     state().between = std::move(between);
+}
+
+void Scenes::setAhead(std::function<void(const std::string& scene)> ahead) {
+    state().ahead = std::move(ahead);
+}
+
+void Scenes::expect(const std::string& name) {
+    if (state().ahead && has(name)) state().ahead(name);
 }
 
 void Scenes::load(std::string name) {

@@ -41,10 +41,14 @@ class Scenes {
     // Runs at every scene change after the objects of the scene before are gone and before the next is
     // built: where what only the old scene used can be let go before the new one takes its own.
     static void setBetweenScenes(std::function<void()> between);
+    // Runs when a scene is said to be coming (`expect`): where work that readies it can start early.
+    static void setAhead(std::function<void(const std::string& scene)> ahead);
 
     // Builds `name` at the end of this frame. An unknown name is logged and changes nothing.
     static void load(std::string name);
     static std::shared_ptr<SceneLoad> loadAsync(std::string name);
+    // Says that `name` will be loaded soon, so that the work that readies it may begin before the load.
+    static void expect(const std::string& name);
     // The scene built last, or empty before the first.
     static const std::string& current();
     // True from a load request until its scene has been built.

@@ -132,24 +132,42 @@ void Display::clear(const glm::vec3& color) {
 }
 
 void* Display::nativeTexture(Texture& texture) {
-    if (texture.native_ && texture.epoch_ == epoch) return texture.native_;
-    texture.native_ = nullptr;
+    return upload(texture, texture.height_) ? texture.native_ : nullptr;
+}
+
+bool Display::holds(const Texture& texture) const {
+    return texture.native_ && texture.epoch_ == epoch && texture.uploadedRows_ >= texture.height_;
+}
+
+bool Display::upload(Texture& texture, int rows) {
+    if (holds(texture)) return true;
+    const bool made = texture.native_ && texture.epoch_ == epoch;
     const Image& image = texture.image_;
-    // Dropped for an earlier display: a picture from a file is read again, one made in memory is gone.
-    if (image.pixels.empty() && !texture.reread()) return nullptr;
-    SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                          image.width, image.height);
-    if (!made) return nullptr;
-    SDL_UpdateTexture(made, nullptr, image.pixels.data(), image.width * 4);
-    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(made, premultipliedBlend());
-    texture.native_ = made;
-    texture.epoch_ = epoch;
+    if (!made) {
+        texture.native_ = nullptr;
+        texture.uploadedRows_ = 0;
+        // Dropped for an earlier display: a picture from a file is read again, one made in memory is gone.
+        if (image.pixels.empty() && !texture.reread()) return false;
+        SDL_Texture* native = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                image.width, image.height);
+        if (!native) return false;
+        SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(native, premultipliedBlend());
+        texture.native_ = native;
+        texture.epoch_ = epoch;
+    }
+    const int from = texture.uploadedRows_;
+    const int count = std::clamp(rows, 1, image.height - from);
+    const SDL_Rect band{0, from, image.width, count};
+    SDL_UpdateTexture(texture.native_, &band, image.pixels.data() + static_cast<size_t>(from) * image.width,
+                      image.width * 4);
+    texture.uploadedRows_ = from + count;
+    if (texture.uploadedRows_ < image.height) return false;
     // An offscreen display is one of many a process may make in turn (each screenshot run its own), so a
     // picture made in memory keeps its pixels for the next one; a picture from a file can be read again, and
     // a window is the only display of its process.
     if (!texture.keepPixels_ && (!offscreen_ || !texture.source_.empty())) texture.image_ = Image{};
-    return made;
+    return true;
 }
 
 void Display::setClip(const glm::vec4& clip) {

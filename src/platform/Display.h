@@ -63,6 +63,12 @@ class Display {
     // `clip` = (x, y, w, h) in px, or not clipped when w or h is negative. An opaque texture drawn with
     // opaque vertex colours is copied without blending, which costs less.
     void drawTriangles(Texture* texture, const Vertex* vertices, int count, const glm::vec4& clip);
+    // Hands the driver up to `rows` more rows of a picture's pixels, so that a big picture can reach it over
+    // several frames before it is first drawn; true once the whole picture is there. Drawing a picture sends
+    // whatever is still missing.
+    bool upload(Texture& texture, int rows);
+    // True when the driver has the whole picture.
+    bool holds(const Texture& texture) const;
     // Waits until the driver has drawn everything asked so far (for honest timing).
     void finish();
     // The frame drawn so far, as it will be shown.

@@ -15,6 +15,13 @@ Texture::Texture(Image pixels) : image_(std::move(pixels)), width_(image_.width)
                                                     [](uint32_t p) { return p >> 24 == 0xFF; });
 }
 
+void Texture::replacePixels(Image pixels) {
+    image_ = std::move(pixels);
+    opaque_ = !image_.pixels.empty() && std::all_of(image_.pixels.begin(), image_.pixels.end(),
+                                                    [](uint32_t p) { return p >> 24 == 0xFF; });
+    uploadedRows_ = 0;
+}
+
 namespace {
 
 bool onlySizes = false;

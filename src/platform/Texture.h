@@ -27,6 +27,10 @@ class Texture {
     Texture& operator=(const Texture&) = delete;
     ~Texture();
 
+    // New pixels of the same size in place of the old (a page of letters that grows letter by letter): the
+    // driver is sent them again at the next draw, and every draw of this frame shows them.
+    void replacePixels(Image pixels);
+
     int width() const { return width_; }
     int height() const { return height_; }
     // Every pixel is fully covered, so the display may draw it without blending.
@@ -51,7 +55,8 @@ class Texture {
     bool opaque_ = false;
     bool keepPixels_ = false;
     SDL_Texture* native_ = nullptr;
-    uint64_t epoch_ = 0;  // the display that holds `native_`
+    int uploadedRows_ = 0;  // of `native_`
+    uint64_t epoch_ = 0;    // the display that holds `native_`
 };
 
 }  // namespace qm

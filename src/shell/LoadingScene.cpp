@@ -47,6 +47,7 @@ void LoadingScene::ShowLoading(const std::string& next, bool inGame) {
         qm::log::error("Level scene is empty!");
     } else {
         scene = next;
+        qm::Scenes::expect(next);
     }
     CommonObjectScript::isViewPoppup = true;
 }

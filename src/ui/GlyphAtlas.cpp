@@ -168,12 +168,16 @@ float GlyphAtlas::kerning(char32_t left, char32_t right, int bucket) {
 
 std::shared_ptr<Texture> GlyphAtlas::texture(int bucket) {
     Page& at = page(bucket);
-    if (at.dirty || !at.texture) {
+    if (!at.texture || at.texture->width() != at.pixels.width) {
         at.texture = std::make_shared<Texture>(at.pixels);
         // The atlas lives as long as the process, through any number of displays: each needs the pixels.
         at.texture->keepPixels();
-        at.dirty = false;
+    } else if (at.dirty) {
+        // Letters added to a page of the same size go to the driver once, however many labels of the frame
+        // added them.
+        at.texture->replacePixels(at.pixels);
     }
+    at.dirty = false;
     return at.texture;
 }
 

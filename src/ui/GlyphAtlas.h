@@ -57,7 +57,7 @@ class GlyphAtlas {
     // lacks is drawn as a replacement mark.
     const Glyph& glyph(char32_t letter, int bucket, int outline = 0);
     float kerning(char32_t left, char32_t right, int bucket);
-    // The page's texture as it stands now (made again after letters were added), and its size in px.
+    // The page's texture as it stands now (its pixels renewed after letters were added), and its size in px.
     std::shared_ptr<Texture> texture(int bucket);
     glm::vec2 pageSize(int bucket);
 

@@ -123,6 +123,44 @@ TEST(Preferences, WritesOnlyWhenSomethingChanged) {
     EXPECT_FALSE(fs::exists(prefs.file()));
 }
 
+TEST(Preferences, SavesInTheBackgroundLeaveTheLastFrameOnDiskOnceTheStoreCloses) {
+    ScratchFolder scratch;
+    {
+        Preferences prefs(scratch.path());
+        prefs.load();
+        for (int frame = 1; frame <= 200; ++frame) {
+            prefs.setInt("frame", frame);
+            prefs.setText("mission", std::string(static_cast<std::size_t>(frame) * 50, 'm'));
+            prefs.flushInBackground();
+        }
+    }  // as the game closes
+    Preferences reloaded(scratch.path());
+    reloaded.load();
+    EXPECT_EQ(reloaded.getInt("frame"), 200);
+    EXPECT_EQ(reloaded.getText("mission").size(), 200u * 50u);
+}
+
+TEST(Preferences, ABackgroundSaveThatFailsIsLoggedOnceAndWrittenLaterWithNoFurtherChange) {
+    ScratchFolder scratch;
+    const fs::path folder = scratch / "not yet made";
+    LogLines log;
+    Preferences prefs(folder);
+    prefs.setInt("diamond", 8);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        prefs.flushInBackground();
+        prefs.finishSaving();
+    }
+    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(prefs.getInt("diamond"), 8);
+    fs::create_directory(folder);
+    prefs.flushInBackground();
+    prefs.finishSaving();
+    Preferences reloaded(folder);
+    reloaded.load();
+    EXPECT_EQ(reloaded.getInt("diamond"), 8);
+    EXPECT_EQ(log.errors.size(), 1u);
+}
+
 // Saves two states, damages the newer file with `damage`, and expects the older state back.
 void expectDamageRecovered(const std::string& what, const std::function<void(std::string&)>& damage) {
     SCOPED_TRACE(what);

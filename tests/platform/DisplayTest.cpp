@@ -105,6 +105,50 @@ TEST_F(DisplayTest, SavesTheFrameAsAPng) {
     EXPECT_EQ(saved.at(640, 360), rgba(255, 0, 0, 255));
 }
 
+// A picture of horizontal stripes, one colour a row, handed over in bands of a few rows (the last band cut
+// short, or drawn before its last band), draws every row where it belongs.
+TEST_F(DisplayTest, APictureHandedOverInBandsDrawsLikeOneSentWhole) {
+    constexpr int kRows = 10;
+    struct Case {
+        int band;
+        int bandsBeforeDrawing;
+    };
+    for (const Case& c : {Case{1, kRows}, Case{3, 4}, Case{4, 1}, Case{kRows, 1}, Case{64, 0}}) {
+        SCOPED_TRACE(::testing::Message() << "band " << c.band << ", bands " << c.bandsBeforeDrawing);
+        Image stripes;
+        stripes.width = 2;
+        stripes.height = kRows;
+        for (int row = 0; row < kRows; ++row)
+            stripes.pixels.insert(stripes.pixels.end(), 2, rgba(row * 20, 255 - row * 20, 0, 255));
+        Texture texture(std::move(stripes));
+        bool whole = false;
+        for (int n = 0; n < c.bandsBeforeDrawing; ++n) whole = display_.upload(texture, c.band);
+        EXPECT_EQ(whole, c.bandsBeforeDrawing * c.band >= kRows);
+        EXPECT_EQ(display_.holds(texture), whole);
+        display_.clear({0.0f, 0.0f, 0.0f});
+        // One screen row for each picture row, sampled at the row's middle.
+        draw(&texture, rect({0, 0}, {20, static_cast<float>(kRows)}, 0xFFFFFFFFu));
+        EXPECT_TRUE(display_.holds(texture));
+        const Image frame = display_.readPixels();
+        for (int row = 0; row < kRows; ++row)
+            EXPECT_TRUE(near(frame.at(10, row), rgba(row * 20, 255 - row * 20, 0, 255))) << "row " << row;
+    }
+}
+
+TEST_F(DisplayTest, APictureWhosePixelsAreReplacedDrawsTheNewOnes) {
+    auto page = solid(rgba(255, 0, 0, 255));
+    display_.clear({0.0f, 0.0f, 0.0f});
+    draw(page.get(), rect({0, 0}, {10, 10}, 0xFFFFFFFFu));
+    Image green;
+    green.width = green.height = 4;
+    green.pixels.assign(16, rgba(0, 255, 0, 128));
+    page->replacePixels(std::move(green));
+    EXPECT_FALSE(page->opaque());
+    draw(page.get(), rect({20, 0}, {10, 10}, 0xFFFFFFFFu));
+    const Image frame = display_.readPixels();
+    EXPECT_TRUE(near(frame.at(25, 5), rgba(0, 255, 0, 255)));
+}
+
 TEST(DisplayWithoutScreen, AWindowWithNoDisplayIsRefused) {
     // SDL would fall back to drawing unseen; a game that wants a window must say so and stop.
     const int code = test::runInChild([] {

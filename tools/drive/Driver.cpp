@@ -161,7 +161,7 @@ void Driver::get(const std::string& key) {
         answer(preferences->describe(key).value_or(""));
         return;
     }
-    // The game saves every frame's changes at the frame's end, so between frames the file is current.
+    // With no game running, the file holds the last save.
     Preferences file(options_.save);
     file.load();
     answer(file.describe(key).value_or(""));

@@ -27,6 +27,8 @@ int runWriter(const std::filesystem::path& folder) {
     }
     for (std::int64_t frame = found ? found->frame + 1 : 1;; ++frame) {
         SaveState::at(frame).store(preferences);
+        // As the game saves: on the store's own thread. A frame is reported once its save has come back.
+        preferences.flushInBackground();
         if (!preferences.flush()) return 2;
         const std::string line = std::to_string(frame) + "\n";
         if (::write(STDOUT_FILENO, line.data(), line.size()) < 0) return 2;
