@@ -1,5 +1,7 @@
 #include "scenes/missions/ResultTemplates.h"
 
+#include <algorithm>
+
 #include "engine/BoxCollider.h"
 #include "engine/Object.h"
 #include "engine/Templates.h"
@@ -36,8 +38,14 @@ constexpr float kBrightGreenOutline = 1.2f;
 // The checklist: a paper side panel on the left half of the screen.
 constexpr float kSideX = -330.0f;
 constexpr glm::vec2 kSideSize{600.0f, 665.0f};
-constexpr float kTaskRowsTop = 92.0f;
-constexpr glm::vec2 kTaskCell{540.0f, 48.0f};
+// The rows run from under the stars' money down to the tip; the longest checklist of the missions (nine
+// targets) fits above it.
+constexpr float kTaskRowsTop = 98.0f;
+constexpr glm::vec2 kTaskCell{540.0f, 42.0f};
+constexpr float kTaskRowGap = 4.0f;
+constexpr float kTickBox = 36.0f;
+constexpr glm::vec2 kTipBack{556.0f, 60.0f};
+constexpr float kTipY = -294.0f;
 
 // The result dialog.
 constexpr glm::vec2 kResultSize{960.0f, 660.0f};
@@ -55,7 +63,8 @@ void click() {
 // A row's picture, its tick, its text on the left and its progress on the right.
 void taskRow(Object& root, glm::vec2 size, float outline) {
     common::picture(root.handle(), "Back", "Common/Ui/Row", size, {0, 0}, common::kDepthPanel + 2);
-    missions::look::tickBox(root.handle(), "Checkbox", {-size.x / 2 + 26, 0}, 36.0f);
+    missions::look::tickBox(root.handle(), "Checkbox", {-size.x / 2 + 26, 0},
+                            std::min(kTickBox, size.y - 6.0f));
     auto content = common::label(root.handle(), "Content", Text::Small, "", {size.x - 200, size.y - 6},
                                  {-size.x / 2 + 50 + (size.x - 200) / 2, 0});
     content->setAlign(Label::Align::Left);
@@ -75,7 +84,7 @@ void threshold(Handle<Object> parent, const char* name, glm::vec2 at, float widt
 }  // namespace
 
 void buildTaskRow(Object& root) {
-    taskRow(root, {kTaskCell.x, kTaskCell.y - 4}, kBrightGreenOutline);
+    taskRow(root, {kTaskCell.x, kTaskCell.y - kTaskRowGap}, kBrightGreenOutline);
 }
 
 void buildResultRow(Object& root) {
@@ -101,8 +110,8 @@ void buildChecklist(Object& root) {
     auto grid = common::node(panel, "Grid", {kSideX, kTaskRowsTop});
     grid->add<Grid>()->setArrangement(Grid::Arrangement::Columns);
     grid->get<Grid>()->setCellSize(kTaskCell);
-    common::picture(panel, "TipBack", "Common/Ui/Row", {556, 66}, {kSideX, -280}, common::kDepthPanel + 2);
-    auto tip = common::label(panel, "Tip", Text::Small, "", {530, 58}, {kSideX, -280});
+    common::picture(panel, "TipBack", "Common/Ui/Row", kTipBack, {kSideX, kTipY}, common::kDepthPanel + 2);
+    auto tip = common::label(panel, "Tip", Text::Small, "", kTipBack - glm::vec2(26, 6), {kSideX, kTipY});
     tip->setAlign(Label::Align::Left);
     root.add<DialogTask>();
 }

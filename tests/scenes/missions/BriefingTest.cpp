@@ -23,6 +23,7 @@
 #include "ui/Grid.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
+#include "ui/Widget.h"
 
 namespace qm::test {
 namespace {
@@ -219,6 +220,41 @@ TEST_F(BriefingTest, WithoutARecordedMissionTheBriefingStaysShut) {
     EXPECT_FALSE(briefing().Show);
     EXPECT_EQ(VariableSystem::heart, 4);
     EXPECT_EQ(checklistRows(), 0);
+}
+
+// Every mission's briefing fills the checklist with a row a target; the longest list still lies between the
+// stars' money and the tip, on the paper.
+TEST_F(BriefingTest, EveryMissionsChecklistFitsBetweenTheStarsAndTheTip) {
+    using Assets::Scripts::Common::MissionData;
+    constexpr int kMissions = 50;
+    size_t most = 0;
+    for (int mission = 1; mission <= kMissions; ++mission) {
+        SCOPED_TRACE(mission);
+        ASSERT_EQ(MissionData::READ_XML(mission), MissionData::ReadResult::Read);
+        DialogTask::instance()->RemoveAllItem();  // as the map does before it opens a briefing
+        briefing().ShowDialogMision(mission);
+        seconds(0.7f);
+        auto panel = DialogTask::instance()->panel;
+        const auto rows = DialogTask::instance()->grid->get<Grid>()->cells();
+        ASSERT_FALSE(rows.empty());
+        most = std::max(most, rows.size());
+        // A part's bottom and top in px of the panel (nothing between them is scaled).
+        const auto edges = [&panel](Handle<Object> part) {
+            float y = 0.0f;
+            for (auto at = part; at && at != panel; at = at->parent()) y += at->localPosition().y;
+            const float half = part->get<Widget>()->size().y / 2.0f;
+            return glm::vec2(y - half, y + half);
+        };
+        const float starsMoney = edges(panel->child("LbStar2")).x;
+        const glm::vec2 tip = edges(panel->child("TipBack"));
+        const glm::vec2 paper = edges(panel->child("Paper"));
+        EXPECT_LE(edges(rows.front()->child("Back")).y, starsMoney) << "the first row covers the money";
+        EXPECT_GE(edges(rows.back()->child("Back")).x, tip.y) << rows.size() << " rows run into the tip";
+        EXPECT_GE(tip.x, paper.x) << "the tip hangs out of the paper";
+        briefing().HideDialogMission();
+        seconds(0.6f);
+    }
+    EXPECT_GE(most, 9u) << "the longest list of the missions is nine targets";
 }
 
 }  // namespace
