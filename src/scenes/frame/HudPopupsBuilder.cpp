@@ -65,9 +65,9 @@ void buildStoragePanel(Handle<Object> hud) {
     auto close =
         look::button(main, "Close", ButtonKind::Close, {64, 64}, centre + glm::vec2(262, 250), {}, {});
     close->onClick.add([self] { self->Close_Click(); });
-    self->btnMar = tab(main, "TabMaterials", caption("MATERIALS"), centre + glm::vec2(-125, 186),
+    self->btnMar = tab(main, "TabMaterials", caption("MATERIALS"), centre + glm::vec2(-115, 186),
                        [self] { self->Material_Click(); });
-    self->btnPro = tab(main, "TabProducts", caption("PRODUCTS"), centre + glm::vec2(105, 186),
+    self->btnPro = tab(main, "TabProducts", caption("PRODUCTS"), centre + glm::vec2(115, 186),
                        [self] { self->Product_Click(); });
     auto list = look::node(main, "List", {StorageController::kListAt.x, StorageController::kListAt.y});
     auto clip = list->add<Panel>();

@@ -1,6 +1,9 @@
 #include "scenes/frame/FrameTest.h"
 #include "ui/Label.h"
 #include "ui/UiSprite.h"
+#include "ui/Widget.h"
+
+#include <algorithm>
 
 namespace qm::test {
 namespace {
@@ -67,6 +70,30 @@ TEST_F(Storage, KindsKeepThePlaceInWhichTheyFirstCameIn) {
     EXPECT_NE(slot(0)->get<UiSprite>()->color(), colour) << "and is shown grey";
     EXPECT_EQ(count(1), "1");
     EXPECT_EQ(StorageController::memoryMaterial[4], -1);
+}
+
+// With every product in stock the cards fill all four columns, and the columns stand in the middle of the
+// panel, the outer cards as far from its edges on the left as on the right.
+TEST_F(Storage, AFullTabStandsInTheMiddleOfThePanel) {
+    startMission({.days = 9});
+    CommonObjectScript::arrayProducts.fill(5);
+    hud().Storage_Click();
+    seconds(1.0f);
+    tap(std::string("CommonObject/PanelStorage/Main/TabProducts"));
+    seconds(0.6f);
+    auto main = Object::find("CommonObject/PanelStorage/Main");
+    auto panel = main->child("Panel");
+    const float panelLeft = panel->localPosition().x - panel->get<Widget>()->size().x / 2.0f;
+    const float panelRight = panelLeft + panel->get<Widget>()->size().x;
+    float left = 1e9f, right = -1e9f;
+    for (int at = 0; at < StorageController::kSlots; ++at) {
+        auto card = slot(at)->child("Card");
+        ASSERT_TRUE(card) << at;
+        const float x = main->child("List")->localPosition().x + slot(at)->localPosition().x;
+        left = std::min(left, x - card->get<Widget>()->size().x / 2.0f);
+        right = std::max(right, x + card->get<Widget>()->size().x / 2.0f);
+    }
+    EXPECT_NEAR(left - panelLeft, panelRight - right, 1.0f);
 }
 
 }  // namespace
