@@ -222,9 +222,9 @@ TEST_F(BriefingTest, WithoutARecordedMissionTheBriefingStaysShut) {
     EXPECT_EQ(checklistRows(), 0);
 }
 
-// Every mission's briefing fills the checklist with a row a target; the longest list still lies between the
-// stars' money and the tip, on the paper.
-TEST_F(BriefingTest, EveryMissionsChecklistFitsBetweenTheStarsAndTheTip) {
+// Every mission's briefing shows all its targets' lines at once and fills the checklist with a row a target;
+// the longest list still lies between the stars' money and the tip, on the paper.
+TEST_F(BriefingTest, EveryMissionsTargetsShowWholeInTheBriefingAndTheChecklist) {
     using Assets::Scripts::Common::MissionData;
     constexpr int kMissions = 50;
     size_t most = 0;
@@ -234,6 +234,14 @@ TEST_F(BriefingTest, EveryMissionsChecklistFitsBetweenTheStarsAndTheTip) {
         DialogTask::instance()->RemoveAllItem();  // as the map does before it opens a briefing
         briefing().ShowDialogMision(mission);
         seconds(0.7f);
+        // The player sees every target's line at once, without scrolling.
+        const glm::vec4 window = mid()->child("List")->get<Panel>()->localClipRect();
+        for (auto line : lines()) {
+            const float y = line->localPosition().y + line->parent()->localPosition().y;
+            const float half = line->get<Label>()->size().y / 2.0f;
+            EXPECT_GE(y - half, window.y) << line->get<Label>()->text() << " is below the list's window";
+            EXPECT_LE(y + half, window.w) << line->get<Label>()->text() << " is above the list's window";
+        }
         auto panel = DialogTask::instance()->panel;
         const auto rows = DialogTask::instance()->grid->get<Grid>()->cells();
         ASSERT_FALSE(rows.empty());
