@@ -1,5 +1,7 @@
+#include "engine/Input.h"
 #include "scenes/frame/FrameTest.h"
 #include "ui/Label.h"
+#include "ui/Panel.h"
 #include "ui/UiSprite.h"
 #include "ui/Widget.h"
 
@@ -9,6 +11,7 @@ namespace qm::test {
 namespace {
 
 constexpr const char* kEmpty = "CommonObject/PanelStorage/Main/Empty";
+constexpr float kCardHalf = 58.0f;
 
 class Storage : public FrameTest {
   protected:
@@ -19,6 +22,19 @@ class Storage : public FrameTest {
     static Handle<Object> slot(int at) {
         return Object::find("CommonObject/PanelStorage/Main/List/Item" + std::to_string(at));
     }
+    // The pointer pressed at `from`, moved to `to` over ten frames and let go, as a finger drags.
+    void drag(glm::vec2 from, glm::vec2 to) {
+        Input::pointerMove(from);
+        Input::pointerDown(from);
+        frames(1);
+        for (int i = 1; i <= kDragFrames; ++i) {
+            Input::pointerMove(from + (to - from) * (static_cast<float>(i) / kDragFrames));
+            frames(1);
+        }
+        Input::pointerUp(to);
+        frames(1);
+    }
+    static constexpr int kDragFrames = 10;
     static std::string count(int at) {
         auto item = slot(at);
         return item ? item->getInChildren<Label>(true)->text() : "(hidden)";
@@ -94,6 +110,28 @@ TEST_F(Storage, AFullTabStandsInTheMiddleOfThePanel) {
         right = std::max(right, x + card->get<Widget>()->size().x / 2.0f);
     }
     EXPECT_NEAR(left - panelLeft, panelRight - right, 1.0f);
+}
+
+// A finger drags the full products tab up over its cards until the fourth row, which starts below the
+// window, stands inside it.
+TEST_F(Storage, AFullTabScrollsToItsLastRowUnderTheFinger) {
+    startMission({.days = 9});
+    CommonObjectScript::arrayProducts.fill(5);
+    hud().Storage_Click();
+    seconds(1.0f);
+    tap(std::string("CommonObject/PanelStorage/Main/TabProducts"));
+    seconds(0.6f);
+    auto list = Object::find("CommonObject/PanelStorage/Main/List");
+    auto window = list->get<Panel>();
+    const auto last = [&] {
+        const glm::vec4 clip = window->localClipRect();
+        const float y = slot(StorageController::kSlots - 1)->localPosition().y;
+        return y - kCardHalf >= clip.y - 0.5f && y + kCardHalf <= clip.w + 0.5f;
+    };
+    EXPECT_FALSE(last()) << "the fourth row starts out of sight";
+    drag({300, 500}, {300, 260});
+    seconds(1.0f);
+    EXPECT_TRUE(last());
 }
 
 }  // namespace
