@@ -35,16 +35,22 @@ constexpr glm::vec4 kInk{0.290f, 0.173f, 0.102f, 1.0f};
 // The checklist's met colour is a bright green that needs an ink edge to read on paper.
 constexpr float kBrightGreenOutline = 1.2f;
 
-// The checklist: a paper side panel on the left half of the screen.
-constexpr float kSideX = -330.0f;
-constexpr glm::vec2 kSideSize{600.0f, 665.0f};
+// The checklist: a paper drawer over the left half of the screen, as wide as the half, so that the longest
+// target's text keeps a readable size.
+constexpr float kSideX = -320.0f;
+constexpr glm::vec2 kSideSize{640.0f, 665.0f};
 // The rows run from under the stars' money down to the tip; the longest checklist of the missions (nine
 // targets) fits above it.
 constexpr float kTaskRowsTop = 98.0f;
-constexpr glm::vec2 kTaskCell{540.0f, 42.0f};
+constexpr glm::vec2 kTaskCell{578.0f, 42.0f};
 constexpr float kTaskRowGap = 4.0f;
 constexpr float kTickBox = 36.0f;
-constexpr glm::vec2 kTipBack{556.0f, 60.0f};
+// A row from the left: the tick, the target's text, its progress such as "(4400/4450)", and a margin.
+constexpr float kRowTickRoom = 44.0f;
+constexpr float kTaskResult = 146.0f;  // the checklist draws its progress with an ink edge
+constexpr float kResultResult = 130.0f;
+constexpr float kRowEnd = 10.0f;
+constexpr glm::vec2 kTipBack{578.0f, 60.0f};
 constexpr float kTipY = -294.0f;
 
 // The result dialog.
@@ -61,15 +67,16 @@ void click() {
 }
 
 // A row's picture, its tick, its text on the left and its progress on the right.
-void taskRow(Object& root, glm::vec2 size, float outline) {
+void taskRow(Object& root, glm::vec2 size, float resultWidth, float outline) {
     common::picture(root.handle(), "Back", "Common/Ui/Row", size, {0, 0}, common::kDepthPanel + 2);
-    missions::look::tickBox(root.handle(), "Checkbox", {-size.x / 2 + 26, 0},
+    missions::look::tickBox(root.handle(), "Checkbox", {-size.x / 2 + kRowTickRoom / 2, 0},
                             std::min(kTickBox, size.y - 6.0f));
-    auto content = common::label(root.handle(), "Content", Text::Small, "", {size.x - 200, size.y - 6},
-                                 {-size.x / 2 + 50 + (size.x - 200) / 2, 0});
+    const float width = size.x - kRowTickRoom - resultWidth - kRowEnd;
+    auto content = common::label(root.handle(), "Content", Text::Small, "", {width, size.y - 6},
+                                 {-size.x / 2 + kRowTickRoom + width / 2, 0});
     content->setAlign(Label::Align::Left);
-    auto result =
-        common::label(root.handle(), "Result", Text::Small, "", {130, size.y - 6}, {size.x / 2 - 76, 0});
+    auto result = common::label(root.handle(), "Result", Text::Small, "", {resultWidth, size.y - 6},
+                                {size.x / 2 - kRowEnd - resultWidth / 2, 0});
     result->setAlign(Label::Align::Right);
     if (outline > 0.0f) result->setOutline(kInk, outline);
     root.add<ItemTask>();
@@ -84,11 +91,11 @@ void threshold(Handle<Object> parent, const char* name, glm::vec2 at, float widt
 }  // namespace
 
 void buildTaskRow(Object& root) {
-    taskRow(root, {kTaskCell.x, kTaskCell.y - kTaskRowGap}, kBrightGreenOutline);
+    taskRow(root, {kTaskCell.x, kTaskCell.y - kTaskRowGap}, kTaskResult, kBrightGreenOutline);
 }
 
 void buildResultRow(Object& root) {
-    taskRow(root, {kResultCell.x, kResultCell.y - 6}, 0.0f);
+    taskRow(root, {kResultCell.x, kResultCell.y - 6}, kResultResult, 0.0f);
 }
 
 void buildChecklist(Object& root) {
