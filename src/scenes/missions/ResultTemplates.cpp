@@ -46,7 +46,7 @@ constexpr glm::vec2 kTaskCell{578.0f, 42.0f};
 constexpr float kTaskRowGap = 4.0f;
 constexpr float kTickBox = 36.0f;
 // A row from the left: the tick, the target's text, its progress such as "(4400/4450)", and a margin.
-constexpr float kRowTickRoom = 44.0f;
+constexpr float kRowTickRoom = 50.0f;
 constexpr float kTaskResult = 146.0f;  // the checklist draws its progress with an ink edge
 constexpr float kResultResult = 130.0f;
 constexpr float kRowEnd = 10.0f;
@@ -69,7 +69,7 @@ void click() {
 // A row's picture, its tick, its text on the left and its progress on the right.
 void taskRow(Object& root, glm::vec2 size, float resultWidth, float outline) {
     common::picture(root.handle(), "Back", "Common/Ui/Row", size, {0, 0}, common::kDepthPanel + 2);
-    missions::look::tickBox(root.handle(), "Checkbox", {-size.x / 2 + kRowTickRoom / 2, 0},
+    missions::look::tickBox(root.handle(), "Checkbox", {-size.x / 2 + kRowTickRoom / 2 + 1, 0},
                             std::min(kTickBox, size.y - 6.0f));
     const float width = size.x - kRowTickRoom - resultWidth - kRowEnd;
     auto content = common::label(root.handle(), "Content", Text::Small, "", {width, size.y - 6},
