@@ -35,6 +35,15 @@ class Storage : public FrameTest {
         frames(1);
     }
     static constexpr int kDragFrames = 10;
+    // A mission with every product in stock, its storage open on the products tab.
+    void openFullProductsTab() {
+        startMission({.days = 9});
+        CommonObjectScript::arrayProducts.fill(5);
+        hud().Storage_Click();
+        seconds(1.0f);
+        tap(std::string("CommonObject/PanelStorage/Main/TabProducts"));
+        seconds(0.6f);
+    }
     static std::string count(int at) {
         auto item = slot(at);
         return item ? item->getInChildren<Label>(true)->text() : "(hidden)";
@@ -91,12 +100,7 @@ TEST_F(Storage, KindsKeepThePlaceInWhichTheyFirstCameIn) {
 // With every product in stock the cards fill all four columns, and the columns stand in the middle of the
 // panel, the outer cards as far from its edges on the left as on the right.
 TEST_F(Storage, AFullTabStandsInTheMiddleOfThePanel) {
-    startMission({.days = 9});
-    CommonObjectScript::arrayProducts.fill(5);
-    hud().Storage_Click();
-    seconds(1.0f);
-    tap(std::string("CommonObject/PanelStorage/Main/TabProducts"));
-    seconds(0.6f);
+    openFullProductsTab();
     auto main = Object::find("CommonObject/PanelStorage/Main");
     auto panel = main->child("Panel");
     const float panelLeft = panel->localPosition().x - panel->get<Widget>()->size().x / 2.0f;
@@ -115,12 +119,7 @@ TEST_F(Storage, AFullTabStandsInTheMiddleOfThePanel) {
 // A finger drags the full products tab up over its cards until the fourth row, which starts below the
 // window, stands inside it.
 TEST_F(Storage, AFullTabScrollsToItsLastRowUnderTheFinger) {
-    startMission({.days = 9});
-    CommonObjectScript::arrayProducts.fill(5);
-    hud().Storage_Click();
-    seconds(1.0f);
-    tap(std::string("CommonObject/PanelStorage/Main/TabProducts"));
-    seconds(0.6f);
+    openFullProductsTab();
     auto list = Object::find("CommonObject/PanelStorage/Main/List");
     auto window = list->get<Panel>();
     const auto last = [&] {
