@@ -56,8 +56,11 @@ constexpr float kTipY = -294.0f;
 // The result dialog.
 constexpr glm::vec2 kResultSize{960.0f, 660.0f};
 constexpr float kResultY = -20.0f;
-constexpr glm::vec2 kResultCell{520.0f, 52.0f};
-constexpr glm::vec2 kListWindow{530.0f, 236.0f};
+constexpr glm::vec2 kResultCell{512.0f, 52.0f};
+constexpr glm::vec2 kListWindow{522.0f, 236.0f};
+// The targets on the left and the score card on the right stay inside the paper's frame.
+constexpr float kListX = -195.0f;
+constexpr float kCardX = 262.0f;
 constexpr float kRocketStartY = -420.0f;
 constexpr float kRocketX[] = {-520.0f, -260.0f, 20.0f, 280.0f, 540.0f};
 constexpr float kRaysSpin = 360.0f, kRaysSeconds = 40.0f;
@@ -183,14 +186,14 @@ void resultStars(Handle<Object> main) {
 
 // The score and the two diamond rewards on a card at the right.
 void resultCard(Handle<Object> main) {
-    common::picture(main, "Card", "Common/Ui/Card", {390, 256}, {250, -76}, common::kDepthPanel + 2);
-    auto score = common::label(main, "Score", Text::Small, "", {340, 32}, {250, 34});
+    common::picture(main, "Card", "Common/Ui/Card", {368, 256}, {kCardX, -76}, common::kDepthPanel + 2);
+    auto score = common::label(main, "Score", Text::Small, "", {330, 32}, {kCardX, 34});
     auto value = common::label(score->objectHandle(), "Label", Text::Heading, "", {210, 44}, {24, -40});
     common::picture(score->objectHandle(), "Coin", "Common/Icon/Coin", {44, 44}, {-108, -40});
     (void)value;
-    common::picture(main, "Line", "Common/Ui/Row", {340, 6}, {250, -34}, common::kDepthPanel + 3);
+    common::picture(main, "Line", "Common/Ui/Row", {330, 6}, {kCardX, -34}, common::kDepthPanel + 3);
     const char* names[] = {"Reward", "RewardCustomer"};
-    const float x[] = {160, 340};
+    const float x[] = {kCardX - 90, kCardX + 90};
     for (int i = 0; i < 2; ++i) {
         auto caption = common::label(main, names[i], Text::Small, "", {172, 52}, {x[i], -78});
         caption->setLineSpacing(-4.0f);
@@ -201,8 +204,9 @@ void resultCard(Handle<Object> main) {
 }
 
 void resultList(Handle<Object> main) {
-    common::label(main, "Target", Text::Heading, "", {480, 40}, {-215, 52})->setAlign(Label::Align::Left);
-    auto list = common::node(main, "Scroll View", {-205, -88});
+    common::label(main, "Target", Text::Heading, "", {480, 40}, {kListX - 6, 52})
+        ->setAlign(Label::Align::Left);
+    auto list = common::node(main, "Scroll View", {kListX, -88});
     auto window = list->add<Panel>();
     window->setDepth(kResultDepth + 2);
     window->setClipping(Panel::Clipping::Soft);
