@@ -25,7 +25,7 @@ class StorageController : public qm::Component {
     static constexpr float kRefreshSeconds = 0.5f;
     // Products 00 to 15 by product index, then materials 16 to 24.
     static constexpr const char* kGreyIcons = "Storage/black-white";
-    static constexpr glm::vec3 kListAt{-525.0f, 75.0f, 0.0f};
+    static constexpr glm::vec3 kListAt{-547.0f, 75.0f, 0.0f};
 
     std::string state = "material";
     qm::Handle<qm::Object> btnMar;

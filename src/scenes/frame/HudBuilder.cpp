@@ -74,10 +74,13 @@ void days(Handle<Object> frame) {
     auto group = look::node(frame, "Fr_days");
     auto pill = look::picture(group, "Pill", "Common/Ui/Tag", {332, 52}, {-468, 325}, look::kDepthPanel);
     // The dot keeps clear of both texts, also of the longer Vietnamese ones ("Thứ 2", "Còn lại 100 ngày!").
-    look::label(pill->objectHandle(), "Weekday", Text::Body, "", {78, 40}, {-118, 1});
+    // Both texts lean on the dot, so that a short English weekday leaves no gap beside it.
+    look::label(pill->objectHandle(), "Weekday", Text::Body, "", {74, 40}, {-120, 1})
+        ->setAlign(Label::Align::Right);
     // Set at the middle of the small letters, not of the line box, so it reads as a separator.
     look::picture(pill->objectHandle(), "Dot", "Common/Ui/DotOff", {11, 11}, {-73, -3}, look::kDepthText);
-    look::label(pill->objectHandle(), "DaysLeft", Text::Body, "", {220, 40}, {47, 1});
+    look::label(pill->objectHandle(), "DaysLeft", Text::Body, "", {216, 40}, {46, 1})
+        ->setAlign(Label::Align::Left);
     look::picture(group, "Sky", "Frame/Hud/SkyCard", kSkyCard, kSkyAt, look::kDepthPanel);
     auto frameBar = look::picture(group, "ClockFrame", "Common/Ui/ProgressFrame", {124, 18}, kClockAt,
                                   look::kDepthContent);

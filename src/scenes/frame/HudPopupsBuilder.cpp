@@ -11,6 +11,7 @@
 #include "scenes/common/Look.h"
 #include "scenes/frame/FrameScenes.h"
 #include "ui/Button.h"
+#include "ui/DragScrollView.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/ScrollView.h"
@@ -65,9 +66,9 @@ void buildStoragePanel(Handle<Object> hud) {
     auto close =
         look::button(main, "Close", ButtonKind::Close, {64, 64}, centre + glm::vec2(262, 250), {}, {});
     close->onClick.add([self] { self->Close_Click(); });
-    self->btnMar = tab(main, "TabMaterials", caption("MATERIALS"), centre + glm::vec2(-125, 186),
+    self->btnMar = tab(main, "TabMaterials", caption("MATERIALS"), centre + glm::vec2(-115, 186),
                        [self] { self->Material_Click(); });
-    self->btnPro = tab(main, "TabProducts", caption("PRODUCTS"), centre + glm::vec2(105, 186),
+    self->btnPro = tab(main, "TabProducts", caption("PRODUCTS"), centre + glm::vec2(115, 186),
                        [self] { self->Product_Click(); });
     auto list = look::node(main, "List", {StorageController::kListAt.x, StorageController::kListAt.y});
     auto clip = list->add<Panel>();
@@ -82,6 +83,9 @@ void buildStoragePanel(Handle<Object> hud) {
                                   at + glm::vec2(0, 8), look::kDepthContent + 1);
         look::picture(slot->objectHandle(), "Card", "Common/Ui/Card", {116, 116}, {0, 0},
                       look::kDepthContent);
+        // The list's own collider lies under the popup's cover; a press on a card drags the list.
+        slot->object().add<BoxCollider>(glm::vec2(116, 116));
+        slot->object().add<DragScrollView>();
         auto count = look::label(slot->objectHandle(), "Count", Text::Counter, "0", {96, 36}, {4, -44});
         count->setAlign(Label::Align::Right);
         slot->object().setActive(false);

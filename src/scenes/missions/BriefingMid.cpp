@@ -29,12 +29,12 @@ constexpr float kStarsY = kTop - 88.0f;
 constexpr float kConditionsY = kTop - 136.0f;
 constexpr float kFactsY = kTop - 196.0f;
 constexpr float kScoreY = kTop - 248.0f;
-constexpr float kHeadingY = kTop - 282.0f;
-constexpr float kListTop = kTop - 302.0f;
+constexpr float kHeadingY = kTop - 279.0f;
+constexpr float kListTop = kTop - 298.0f;
 constexpr float kStartY = kTop - 618.0f;
-// Eight lines fit without scrolling; more scroll.
-constexpr int kShownLines = 8;
-constexpr glm::vec2 kLineCell{450.0f, 34.0f};
+// Nine lines, the most a mission asks for, fit without scrolling; more would scroll.
+constexpr int kShownLines = 9;
+constexpr glm::vec2 kLineCell{450.0f, 31.0f};
 
 void starColumn(Handle<Object> panel, int number) {
     const float x = (number - 2) * kStarSpacing;

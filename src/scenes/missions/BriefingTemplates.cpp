@@ -20,7 +20,9 @@ namespace {
 
 using look::Text;
 
-constexpr glm::vec2 kLineBox{440.0f, 32.0f};
+constexpr glm::vec2 kLineBox{440.0f, 29.0f};
+// The text's box is a little taller than its strip, so that a line of Vietnamese tone marks keeps its size.
+constexpr glm::vec2 kLineText{416.0f, 30.0f};
 constexpr float kTileSize = 96.0f;
 constexpr float kTileIcon = 0.8f;
 constexpr float kFrameGrow = 1.12f;
@@ -29,7 +31,7 @@ constexpr float kTickSize = 40.0f;
 // One requirement line: its text on a paper strip.
 void buildLine(Object& root) {
     auto line = root.add<Label>("", 22.0f);
-    line->setSize(kLineBox - glm::vec2(24.0f, 2.0f));
+    line->setSize(kLineText);
     line->setAlign(Label::Align::Left);
     line->setColor({0.290f, 0.173f, 0.102f, 1.0f});
     look::picture(root.handle(), "Strip", "Common/Ui/Row", kLineBox, {0.0f, 0.0f}, 2);

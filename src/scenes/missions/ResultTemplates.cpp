@@ -1,5 +1,7 @@
 #include "scenes/missions/ResultTemplates.h"
 
+#include <algorithm>
+
 #include "engine/BoxCollider.h"
 #include "engine/Object.h"
 #include "engine/Templates.h"
@@ -33,17 +35,32 @@ constexpr glm::vec4 kInk{0.290f, 0.173f, 0.102f, 1.0f};
 // The checklist's met colour is a bright green that needs an ink edge to read on paper.
 constexpr float kBrightGreenOutline = 1.2f;
 
-// The checklist: a paper side panel on the left half of the screen.
-constexpr float kSideX = -330.0f;
-constexpr glm::vec2 kSideSize{600.0f, 665.0f};
-constexpr float kTaskRowsTop = 92.0f;
-constexpr glm::vec2 kTaskCell{540.0f, 48.0f};
+// The checklist: a paper drawer over the left half of the screen, as wide as the half, so that the longest
+// target's text keeps a readable size.
+constexpr float kSideX = -320.0f;
+constexpr glm::vec2 kSideSize{640.0f, 665.0f};
+// The rows run from under the stars' money down to the tip; the longest checklist of the missions (nine
+// targets) fits above it.
+constexpr float kTaskRowsTop = 98.0f;
+constexpr glm::vec2 kTaskCell{578.0f, 42.0f};
+constexpr float kTaskRowGap = 4.0f;
+constexpr float kTickBox = 36.0f;
+// A row from the left: the tick, the target's text, its progress such as "(4400/4450)", and a margin.
+constexpr float kRowTickRoom = 50.0f;
+constexpr float kTaskResult = 146.0f;  // the checklist draws its progress with an ink edge
+constexpr float kResultResult = 130.0f;
+constexpr float kRowEnd = 10.0f;
+constexpr glm::vec2 kTipBack{578.0f, 60.0f};
+constexpr float kTipY = -294.0f;
 
 // The result dialog.
 constexpr glm::vec2 kResultSize{960.0f, 660.0f};
 constexpr float kResultY = -20.0f;
-constexpr glm::vec2 kResultCell{520.0f, 52.0f};
-constexpr glm::vec2 kListWindow{530.0f, 236.0f};
+constexpr glm::vec2 kResultCell{512.0f, 52.0f};
+constexpr glm::vec2 kListWindow{522.0f, 236.0f};
+// The targets on the left and the score card on the right stay inside the paper's frame.
+constexpr float kListX = -195.0f;
+constexpr float kCardX = 262.0f;
 constexpr float kRocketStartY = -420.0f;
 constexpr float kRocketX[] = {-520.0f, -260.0f, 20.0f, 280.0f, 540.0f};
 constexpr float kRaysSpin = 360.0f, kRaysSeconds = 40.0f;
@@ -53,14 +70,16 @@ void click() {
 }
 
 // A row's picture, its tick, its text on the left and its progress on the right.
-void taskRow(Object& root, glm::vec2 size, float outline) {
+void taskRow(Object& root, glm::vec2 size, float resultWidth, float outline) {
     common::picture(root.handle(), "Back", "Common/Ui/Row", size, {0, 0}, common::kDepthPanel + 2);
-    missions::look::tickBox(root.handle(), "Checkbox", {-size.x / 2 + 26, 0}, 36.0f);
-    auto content = common::label(root.handle(), "Content", Text::Small, "", {size.x - 200, size.y - 6},
-                                 {-size.x / 2 + 50 + (size.x - 200) / 2, 0});
+    missions::look::tickBox(root.handle(), "Checkbox", {-size.x / 2 + kRowTickRoom / 2 + 1, 0},
+                            std::min(kTickBox, size.y - 6.0f));
+    const float width = size.x - kRowTickRoom - resultWidth - kRowEnd;
+    auto content = common::label(root.handle(), "Content", Text::Small, "", {width, size.y - 6},
+                                 {-size.x / 2 + kRowTickRoom + width / 2, 0});
     content->setAlign(Label::Align::Left);
-    auto result =
-        common::label(root.handle(), "Result", Text::Small, "", {130, size.y - 6}, {size.x / 2 - 76, 0});
+    auto result = common::label(root.handle(), "Result", Text::Small, "", {resultWidth, size.y - 6},
+                                {size.x / 2 - kRowEnd - resultWidth / 2, 0});
     result->setAlign(Label::Align::Right);
     if (outline > 0.0f) result->setOutline(kInk, outline);
     root.add<ItemTask>();
@@ -75,11 +94,11 @@ void threshold(Handle<Object> parent, const char* name, glm::vec2 at, float widt
 }  // namespace
 
 void buildTaskRow(Object& root) {
-    taskRow(root, {kTaskCell.x, kTaskCell.y - 4}, kBrightGreenOutline);
+    taskRow(root, {kTaskCell.x, kTaskCell.y - kTaskRowGap}, kTaskResult, kBrightGreenOutline);
 }
 
 void buildResultRow(Object& root) {
-    taskRow(root, {kResultCell.x, kResultCell.y - 6}, 0.0f);
+    taskRow(root, {kResultCell.x, kResultCell.y - 6}, kResultResult, 0.0f);
 }
 
 void buildChecklist(Object& root) {
@@ -101,8 +120,8 @@ void buildChecklist(Object& root) {
     auto grid = common::node(panel, "Grid", {kSideX, kTaskRowsTop});
     grid->add<Grid>()->setArrangement(Grid::Arrangement::Columns);
     grid->get<Grid>()->setCellSize(kTaskCell);
-    common::picture(panel, "TipBack", "Common/Ui/Row", {556, 66}, {kSideX, -280}, common::kDepthPanel + 2);
-    auto tip = common::label(panel, "Tip", Text::Small, "", {530, 58}, {kSideX, -280});
+    common::picture(panel, "TipBack", "Common/Ui/Row", kTipBack, {kSideX, kTipY}, common::kDepthPanel + 2);
+    auto tip = common::label(panel, "Tip", Text::Small, "", kTipBack - glm::vec2(26, 6), {kSideX, kTipY});
     tip->setAlign(Label::Align::Left);
     root.add<DialogTask>();
 }
@@ -167,14 +186,14 @@ void resultStars(Handle<Object> main) {
 
 // The score and the two diamond rewards on a card at the right.
 void resultCard(Handle<Object> main) {
-    common::picture(main, "Card", "Common/Ui/Card", {390, 256}, {250, -76}, common::kDepthPanel + 2);
-    auto score = common::label(main, "Score", Text::Small, "", {340, 32}, {250, 34});
+    common::picture(main, "Card", "Common/Ui/Card", {368, 256}, {kCardX, -76}, common::kDepthPanel + 2);
+    auto score = common::label(main, "Score", Text::Small, "", {330, 32}, {kCardX, 34});
     auto value = common::label(score->objectHandle(), "Label", Text::Heading, "", {210, 44}, {24, -40});
     common::picture(score->objectHandle(), "Coin", "Common/Icon/Coin", {44, 44}, {-108, -40});
     (void)value;
-    common::picture(main, "Line", "Common/Ui/Row", {340, 6}, {250, -34}, common::kDepthPanel + 3);
+    common::picture(main, "Line", "Common/Ui/Row", {330, 6}, {kCardX, -34}, common::kDepthPanel + 3);
     const char* names[] = {"Reward", "RewardCustomer"};
-    const float x[] = {160, 340};
+    const float x[] = {kCardX - 90, kCardX + 90};
     for (int i = 0; i < 2; ++i) {
         auto caption = common::label(main, names[i], Text::Small, "", {172, 52}, {x[i], -78});
         caption->setLineSpacing(-4.0f);
@@ -185,8 +204,9 @@ void resultCard(Handle<Object> main) {
 }
 
 void resultList(Handle<Object> main) {
-    common::label(main, "Target", Text::Heading, "", {480, 40}, {-215, 52})->setAlign(Label::Align::Left);
-    auto list = common::node(main, "Scroll View", {-205, -88});
+    common::label(main, "Target", Text::Heading, "", {480, 40}, {kListX - 6, 52})
+        ->setAlign(Label::Align::Left);
+    auto list = common::node(main, "Scroll View", {kListX, -88});
     auto window = list->add<Panel>();
     window->setDepth(kResultDepth + 2);
     window->setClipping(Panel::Clipping::Soft);

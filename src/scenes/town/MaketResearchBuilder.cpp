@@ -41,8 +41,9 @@ void forms(Handle<Object> body, Handle<MaketResearchController> self) {
         self->labelButtonForms[at] =
             look::label(button->objectHandle(), "Label", look::Text::Caption, "", {132, 88}, {32, 0});
         self->labelButtonForms[at]->setFontSize(27.0f);
+        // The lock hangs on the picture's corner, clear of the name, which may fill its box.
         self->texttureLockForms[at] = look::picture(button->objectHandle(), "Lock", "Common/Icon/Lock",
-                                                    {40, 40}, {90, 36}, look::kDepthText + 2)
+                                                    {40, 40}, {-56, -20}, look::kDepthText + 2)
                                           ->objectHandle();
         const Handler handler = handlers[form];
         button->onClick.add([self, handler] {

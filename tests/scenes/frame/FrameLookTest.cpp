@@ -5,6 +5,9 @@
 #include "platform/Display.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
+#include "ui/Widget.h"
+
+#include <fmt/format.h>
 
 #include <filesystem>
 #include <iostream>
@@ -136,6 +139,45 @@ TEST_F(FrameLook, AThreeDigitDayCountFitsThePlateUnshrunkInBothLanguages) {
         hud().object().destroy();
         frames(1);
     }
+}
+
+// The weekday and the days left lean on the dot between them from either side, a short English weekday as
+// much as a long Vietnamese one, and a three-digit count still leaves the dot clear.
+TEST_F(FrameLook, TheDayPlatesTextsSitCloseOnEitherSideOfTheDot) {
+    constexpr float kMostGap = 12.0f;
+    for (const char* language : {"English", "Vietnamese"})
+        for (int days : {9, 120}) {
+            SCOPED_TRACE(fmt::format("{}, {} days", language, days));
+            inLanguage(language);
+            startMission({.days = days});
+            frames(5);
+            auto pill = Object::find("CommonObject/FrameObject/Fr_days/Pill");
+            ASSERT_TRUE(pill);
+            auto weekday = pill->child("Weekday")->get<Label>();
+            auto left = pill->child("DaysLeft")->get<Label>();
+            auto dot = pill->child("Dot");
+            const auto printed = [](Label& label) {
+                const float middle = label.object().localPosition().x;
+                const float half = label.size().x / 2.0f, width = label.layout().printed.x;
+                switch (label.align()) {
+                    case Label::Align::Left:
+                        return glm::vec2(middle - half, middle - half + width);
+                    case Label::Align::Right:
+                        return glm::vec2(middle + half - width, middle + half);
+                    default:
+                        return glm::vec2(middle - width / 2.0f, middle + width / 2.0f);
+                }
+            };
+            const float dotLeft = dot->localPosition().x - dot->get<Widget>()->size().x / 2.0f;
+            const float dotRight = dotLeft + dot->get<Widget>()->size().x;
+            const float before = dotLeft - printed(*weekday).y, after = printed(*left).x - dotRight;
+            EXPECT_GE(before, 2.0f) << weekday->text();
+            EXPECT_GE(after, 2.0f) << left->text();
+            EXPECT_LE(before, kMostGap) << weekday->text();
+            EXPECT_LE(after, kMostGap) << left->text();
+            hud().object().destroy();
+            frames(1);
+        }
 }
 
 }  // namespace

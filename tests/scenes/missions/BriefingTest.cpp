@@ -11,11 +11,13 @@
 #include "frame/CreatAndControlPanelHelp.h"
 #include "missions/DialogMissionRight.h"
 #include "missions/DialogTask.h"
+#include "missions/MissionControl.h"
 #include "missions/MissionPowerUp.h"
 #include "online/AnalyticsManager.h"
 #include "online/SdkLogHook.h"
 #include "platform/SdkLog.h"
 #include "shell/LoadingScene.h"
+#include "shell/VariableSystem.h"
 #include "town/LotteryController.h"
 #include "town/TownScenesController.h"
 #include "town/VilageResearchController.h"
@@ -23,6 +25,7 @@
 #include "ui/Grid.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
+#include "ui/Widget.h"
 
 namespace qm::test {
 namespace {
@@ -219,6 +222,65 @@ TEST_F(BriefingTest, WithoutARecordedMissionTheBriefingStaysShut) {
     EXPECT_FALSE(briefing().Show);
     EXPECT_EQ(VariableSystem::heart, 4);
     EXPECT_EQ(checklistRows(), 0);
+}
+
+// Every mission's briefing, in either language, shows all its targets' lines at once and fills the checklist
+// with a row a target; the longest list still lies between the stars' money and the tip, on the paper, and
+// every line, row and tip reads whole at a readable size.
+TEST_F(BriefingTest, EveryMissionsTargetsShowWholeInTheBriefingAndTheChecklist) {
+    using Assets::Scripts::Common::MissionData;
+    constexpr int kMissions = 50;
+    static constexpr float kReadable = 20.0f;
+    // Every text of the rows, and the tip, whole at a readable size.
+    const auto expectReadable = [](Handle<Object> under) {
+        for (const Handle<Label>& label : under->getAllInChildren<Label>(true)) {
+            if (label->text().empty()) continue;
+            EXPECT_TRUE(label->layout().fits) << label->text();
+            EXPECT_GE(label->printedSize(), kReadable) << label->text();
+        }
+    };
+    size_t most = 0;
+    for (const char* language : {VariableSystem::kEnglish, VariableSystem::kVietnamese})
+        for (int mission = 1; mission <= kMissions; ++mission) {
+            SCOPED_TRACE(fmt::format("{} {}", language, mission));
+            VariableSystem::language = language;
+            MissionControl::SelectLanguage();
+            ASSERT_EQ(MissionData::READ_XML(mission), MissionData::ReadResult::Read);
+            DialogTask::instance()->RemoveAllItem();  // as the map does before it opens a briefing
+            briefing().ShowDialogMision(mission);
+            seconds(0.7f);
+            // The player sees every target's line at once, without scrolling.
+            const glm::vec4 window = mid()->child("List")->get<Panel>()->localClipRect();
+            for (auto line : lines()) {
+                const float y = line->localPosition().y + line->parent()->localPosition().y;
+                const float half = line->get<Label>()->size().y / 2.0f;
+                EXPECT_GE(y - half, window.y) << line->get<Label>()->text() << " is below the list's window";
+                EXPECT_LE(y + half, window.w) << line->get<Label>()->text() << " is above the list's window";
+            }
+            auto panel = DialogTask::instance()->panel;
+            const auto rows = DialogTask::instance()->grid->get<Grid>()->cells();
+            ASSERT_FALSE(rows.empty());
+            most = std::max(most, rows.size());
+            // A part's bottom and top in px of the panel (nothing between them is scaled).
+            const auto edges = [&panel](Handle<Object> part) {
+                float y = 0.0f;
+                for (auto at = part; at && at != panel; at = at->parent()) y += at->localPosition().y;
+                const float half = part->get<Widget>()->size().y / 2.0f;
+                return glm::vec2(y - half, y + half);
+            };
+            const float starsMoney = edges(panel->child("LbStar2")).x;
+            const glm::vec2 tip = edges(panel->child("TipBack"));
+            const glm::vec2 paper = edges(panel->child("Paper"));
+            EXPECT_LE(edges(rows.front()->child("Back")).y, starsMoney) << "the first row covers the money";
+            EXPECT_GE(edges(rows.back()->child("Back")).x, tip.y) << rows.size() << " rows run into the tip";
+            EXPECT_GE(tip.x, paper.x) << "the tip hangs out of the paper";
+            expectReadable(mid()->child("List"));
+            expectReadable(DialogTask::instance()->grid);
+            expectReadable(panel->child("Tip"));
+            briefing().HideDialogMission();
+            seconds(0.6f);
+        }
+    EXPECT_GE(most, 9u) << "the longest list of the missions is nine targets";
 }
 
 }  // namespace

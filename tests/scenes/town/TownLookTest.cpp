@@ -6,8 +6,10 @@
 #include "platform/Display.h"
 #include "shell/VariableSystem.h"
 #include "town/LotteryController.h"
+#include "town/MaketResearchController.h"
 #include "town/TimerController.h"
 #include "ui/Label.h"
+#include "ui/Widget.h"
 
 #include <filesystem>
 #include <iostream>
@@ -99,6 +101,38 @@ TEST_F(TownLook, EveryScreenInBothLanguages) {
         timer->get<TimerController>()->timeCount = 1000.0f;
         seconds(1.0f);
         shoot("AdvertisingResult-" + tag);
+        back();
+        seconds(0.6f);
+    }
+}
+
+// A locked research form shows its lock beside its name, never over it, in either language.
+TEST_F(TownLook, AResearchFormsLockKeepsClearOfItsName) {
+    for (const char* language : {VariableSystem::kEnglish, VariableSystem::kVietnamese}) {
+        SCOPED_TRACE(language);
+        VariableSystem::language = language;
+        MissionControl::SelectLanguage();
+        TownScenesController::reset();
+        enterTown({1, 2, 3, 4, 5});
+        tap("BGTowns/Towns/MaketResearch");
+        seconds(0.6f);
+        int locked = 0;
+        for (int form = 0; form < MaketResearchController::kForms; ++form) {
+            auto card = popup(("PopupMaketResearch/Body/Form" + std::to_string(form)).c_str());
+            ASSERT_TRUE(card) << form;
+            auto lock = card->child("Lock");
+            if (!lock->activeSelf()) continue;
+            ++locked;
+            auto name = card->child("Label")->get<Label>();
+            SCOPED_TRACE(name->text());
+            const auto rect = [](Handle<Object> part) {
+                const glm::vec2 at(part->localPosition()), half = part->get<Widget>()->size() / 2.0f;
+                return glm::vec4(at - half, at + half);
+            };
+            const glm::vec4 a = rect(lock), b = rect(name->objectHandle());
+            EXPECT_TRUE(a.z <= b.x || b.z <= a.x || a.w <= b.y || b.w <= a.y) << "the lock covers the name";
+        }
+        EXPECT_EQ(locked, 2) << "the mission leaves two forms locked";
         back();
         seconds(0.6f);
     }
