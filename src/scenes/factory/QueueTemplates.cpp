@@ -36,13 +36,14 @@ constexpr int kPerRow = 6;
 // the machine's name on the left and the time left on the right; under it every place is the same 72 x 56 px
 // tray, with the queued product on it or the word for "free" in it. Two rows still end above the screen's
 // bottom edge at the lowest slot.
-constexpr float kPanelTop = -0.84f;  // from the popup's origin, half a unit above the machine's foot
+constexpr float kPanelTop = -0.81f;  // from the popup's origin, half a unit above the machine's foot
 constexpr float kPanelWidth = 5.1f;
-constexpr float kHeader = 0.46f;
+constexpr float kHeader = 0.42f;
 constexpr float kPlaceStep = 0.8f;
-constexpr float kRowStep = 0.64f;
-constexpr float kFirstRow = kHeader + 0.29f;  // from the panel's top edge to the first row's middle
-constexpr float kPanelFoot = 0.1f;
+constexpr float kRowStep = 0.6f;
+constexpr float kTrayHalf = 0.28f;
+constexpr float kFirstRow = kHeader + kTrayHalf;  // from the panel's top edge to the first row's middle
+constexpr float kPanelFoot = 0.09f;
 constexpr float kIconScale = 0.45f;  // a 96 px product picture on the tray
 constexpr float kIconRise = 0.02f;
 constexpr float kOpenSeconds = 0.2f;
@@ -98,7 +99,7 @@ void buildQueue(Object& root, int level) {
     auto queue = root.add<ProductQueueController>();
     const int places = MachineController::capacity(level);
     const int rows = (places + kPerRow - 1) / kPerRow;
-    const float height = kFirstRow + kRowStep * (static_cast<float>(rows) - 0.5f) + kPanelFoot;
+    const float height = kFirstRow + kRowStep * static_cast<float>(rows - 1) + kTrayHalf + kPanelFoot;
     auto panelHolder = Object::create("Panel", self);
     panelHolder->setLocalPosition({0.0f, kPanelTop, 0.0f});
     auto panel = sprite(panelHolder, "Paper", "Factory/Queue/Panel", {0.0f, -height / 2.0f}, "ButtonBG1", 0);
