@@ -54,9 +54,9 @@ constexpr glm::vec2 kWordBox{62.0f, 40.0f};
 constexpr float kNameSize = 26.0f;
 constexpr float kTimeSize = 22.0f;
 constexpr float kHeaderInset = 0.24f;  // from the panel's side edges to the header's text
-constexpr float kHeaderMiddle = kPanelTop - kHeader / 2.0f - 0.03f;
-constexpr glm::vec2 kNameBox{290.0f, 36.0f};
-constexpr glm::vec2 kTimeBox{150.0f, 36.0f};
+constexpr float kHeaderMiddle = kPanelTop - kHeader / 2.0f - 0.01f;
+constexpr glm::vec2 kNameBox{290.0f, 38.0f};
+constexpr glm::vec2 kTimeBox{150.0f, 38.0f};
 // Where the parts' visible pieces lie, from the parts' own origins (see MachineController's offsets): the
 // name and the time in the header, the finish-now button beside the panel.
 constexpr glm::vec2 kNameAt{-kPanelWidth / 2.0f + kHeaderInset + kNameBox.x * kPxToUnits / 2.0f,
