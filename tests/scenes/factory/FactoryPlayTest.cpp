@@ -167,9 +167,7 @@ class FactoryPlay : public FrameTest {
             ADD_FAILURE() << path << " shows no picture";
             return {};
         }
-        const Camera* camera = nullptr;
-        for (Camera* each : Camera::all())
-            if (each->isActiveAndEnabled() && each->sees(object->layer())) camera = each;
+        const Camera* camera = cameraFor(*object);
         const glm::vec4 local = object->get<SpriteRenderer>()->localRect();
         const glm::mat4& toWorld = object->localToWorld();
         const glm::vec2 a =
@@ -178,17 +176,22 @@ class FactoryPlay : public FrameTest {
             camera->worldToScreen(glm::vec3(toWorld * glm::vec4(local.z, local.w, 0.0f, 1.0f)));
         return {glm::min(a, b), glm::abs(b - a)};
     }
+    // The camera that shows `object`'s layer.
+    static const Camera* cameraFor(const Object& object) {
+        const Camera* camera = nullptr;
+        for (Camera* each : Camera::all())
+            if (each->isActiveAndEnabled() && each->sees(object.layer())) camera = each;
+        return camera;
+    }
     // The screen rectangle of the label at `path`.
     static glm::vec4 labelRect(const std::string& path) {
         auto object = Object::find(path);
-        if (!object || !object->get<Label>()) {
+        auto label = object ? object->get<Label>() : Handle<Label>();
+        if (!label) {
             ADD_FAILURE() << path << " shows no label";
             return {};
         }
-        const Camera* camera = nullptr;
-        for (Camera* each : Camera::all())
-            if (each->isActiveAndEnabled() && each->sees(object->layer())) camera = each;
-        return object->get<Label>()->screenRect(camera->view());
+        return label->screenRect(cameraFor(*object)->view());
     }
     static bool apart(const glm::vec4& a, const glm::vec4& b) {
         return a.x >= b.x + b.z || b.x >= a.x + a.z || a.y >= b.y + b.w || b.y >= a.y + a.w;
