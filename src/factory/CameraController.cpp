@@ -19,7 +19,7 @@ constexpr glm::vec3 kTargets[] = {
     {1.832747f, 0.3527888f, CameraController::kDepth},
     {-1.724938f, 0.002208829f, CameraController::kDepth},
     {-1.760874f, 0.2090434f, CameraController::kDepth},
-    {0.0f, -0.9409152f, CameraController::kDepth},
+    {0.0f, -CameraController::kLimitY, CameraController::kDepth},  // low enough for a two-row queue panel
 };
 
 constexpr const char* kCameraName = "Main Camera";

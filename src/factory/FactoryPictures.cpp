@@ -28,10 +28,6 @@ qm::SpritePtr FactoryPictures::material(int id) {
     return pick(kMaterials, id - 1);
 }
 
-qm::SpritePtr FactoryPictures::freePlace() {
-    return pick(kProducts, kFreePlaceEntry);
-}
-
 qm::SpritePtr FactoryPictures::machine(int type, int level) {
     return qm::Runtime::sprite(std::string(kMachines) + std::to_string(type) + "/Level" +
                                std::to_string(std::clamp(level, 1, 4)));

@@ -29,16 +29,14 @@ void ProductQueueController::CreatProductInQueue() {
                 picture->setSprite(FactoryPictures::product(product->IDProduct));
         showFreeWord(countArrayProductQueue++, false);
     }
-    for (count = countArrayProductQueue; count < static_cast<int>(arrayProductQueue.size()); ++count) {
-        if (auto& place = arrayProductQueue[static_cast<size_t>(count)])
-            if (auto picture = place->get<qm::SpriteRenderer>())
-                picture->setSprite(FactoryPictures::freePlace());
+    for (count = countArrayProductQueue; count < static_cast<int>(arrayProductQueue.size()); ++count)
         showFreeWord(count, true);
-    }
 }
 
 void ProductQueueController::showFreeWord(int place, bool free) {
     if (place < 0 || place >= static_cast<int>(arrayFreeLabel.size())) return;
+    if (place < static_cast<int>(arrayProductQueue.size()))
+        if (auto& picture = arrayProductQueue[static_cast<size_t>(place)]) picture->setActive(!free);
     auto& label = arrayFreeLabel[static_cast<size_t>(place)];
     if (!label) return;
     label->setActive(free);

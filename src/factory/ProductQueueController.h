@@ -1,6 +1,6 @@
 #pragma once
-// The queue popup of the selected machine: one place per place of its production queue, the queued products'
-// pictures from the head, the free-place mark with its word in the others. The trigger "Collape" on its
+// The queue popup of the selected machine: one tray per place of its production queue, the queued products'
+// pictures on the trays from the head, the word for "free" in the others. The trigger "Collape" on its
 // animator closes it.
 
 #include "engine/Component.h"
@@ -17,8 +17,9 @@ class ProductQueueController : public qm::Component {
   public:
     static inline qm::Handle<qm::Animator> animator;
 
-    std::vector<qm::Handle<qm::Object>> arrayProductQueue;  // the places, in queue order
-    std::vector<qm::Handle<qm::Object>> arrayFreeLabel;     // each place's word for "free", a label under it
+    std::vector<qm::Handle<qm::Object>>
+        arrayProductQueue;                               // the product pictures on the trays, in queue order
+    std::vector<qm::Handle<qm::Object>> arrayFreeLabel;  // each place's word for "free", a label under it
     qm::Handle<MachineController> machineSelected;
     int countArrayProductQueue = 0;
     int count = 0;

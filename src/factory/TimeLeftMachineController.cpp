@@ -1,11 +1,9 @@
 #include "factory/TimeLeftMachineController.h"
 
-#include "bitmaptext/BitmapFont.h"
-#include "bitmaptext/Label.h"
 #include "engine/Object.h"
-#include "factory/FactoryLabels.h"
 #include "factory/FactoryScenesController.h"
 #include "factory/MachineController.h"
+#include "ui/Label.h"
 
 std::string TimeLeftMachineController::hoursText(int hours) {
     const int hour = hours % kHoursADay;
@@ -39,19 +37,10 @@ std::string TimeLeftMachineController::ChangeTimeToText(float timeLeftClone) {
     return text;
 }
 
-void TimeLeftMachineController::start() {
-    FactoryLabels::request(object(), FactoryLabels::Font::New1, "12", 1, Tolvan::BitmapFont::kCentre, "",
-                           0.0f, 10.0f);
-}
-
 void TimeLeftMachineController::update() {
     const auto machine = MachineController::machineSelect;
     if (!machine) return;
     timesLeft = machine->timeLeft;
     const std::string text = ChangeTimeToText(timesLeft);
-    if (auto label = object().getInChildren<Tolvan::Label>(true)) {
-        if (label->text == text) return;
-        label->text = text;
-        label->refresh();
-    }
+    if (auto label = object().getInChildren<qm::Label>(true)) label->setText(text);
 }

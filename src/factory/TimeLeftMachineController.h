@@ -21,6 +21,5 @@ class TimeLeftMachineController : public qm::Component {
     // The same text for a whole number of game hours.
     static std::string hoursText(int hours);
 
-    void start() override;
     void update() override;
 };

@@ -32,28 +32,40 @@ namespace {
 
 constexpr int kLevels = 4;
 constexpr int kPerRow = 6;
-// A place is a 35 px tray with its word under it while free; each word has a place's width of its own, and
-// two rows still end above the screen's bottom edge at the lowest slot.
-constexpr float kPlaceStep = 0.74f;
-constexpr float kPanelTop = -0.62f;  // from the popup's origin, just under the machine's foot
-constexpr float kHeader = 0.4f;
-constexpr float kRowStep = 0.64f;
-constexpr float kPanelWidth = 4.7f;
-constexpr float kPlaceScale = 0.46f;
-constexpr float kIconScale = 0.42f;
-// The free place's word is in the game's font as on any paper, sized in px: a px is a hundredth of a unit
-// here.
-constexpr float kWordBelow = -0.3f;
-constexpr float kPxToUnits = 0.01f;
-constexpr glm::vec2 kWordBox{70.0f, 24.0f};
-constexpr float kWordSize = 20.0f;
-constexpr float kPanelFoot = 0.1f;
+// The paper panel hangs under the machine, its top edge below the ring's centre button. Its header line holds
+// the machine's name on the left and the time left on the right; under it every place is the same 72 x 56 px
+// tray, with the queued product on it or the word for "free" in it. Two rows still end above the screen's
+// bottom edge at the lowest slot.
+constexpr float kPanelTop = -0.81f;  // from the popup's origin, half a unit above the machine's foot
+constexpr float kPanelWidth = 5.1f;
+constexpr float kHeader = 0.42f;
+constexpr float kPlaceStep = 0.8f;
+constexpr float kRowStep = 0.6f;
+constexpr float kTrayHalf = 0.28f;
+constexpr float kFirstRow = kHeader + kTrayHalf;  // from the panel's top edge to the first row's middle
+constexpr float kPanelFoot = 0.09f;
+constexpr float kIconScale = 0.45f;  // a 96 px product picture on the tray
+constexpr float kIconRise = 0.02f;
 constexpr float kOpenSeconds = 0.2f;
-// Where the parts' visible pieces lie, from the parts' own origins (see MachineController's offsets).
-// The name sits left and the time right in the panel's header, the finish-now button beside the panel.
-constexpr glm::vec2 kNameFromPart{-1.2f, -0.78f};
-constexpr glm::vec2 kTimeFromPart{1.9f, -0.28f};
-constexpr glm::vec2 kPayFromPart{2.75f, -1.25f};
+// Text is in the game's font as on any paper, sized in px: a px is a hundredth of a unit here.
+constexpr float kPxToUnits = 0.01f;
+constexpr float kWordSize = 20.0f;
+constexpr glm::vec2 kWordBox{62.0f, 40.0f};
+constexpr float kNameSize = 26.0f;
+constexpr float kTimeSize = 22.0f;
+constexpr float kHeaderInset = 0.24f;  // from the panel's side edges to the header's text
+constexpr float kHeaderMiddle = kPanelTop - kHeader / 2.0f - 0.01f;
+constexpr glm::vec2 kNameBox{290.0f, 38.0f};
+constexpr glm::vec2 kTimeBox{150.0f, 38.0f};
+// Where the parts' visible pieces lie, from the parts' own origins (see MachineController's offsets): the
+// name and the time in the header, the finish-now button beside the panel.
+constexpr glm::vec2 kNameAt{-kPanelWidth / 2.0f + kHeaderInset + kNameBox.x * kPxToUnits / 2.0f,
+                            kHeaderMiddle};
+constexpr glm::vec2 kTimeAt{kPanelWidth / 2.0f - kHeaderInset - kTimeBox.x * kPxToUnits / 2.0f,
+                            kHeaderMiddle};
+constexpr glm::vec2 kNameFromPart = kNameAt - glm::vec2(MachineController::kNameAt);
+constexpr glm::vec2 kTimeFromPart = kTimeAt - glm::vec2(MachineController::kTimeLeftAt);
+constexpr glm::vec2 kPayFromPart{kPanelWidth / 2.0f + 0.55f, kPanelTop - kHeader - 0.05f};
 
 ControllerPtr popupStates() {
     static ControllerPtr states = [] {
@@ -71,14 +83,15 @@ ControllerPtr popupStates() {
     return states;
 }
 
-// The word under a free place: ink on the paper in the game's font, at the least size the game's text has.
-Handle<Object> freeWord(Handle<Object> panel, const std::string& name, glm::vec2 place) {
-    auto word =
-        look::label(panel, name, look::Text::Small, "", kWordBox, place + glm::vec2(0.0f, kWordBelow));
-    word->object().setLocalScale({kPxToUnits, kPxToUnits, 1.0f});
-    word->setFontSize(kWordSize);
-    word->setSortingLayer(ProductQueueController::kLabelLayer);
-    return word->objectHandle();
+// Ink on the panel's paper in the game's font, `size` px high in a box of `box` px.
+Handle<Label> paperText(Handle<Object> parent, const std::string& name, glm::vec2 box, glm::vec2 at,
+                        float size, Label::Align align = Label::Align::Center) {
+    auto text = look::label(parent, name, look::Text::Small, "", box, at);
+    text->object().setLocalScale({kPxToUnits, kPxToUnits, 1.0f});
+    text->setFontSize(size);
+    text->setAlign(align);
+    text->setSortingLayer(ProductQueueController::kLabelLayer);
+    return text;
 }
 
 void buildQueue(Object& root, int level) {
@@ -86,7 +99,7 @@ void buildQueue(Object& root, int level) {
     auto queue = root.add<ProductQueueController>();
     const int places = MachineController::capacity(level);
     const int rows = (places + kPerRow - 1) / kPerRow;
-    const float height = kHeader + kRowStep * static_cast<float>(rows) + kPanelFoot;
+    const float height = kFirstRow + kRowStep * static_cast<float>(rows - 1) + kTrayHalf + kPanelFoot;
     auto panelHolder = Object::create("Panel", self);
     panelHolder->setLocalPosition({0.0f, kPanelTop, 0.0f});
     auto panel = sprite(panelHolder, "Paper", "Factory/Queue/Panel", {0.0f, -height / 2.0f}, "ButtonBG1", 0);
@@ -97,14 +110,15 @@ void buildQueue(Object& root, int level) {
         const int inRow = std::min(kPerRow, places - row * kPerRow);
         const glm::vec2 at{
             (static_cast<float>(column) - (static_cast<float>(inRow) - 1.0f) / 2.0f) * kPlaceStep,
-            -kHeader - 0.2f - kRowStep * static_cast<float>(row)};
+            -kFirstRow - kRowStep * static_cast<float>(row)};
         auto place =
             sprite(panelHolder, "Place" + std::to_string(i), "Factory/Queue/Place", at, "ButtonBG1", 1);
-        place->setLocalScale({kPlaceScale, kPlaceScale, 1.0f});
-        auto icon = sprite(place, "Icon", "Factory/Button/Images/Product/16", {0.0f, 0.0f}, "ButtonBG1", 2);
-        icon->setLocalScale(glm::vec3(kIconScale / kPlaceScale));
+        auto icon =
+            sprite(place, "Icon", "Factory/Button/Images/Product/00", {0.0f, kIconRise}, "ButtonBG1", 2);
+        icon->setLocalScale({kIconScale, kIconScale, 1.0f});
         queue->arrayProductQueue.push_back(icon);
-        queue->arrayFreeLabel.push_back(freeWord(panelHolder, "Free" + std::to_string(i), at));
+        queue->arrayFreeLabel.push_back(
+            paperText(panelHolder, "Free" + std::to_string(i), kWordBox, at, kWordSize)->objectHandle());
     }
     root.add<Animator>(popupStates())->on("Destroy", [queue] {
         if (queue) queue->Destroy();
@@ -112,12 +126,12 @@ void buildQueue(Object& root, int level) {
 }
 
 void buildName(Object& root) {
-    bitmapLabel(root.handle(), "Label", "New1", kNameFromPart, 0.5f);
+    paperText(root.handle(), "Label", kNameBox, kNameFromPart, kNameSize, Label::Align::Left);
     root.add<NameMachineController>();
 }
 
 void buildTimeLeft(Object& root) {
-    bitmapLabel(root.handle(), "Label", "New1", kTimeFromPart, 0.42f);
+    paperText(root.handle(), "Label", kTimeBox, kTimeFromPart, kTimeSize, Label::Align::Right);
     root.add<TimeLeftMachineController>();
 }
 

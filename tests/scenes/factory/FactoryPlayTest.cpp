@@ -23,6 +23,7 @@
 #include "factory/MaterialFrameController.h"
 #include "scenes/factory/FactoryScenes.h"
 #include "scenes/frame/FrameTest.h"
+#include "ui/Label.h"
 #include "ui/UiSprite.h"
 
 namespace qm::test {
@@ -78,6 +79,8 @@ class FactoryPlay : public FrameTest {
         FactoryScenesController::IDCreatMachine.clear();
         MachineController::machineSelect = {};
         ButtonInPopupController::buttonProductSelect = {};
+        VariableSystem::language = VariableSystem::kEnglish;
+        FactoryScenesController::SelectLanguage();
         FrameTest::TearDown();
         Tolvan::FontLibrary::reset();
     }
@@ -164,9 +167,7 @@ class FactoryPlay : public FrameTest {
             ADD_FAILURE() << path << " shows no picture";
             return {};
         }
-        const Camera* camera = nullptr;
-        for (Camera* each : Camera::all())
-            if (each->isActiveAndEnabled() && each->sees(object->layer())) camera = each;
+        const Camera* camera = cameraFor(*object);
         const glm::vec4 local = object->get<SpriteRenderer>()->localRect();
         const glm::mat4& toWorld = object->localToWorld();
         const glm::vec2 a =
@@ -174,6 +175,30 @@ class FactoryPlay : public FrameTest {
         const glm::vec2 b =
             camera->worldToScreen(glm::vec3(toWorld * glm::vec4(local.z, local.w, 0.0f, 1.0f)));
         return {glm::min(a, b), glm::abs(b - a)};
+    }
+    // The camera that shows `object`'s layer.
+    static const Camera* cameraFor(const Object& object) {
+        const Camera* camera = nullptr;
+        for (Camera* each : Camera::all())
+            if (each->isActiveAndEnabled() && each->sees(object.layer())) camera = each;
+        return camera;
+    }
+    // The screen rectangle of the label at `path`.
+    static glm::vec4 labelRect(const std::string& path) {
+        auto object = Object::find(path);
+        auto label = object ? object->get<Label>() : Handle<Label>();
+        if (!label) {
+            ADD_FAILURE() << path << " shows no label";
+            return {};
+        }
+        return label->screenRect(cameraFor(*object)->view());
+    }
+    static bool apart(const glm::vec4& a, const glm::vec4& b) {
+        return a.x >= b.x + b.z || b.x >= a.x + a.z || a.y >= b.y + b.w || b.y >= a.y + a.w;
+    }
+    static bool inside(const glm::vec4& inner, const glm::vec4& outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.z <= outer.x + outer.z &&
+               inner.y + inner.w <= outer.y + outer.w;
     }
     // A machine of `type` bought on `slot` from its slot ring, the view glided to the slot.
     void buy(int slot, int type) {
@@ -253,6 +278,55 @@ TEST_F(FactoryPlay, EveryRingCardAndPopupLiesWhollyOnScreenAtEverySlot) {
         press("UI Root/PanelComfirm/Main/Ok");
         seconds(1.0f);
         ASSERT_TRUE(FactoryScenesController::IDCreatMachine.empty());
+    }
+}
+
+// The queue panel of an eleven-place juicer, under its long Vietnamese name, at the lowest slot and a high
+// one: the panel hangs clear of the ring's centre button, the name and the time stand in its header above
+// the trays, and each tray carries either the queued product's picture or the word for a free place.
+TEST_F(FactoryPlay, TheQueuePanelKeepsItsHeaderTraysAndTheRingApart) {
+    VariableSystem::language = VariableSystem::kVietnamese;
+    FactoryScenesController::SelectLanguage();
+    for (int slot : {6, 1}) {
+        SCOPED_TRACE("slot " + std::to_string(slot));
+        buy(slot, 3);
+        press("Machine3");
+        seconds(1.5f);
+        press("Machine3/buttonView/Back0/Button");
+        seconds(1.0f);
+        const std::string panel = "Machine3/ProductQueue/Panel/";
+        const glm::vec4 paper = pictureRect(panel + "Paper");
+        EXPECT_TRUE(apart(pictureRect("Machine3/buttonView/Sell"), paper));
+        const glm::vec4 firstTray = pictureRect(panel + "Place0");
+        const glm::vec4 name = labelRect("Machine3/ProductQueue/nameMachine/Label");
+        const glm::vec4 time = labelRect("Machine3/ProductQueue/factoryText/Label");
+        for (const glm::vec4& header : {name, time}) {
+            EXPECT_TRUE(inside(header, paper));
+            EXPECT_LE(header.y + header.w, firstTray.y) << "the header reaches down to the trays";
+        }
+        EXPECT_TRUE(apart(name, time));
+        auto label = Object::find("Machine3/ProductQueue/nameMachine/Label")->get<Label>();
+        EXPECT_EQ(label->text(), "Máy ép trái cây");
+        EXPECT_EQ(label->printedSize(), label->fontSize()) << "the name is shrunk to fit";
+        auto trays = Object::find("Machine3/ProductQueue/Panel");
+        ASSERT_TRUE(trays);
+        for (int i = 0; i < MachineController::capacity(4); ++i) {
+            const std::string place = "Place" + std::to_string(i);
+            const bool queued = i == 0;
+            auto icon = trays->child(place + "/Icon");
+            auto word = trays->child("Free" + std::to_string(i));
+            ASSERT_TRUE(icon && word) << place;
+            EXPECT_EQ(icon->activeSelf(), queued) << place;
+            EXPECT_EQ(word->activeSelf(), !queued) << place;
+            if (!queued) {
+                EXPECT_EQ(word->get<Label>()->text(), "Trống");
+            }
+            EXPECT_TRUE(inside(pictureRect(panel + place), paper)) << place;
+        }
+        press("Machine3/buttonView/Sell");
+        seconds(0.6f);
+        press("UI Root/PanelComfirm/Main/Ok");
+        seconds(1.0f);
     }
 }
 
