@@ -68,6 +68,12 @@ const std::string& Scenes::current() {
     return state().current;
 }
 
+const std::string& Scenes::loadingTo() {
+    static const std::string none;
+    const State& s = state();
+    return s.loads.empty() ? none : s.loads.front()->scene();
+}
+
 bool Scenes::loading() {
     return !state().requested.empty() || !state().loads.empty();
 }

@@ -52,6 +52,8 @@ class Scenes {
     static std::shared_ptr<SceneLoad> loadAsync(std::string name, bool behindCover = false);
     // The scene built last, or empty before the first.
     static const std::string& current();
+    // The scene a background load is readying, or empty.
+    static const std::string& loadingTo();
     // True from a load request until its scene has been built.
     static bool loading();
 
