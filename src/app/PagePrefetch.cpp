@@ -24,11 +24,12 @@ std::vector<std::string> withFrame(std::vector<std::string> own) {
 std::vector<std::string> PagePrefetch::foldersOf(const std::string& scene) {
     static const std::map<std::string, std::vector<std::string>> folders = {
         {"Menu", {"Menu", "Common"}},
-        {"Mission", {"Map", "Briefing", "Common", "Gift", "Achievement", "Result", "Help", "Info"}},
+        {"Mission", {"Map", "Briefing", "Common", "Gift", "Achievement", "Result", "Help", "Info", "Online"}},
         {"Farm", withFrame({"Farm"})},
         {"Factory", withFrame({"Factory"})},
         {"Store", withFrame({"Store"})},
-        {"Town", withFrame({"Town"})},
+        // The staff house, built with the town, shows the store's staff.
+        {"Town", withFrame({"Town", "Store"})},
         {"VilageResearch", withFrame({"VilageResearch"})},
     };
     auto found = folders.find(scene);
