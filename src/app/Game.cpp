@@ -117,12 +117,15 @@ bool setClock(const Options& options) {
 // more are let go before the next scene loads its own: memory follows the scene shown, not every scene seen.
 void releaseUnusedPages() {
     if (!Runtime::isOpen()) return;
+    state().pass.forgetFrame();
     if (int released = Runtime::atlas().releaseUnused(); released > 0)
         log::info("{} atlas pages let go at the scene change", released);
 }
 
 // A few frames after a scene change the new pages are with the driver and their decoded copies are freed;
-// the allocator keeps such big freed blocks for itself unless asked to give them back.
+// the allocator keeps such big freed blocks for itself unless asked to give them back. Pages read ahead that
+// the scene did not ask for go then, and so do those of what outlived the change by a frame or two (the
+// mission's HUD leaves once the map is up).
 void trimAfterSceneChange() {
     static std::string seen;
     static int framesSince = 0;
@@ -132,6 +135,7 @@ void trimAfterSceneChange() {
     }
     if (framesSince++ != kFramesBeforeTrim || !Runtime::isOpen()) return;
     Runtime::atlas().settle();
+    releaseUnusedPages();
     ::malloc_trim(0);
 }
 

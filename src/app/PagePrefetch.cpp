@@ -31,7 +31,8 @@ std::vector<std::string> PagePrefetch::foldersOf(const std::string& scene) {
         {"Farm", withFrame({"Farm"})},
         {"Factory", withFrame({"Factory"})},
         {"Store", withFrame({"Store"})},
-        {"Town", withFrame({"Town"})},
+        // The staff house, built with the town, shows the store's staff.
+        {"Town", withFrame({"Town", "Store"})},
         {"VilageResearch", withFrame({"VilageResearch"})},
     };
     auto found = folders.find(scene);

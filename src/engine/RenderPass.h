@@ -30,6 +30,9 @@ class RenderPass {
     static void submit(const DrawList& list, Display& display);
 
     const DrawList& drawList() const { return list_; }
+    // Lets go of the last frame's draw list, whose batches hold their textures: at a scene change the old
+    // scene's pages must not outlive it only because they were drawn last.
+    void forgetFrame() { list_.clear(); }
     // How often the renderers have been sorted (to see that a still scene is not sorted every frame).
     int sorts() const { return sorts_; }
 

@@ -61,8 +61,9 @@ void Scenes::load(std::string name) {
     state().requested = std::move(name);
 }
 
-std::shared_ptr<SceneLoad> Scenes::loadAsync(std::string name) {
+std::shared_ptr<SceneLoad> Scenes::loadAsync(std::string name, bool behindCover) {
     auto load = std::make_shared<SceneLoad>(name);
+    load->behindCover_ = behindCover;
     if (!has(name)) {
         log::error("There is no scene named \"{}\"", name);
         return load;
@@ -74,6 +75,12 @@ std::shared_ptr<SceneLoad> Scenes::loadAsync(std::string name) {
 
 const std::string& Scenes::current() {
     return state().current;
+}
+
+const std::string& Scenes::loadingTo() {
+    static const std::string none;
+    const State& s = state();
+    return s.loads.empty() ? none : s.loads.front()->scene();
 }
 
 bool Scenes::loading() {
@@ -88,6 +95,7 @@ void Scenes::run() {
         if (load->preparedSteps_ < load->preparation_.size()) {
             Lifecycle::guard(load->scene_, "scene preparation", load->preparation_[load->preparedSteps_]);
             ++load->preparedSteps_;
+            if (load->behindCover_ && load->preparedSteps_ == 1) leave();
             load->progress_ = kPreparedShare * static_cast<float>(load->preparedSteps_) /
                               static_cast<float>(load->preparation_.size());
         } else {
@@ -104,12 +112,16 @@ void Scenes::run() {
     }
 }
 
-void Scenes::build(const std::string& name) {
+void Scenes::leave() {
     for (auto root : Object::roots())
         if (Object* object = root.get(); object && !object->kept()) object->destroy();
     Lifecycle::flushDestroyed();
+    if (State& s = state(); s.between) s.between();
+}
+
+void Scenes::build(const std::string& name) {
+    leave();
     State& s = state();
-    if (s.between) s.between();
     s.current = name;
     log::info("Scene \"{}\"", name);
     Lifecycle::BuildScope scope;

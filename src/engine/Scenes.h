@@ -1,7 +1,8 @@
 #pragma once
 // Scenes by name. A scene is a builder function that makes its objects; loading one destroys every object
 // whose root is not kept and then runs the builder, at the end of the frame. A background load spreads the
-// scene's preparation over frames and reports its progress; the current scene runs on meanwhile.
+// scene's preparation over frames and reports its progress; the current scene runs on meanwhile, unless the
+// load is behind a cover (see loadAsync).
 
 #include <functional>
 #include <memory>
@@ -25,6 +26,7 @@ class SceneLoad {
     std::string scene_;
     float progress_ = 0.0f;
     bool done_ = false;
+    bool behindCover_ = false;
     size_t preparedSteps_ = 0;
     std::vector<std::function<void()>> preparation_;
 };
@@ -46,11 +48,16 @@ class Scenes {
 
     // Builds `name` at the end of this frame. An unknown name is logged and changes nothing.
     static void load(std::string name);
-    static std::shared_ptr<SceneLoad> loadAsync(std::string name);
+    // With `behindCover` the caller hides the whole screen until the scene is built. The scene shown then
+    // goes as soon as the first piece of preparation has run (where a preparer takes hold of what both scenes
+    // use), so that what only it used is let go before the next scene's pictures are read.
+    static std::shared_ptr<SceneLoad> loadAsync(std::string name, bool behindCover = false);
     // Says that `name` will be loaded soon, so that the work that readies it may begin before the load.
     static void expect(const std::string& name);
     // The scene built last, or empty before the first.
     static const std::string& current();
+    // The scene a background load is readying, or empty.
+    static const std::string& loadingTo();
     // True from a load request until its scene has been built.
     static bool loading();
 
@@ -59,6 +66,8 @@ class Scenes {
     static void clear();
 
   private:
+    // Destroys every object whose root is not kept and runs the between-scenes work.
+    static void leave();
     static void build(const std::string& name);
 };
 

@@ -37,7 +37,9 @@ constexpr const char* kDayNames[7][2] = {{"Thứ 2", "Mon"}, {"Thứ 3", "Tue"},
 
 void CommonObjectScript::update() {
     if (duplicate_) return;
-    if (qm::Scenes::current() == "Mission") {
+    // Once the map is being read behind the cover the mission is over: the HUD goes with the scene it
+    // covered, so that its pictures leave before the map's are read.
+    if (qm::Scenes::current() == "Mission" || qm::Scenes::loadingTo() == "Mission") {
         endOnMap();
         return;
     }
@@ -59,7 +61,7 @@ void CommonObjectScript::update() {
     backKey();
 }
 
-// The mission is over once the map is up: the HUD and its music go with it.
+// The mission is over: the HUD and its music go.
 void CommonObjectScript::endOnMap() {
     AudioControl::StopMusic("Nhac nen 1");
     AudioControl::StopMusic("Nhac nen 2");

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/Runtime.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "frame/CommonObjectScript.h"
@@ -30,18 +31,23 @@ void LoadingScene::HideLoadingScene() {
 void LoadingScene::awake() {
     main = object().child("Main");
     black = object().child("Black");
-    if (main)
+    if (main) {
+        if (auto picture = main->get<qm::UiSprite>(); picture && picture->sprite())
+            coverPicture = picture->sprite()->path;
         if (auto bar = main->child("ProgressBar")) {
             progressBar = bar->get<qm::ProgressBar>();
             if (auto text = bar->child("Label")) lbPercent = text->get<qm::Label>();
         }
+    }
 }
 
 void LoadingScene::ShowLoading(const std::string& next, bool inGame) {
     time_delay = 0.0f;
     async.reset();
     show = true;
+    blackCover = inGame;
     (inGame ? black : main)->setLocalScale(glm::vec3(1.0f));
+    if (!inGame) holdCover(true);
     setPictures(true);
     if (next.empty()) {
         qm::log::error("Level scene is empty!");
@@ -58,6 +64,7 @@ void LoadingScene::HideLoading() {
     main->setLocalScale(glm::vec3(0.0f));
     black->setLocalScale(glm::vec3(0.0f));
     setPictures(false);
+    holdCover(false);
     if (progressBar) progressBar->setValue(0.0f);
     if (lbPercent) lbPercent->setText("0%");
 }
@@ -66,6 +73,16 @@ void LoadingScene::setPictures(bool enabled) {
     for (auto cover : {main, black})
         if (cover)
             if (auto picture = cover->get<qm::UiSprite>()) picture->setEnabled(enabled);
+}
+
+void LoadingScene::holdCover(bool held) {
+    if (!main || coverPicture.empty()) return;
+    auto picture = main->get<qm::UiSprite>();
+    if (!picture) return;
+    if (!held)
+        picture->setSprite(nullptr);
+    else if (!picture->sprite())
+        picture->setSprite(qm::Runtime::sprite(coverPicture));
 }
 
 void LoadingScene::update() {
@@ -92,7 +109,8 @@ void LoadingScene::startPendingLoad() {
     time_delay += kFrameStep;
     if (time_delay > kWait) {
         time_delay = 0.0f;
-        async = qm::Scenes::loadAsync(scene);
+        // Behind the black cover nothing of the scene shown is seen: it may go before the next is read.
+        async = qm::Scenes::loadAsync(scene, blackCover);
         scene.clear();
     }
 }

@@ -27,7 +27,12 @@ class LoadingScene : public qm::Component {
     qm::Handle<qm::Object> main;
     qm::Handle<qm::Object> black;
     bool show = false;
+    bool blackCover =
+        false;  // the plain black cover, which hides everything, rather than the start-up picture
     std::string scene;
+    // The start-up cover's picture: it fills a page of the title's art, so the cover holds it only while it
+    // shows and the page leaves memory with the title.
+    std::string coverPicture;
     float time_delay = 0.0f;
 
     static void ShowLoadingScene(const std::string& scene, bool inGame);
@@ -44,4 +49,5 @@ class LoadingScene : public qm::Component {
     void followLoad();
     void startPendingLoad();
     void setPictures(bool enabled);
+    void holdCover(bool held);
 };

@@ -212,6 +212,36 @@ TEST_F(LifecycleTest, ABackgroundLoadReportsProgressBeforeItBuilds) {
     EXPECT_TRUE(Object::find("SlowThing"));
 }
 
+// Behind a cover the scene shown goes once the first piece of preparation has run, so that the between-scenes
+// work finds only what that piece took hold of; otherwise it runs on until the build.
+TEST_F(LifecycleTest, ALoadBehindACoverTakesTheSceneDownAfterItsFirstPreparation) {
+    std::vector<std::string> order;
+    auto seen = [&order](const std::string& step) {
+        order.push_back(step + (Object::find("Old") ? ":old" : ":gone"));
+    };
+    Scenes::setPreparer([&seen](const std::string&) {
+        return std::vector<std::function<void()>>{[&seen] { seen("hold"); }, [&seen] { seen("wait"); }};
+    });
+    Scenes::setBetweenScenes([&seen] { seen("between"); });
+    Scenes::add("Next", [&seen] { seen("build"); });
+    const struct {
+        bool behindCover;
+        std::vector<std::string> order;
+    } cases[] = {
+        {false, {"hold:old", "wait:old", "between:gone", "build:gone"}},
+        {true, {"hold:old", "between:gone", "wait:gone", "between:gone", "build:gone"}},
+    };
+    for (const auto& c : cases) {
+        order.clear();
+        Object::create("Old");
+        auto load = Scenes::loadAsync("Next", c.behindCover);
+        for (int n = 0; n < 10 && !load->isDone(); ++n) frames(1);
+        EXPECT_EQ(order, c.order) << "behind a cover: " << c.behindCover;
+    }
+    Scenes::setPreparer({});
+    Scenes::setBetweenScenes({});
+}
+
 TEST_F(LifecycleTest, TemplatesWakeOnceTheCopyIsWhole) {
     Templates::add("Help/Thing", [](Object& root) {
         auto kid = Object::create("Part", root.handle());

@@ -106,16 +106,21 @@ void buildMachine(Object& root, int type, const ControllerPtr& states) {
     root.add<MachineController>();
 }
 
+// The machines of a type share one animation while any stands, and no longer: its pictures would keep the
+// factory's page in memory after the factory has gone.
+ControllerPtr sharedStates(int type) {
+    static std::weak_ptr<const AnimatorController> states[FactoryScenesController::kMachineTypes + 1];
+    ControllerPtr shared = states[type].lock();
+    if (!shared) states[type] = shared = controllerOf(type);
+    return shared;
+}
+
 }  // namespace
 
 void registerMachineTemplates() {
     for (int type = 1; type <= FactoryScenesController::kMachineTypes; ++type) {
         Templates::add(FactoryScenesController::kMachineTemplate + std::to_string(type),
-                       [type](Object& root) {
-                           static ControllerPtr states[FactoryScenesController::kMachineTypes + 1];
-                           if (!states[type]) states[type] = controllerOf(type);
-                           buildMachine(root, type, states[type]);
-                       });
+                       [type](Object& root) { buildMachine(root, type, sharedStates(type)); });
     }
 }
 
