@@ -79,7 +79,7 @@ std::filesystem::path placedFile(const std::filesystem::path& file, const std::f
     if (href.find(':') != std::string::npos || relative.is_absolute()) {
         fail(file, "places \"" + href + "\": name a placed picture by its path from this one");
     }
-    const auto target = (file.parent_path() / relative).lexically_normal();
+    auto target = (file.parent_path() / relative).lexically_normal();
     const auto fromArt = target.lexically_relative(art);
     if (fromArt.empty() || *fromArt.begin() == ".." || !std::filesystem::is_regular_file(target)) {
         fail(file, "places \"" + href + "\", which is not a picture under art/");
