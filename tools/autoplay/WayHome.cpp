@@ -16,9 +16,11 @@ namespace qm::autoplay {
 namespace {
 
 // Ways home by the tail of their path, the most telling first. The game's own question to end the program is
-// answered no: the map must be reachable without a relaunch.
+// answered no: the map must be reachable without a relaunch. A mission's result leaves for the map by its OK
+// (the back key does nothing there).
 constexpr std::string_view kWaysHome[] = {
     "NativeDialog/Question/Main/Cancel",
+    "DialogResult/Main/Ok",
     "PanelComfirmExit/Main/Ok",
     "PanelPause/Main/Quit",
     "Btn_Pause",
