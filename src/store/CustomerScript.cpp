@@ -106,8 +106,11 @@ void CustomerScript::setBubble(int row) {
     if (!shopcenter || !productIcons[row]) return;
     const std::int32_t product = shopcenter->cusDatas[row][0].indexProduct;
     if (product < 0) return;
-    productIcons[row]->setSprite(qm::Runtime::sprite(
-        "Factory/Button/Images/Product/" + std::string(product < 10 ? "0" : "") + std::to_string(product)));
+    productIcons[row]->setSprite(qm::Runtime::sprite(productPicture(product)));
+}
+
+std::string CustomerScript::productPicture(int index) {
+    return std::string("Store/Product/") + (index < 10 ? "0" : "") + std::to_string(index);
 }
 
 void CustomerScript::CreateCustomer(int indexR, int indexC, std::int32_t typeCus, std::int32_t indexP,

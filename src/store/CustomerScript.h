@@ -41,6 +41,9 @@ class CustomerScript : public qm::Component {
     static std::int32_t starFor(float timeWait);
     // Lit stars (of the four drawn beside the bubble's own) for `timeWait`.
     static int litStars(float timeWait);
+    // The picture of product `index` as the shop draws it (shelf and wish bubbles): the factory's own, kept
+    // on the shop's page so that the goods do not break the shop's drawing into more batches.
+    static std::string productPicture(int index);
 
     // Place row * 5 + place; a figure is its child "Customer".
     std::array<qm::Handle<qm::Object>, kRows * kPlaces> cusObjects;

@@ -67,8 +67,11 @@ void buildAddValue(Object& root) {
     // The clips move the body, so the object itself stays where its maker put it.
     auto body = look::node(root.handle(), "Body");
     self->texture = look::picture(body, "Icon", "Frame/Effects/vang", {44, 44}, {-40, 0}, look::kDepthText);
+    // The words a step above the icon, which they never cover: when several values rise at once (a shop's
+    // three counters paying together) their icons draw together and then their words, not turn by turn.
     self->labels[0] = look::label(body, "Value", Text::Counter, "", {120, 40}, {30, 0});
     self->labels[1] = look::label(body, "Plain", Text::Counter, "", {160, 40}, {0, 0});
+    for (const auto& words : self->labels) words->setDepth(look::kDepthText + 1);
     auto rise = std::make_shared<AnimationClip>();
     rise->positionY("Body", {{0.0f, 0.0f}, {kFloatSeconds, 70.0f, Interpolation::Smooth}})
         .endEvent("Destroy");

@@ -35,10 +35,6 @@ constexpr int kPopupDepth = 72;
 constexpr glm::vec2 kDoorway{-116.0f, 112.0f};
 constexpr std::array<const char*, 3> kGiftWeather{"nang", "mua", "tuyet"};
 
-std::string productPicture(int index) {
-    return std::string("Factory/Button/Images/Product/") + (index < 10 ? "0" : "") + std::to_string(index);
-}
-
 // Where good `good` of `goods` lies in its place, and its size: goods are stacked as a little pyramid that
 // stands on the shelf's board (six as three, two and one; nine as four, three and two), the bottom row
 // filled first, each row half a good in from the one below it and drawn over it.
@@ -77,7 +73,7 @@ void shelf(Handle<Object> parent) {
         for (int good = 0; good < goods; ++good) {
             const Lie lie = goodAt(good, goods);
             shown->imgs[index][good] =
-                look::picture(place, "Img" + std::to_string(good), productPicture(index),
+                look::picture(place, "Img" + std::to_string(good), CustomerScript::productPicture(index),
                               {lie.side, lie.side}, lie.at, look::kDepthBackdrop + 4 + lie.row);
         }
         auto count = look::label(place, "Count", look::Text::Counter, "", {50, 26}, {18, -26});
@@ -92,8 +88,8 @@ void bubble(Handle<Object> parent, CustomerScript& view, int row) {
     auto pop = look::picture(parent, "PopupService" + std::to_string(row), "Store/Bubble/Bubble", kBubbleSize,
                              bubbleAt(row), depth);
     view.popupServices[row] = pop->objectHandle();
-    view.productIcons[row] =
-        look::picture(pop->objectHandle(), "Product", productPicture(0), {42, 42}, {0, 11}, depth + 1);
+    view.productIcons[row] = look::picture(pop->objectHandle(), "Product", CustomerScript::productPicture(0),
+                                           {42, 42}, {0, 11}, depth + 1);
     // The bubble's own first star on the left, then stars 2 to 5; they go out from the right as patience
     // runs down.
     look::picture(pop->objectHandle(), "Star1", "Store/Bubble/StarOn", {17, 17}, {-38, -19}, depth + 1);
