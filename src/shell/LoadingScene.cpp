@@ -86,8 +86,19 @@ void LoadingScene::holdCover(bool held) {
 }
 
 void LoadingScene::update() {
-    if (show && async) followLoad();
+    if (show && async) {
+        followLoad();
+    } else if (async) {
+        finishUnseenLoad();
+    }
     startPendingLoad();
+}
+
+void LoadingScene::finishUnseenLoad() {
+    // A return from the background hid the overlay while it loaded: the map still starts the clock.
+    if (async->progress() < 1.0f) return;
+    if (qm::Time::delta() == 0.0f && async->scene() == "Mission") qm::Time::setScale(1.0f);
+    async.reset();
 }
 
 void LoadingScene::followLoad() {

@@ -47,6 +47,7 @@ class LoadingScene : public qm::Component {
 
   private:
     void followLoad();
+    void finishUnseenLoad();
     void startPendingLoad();
     void setPictures(bool enabled);
     void holdCover(bool held);

@@ -220,6 +220,18 @@ TEST_F(MissionEndTest, TryAgainConfirmedReopensTheBriefingThroughTheMap) {
     EXPECT_EQ(DataCache::achievementRecord(MissionControl::kTryAgainGroup).Value, 1);
 }
 
+// A return from the background hides the loading overlay; the map it was loading still starts the clock.
+TEST_F(MissionEndTest, AResumeWhileTheMapLoadsStillStartsTheClockOnTheMap) {
+    askTryAgain();
+    tap(Object::find("DialogConfirm")->child("Main/Ok"));
+    frames(kSettle / 2);
+    ASSERT_EQ(Time::scale(), 0.0f);
+    Input::resume();
+    frames(2 * kSettle);
+    EXPECT_EQ(Scenes::current(), "Mission");
+    EXPECT_EQ(Time::scale(), 1.0f);
+}
+
 TEST_F(MissionEndTest, TheChecklistShowsStarsThresholdsAndTipAndClosesOnTheRightHalf) {
     CommonObjectScript::dollar = 1'500;
     checklist().checkShowAskResult = true;  // no question in the way
