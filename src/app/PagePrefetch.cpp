@@ -60,10 +60,22 @@ void PagePrefetch::install() {
 
 void PagePrefetch::upload(Display& display) {
     if (!Runtime::isOpen()) return;
-    for (const auto& page : Runtime::atlas().readAhead()) {
-        if (display.holds(*page)) continue;
-        display.upload(*page, std::max(1, kUploadBytesPerFrame / (page->width() * 4)));
-        return;
+    Atlas& atlas = Runtime::atlas();
+    // The frame's share of time goes to the pages read ahead: those read are handed over a band at a time,
+    // and the rest are waited for, so that the frames of the overlay, which draw little, leave the build
+    // every page read and with the driver. Once the scene has settled nothing is read ahead and this costs
+    // nothing.
+    const auto until = std::chrono::steady_clock::now() + kFrameShare;
+    for (;;) {
+        const auto read = atlas.readAhead();
+        auto next =
+            std::find_if(read.begin(), read.end(), [&](const auto& page) { return !display.holds(*page); });
+        if (next != read.end()) {
+            display.upload(**next, std::max(1, kUploadBandBytes / ((*next)->width() * 4)));
+            if (std::chrono::steady_clock::now() >= until) return;
+        } else if (!atlas.awaitReadAhead(until)) {
+            return;
+        }
     }
 }
 

@@ -116,6 +116,19 @@ std::vector<std::shared_ptr<Texture>> Atlas::readAhead() const {
     return read;
 }
 
+bool Atlas::awaitReadAhead(std::chrono::steady_clock::time_point until) const {
+    std::shared_future<std::shared_ptr<Texture>> reading;
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& [index, page] : prefetched_)
+            if (page.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+                reading = page;
+                break;
+            }
+    }
+    return reading.valid() && reading.wait_until(until) == std::future_status::ready;
+}
+
 void Atlas::settle() {
     std::lock_guard lock(mutex_);
     for (auto& [index, read] : prefetched_) read.wait();

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <future>
 #include <map>
@@ -47,6 +48,9 @@ class Atlas {
     void prefetch(const std::vector<std::string>& folders);
     // The pages that `prefetch` has read by now.
     std::vector<std::shared_ptr<Texture>> readAhead() const;
+    // Waits, until `until` at the latest, for the first page that `prefetch` is still reading. False when no
+    // page is being read or the time is up.
+    bool awaitReadAhead(std::chrono::steady_clock::time_point until) const;
     // Lets go of what `prefetch` read or held that nobody has asked for since.
     void settle();
 

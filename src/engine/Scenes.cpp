@@ -19,6 +19,7 @@ struct State {
     std::function<void(const std::string&)> ahead;
     std::string current;
     std::string requested;
+    bool leaveSoon = false;
     std::vector<std::shared_ptr<SceneLoad>> loads;
 };
 
@@ -49,8 +50,10 @@ void Scenes::setAhead(std::function<void(const std::string& scene)> ahead) {
     state().ahead = std::move(ahead);
 }
 
-void Scenes::expect(const std::string& name) {
-    if (state().ahead && has(name)) state().ahead(name);
+void Scenes::expect(const std::string& name, bool behindCover) {
+    if (!has(name)) return;
+    if (state().ahead) state().ahead(name);
+    if (behindCover) state().leaveSoon = true;
 }
 
 void Scenes::load(std::string name) {
@@ -89,6 +92,10 @@ bool Scenes::loading() {
 
 void Scenes::run() {
     State& s = state();
+    if (s.leaveSoon) {
+        s.leaveSoon = false;
+        leave();
+    }
     if (!s.loads.empty()) {
         // One background load at a time, in the order asked; one piece of preparation a frame.
         auto load = s.loads.front();
@@ -132,6 +139,7 @@ void Scenes::clear() {
     State& s = state();
     s.current.clear();
     s.requested.clear();
+    s.leaveSoon = false;
     s.loads.clear();
 }
 

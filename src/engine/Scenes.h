@@ -52,8 +52,11 @@ class Scenes {
     // goes as soon as the first piece of preparation has run (where a preparer takes hold of what both scenes
     // use), so that what only it used is let go before the next scene's pictures are read.
     static std::shared_ptr<SceneLoad> loadAsync(std::string name, bool behindCover = false);
-    // Says that `name` will be loaded soon, so that the work that readies it may begin before the load.
-    static void expect(const std::string& name);
+    // Says that `name` will be loaded soon, so that the work that readies it may begin before the load. With
+    // `behindCover` the whole screen is hidden from now on: the scene shown goes at this frame's turn, once
+    // the work begun has taken hold of what both scenes use, so that its pictures leave before the next are
+    // read.
+    static void expect(const std::string& name, bool behindCover = false);
     // The scene built last, or empty before the first.
     static const std::string& current();
     // The scene a background load is readying, or empty.

@@ -122,7 +122,7 @@ void PanelNewItemScript::fillSeat(int seat, const NewItem& item) {
         const auto& methods =
             item.id >= NewItem::kFirstMedium && item.id < 30 ? methodMultimedia : methodResearchs;
         const size_t index = static_cast<size_t>(item.id % 10);
-        if (index < methods.size()) picture = methods[index];
+        if (index < methods.size()) picture = find(methods[index]);
         size = kMethodSize;
     }
     // The texture shows the picture; the sprite, drawn over it, shows a second layer when there is one.

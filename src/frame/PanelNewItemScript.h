@@ -28,8 +28,10 @@ class PanelNewItemScript : public qm::Component {
     // 0 to 5 the seats' "new" badges, 6 title, 7 subtitle, 8 close caption.
     std::array<qm::Handle<qm::Label>, 9> listLabels;
     std::array<qm::Handle<qm::UiSprite>, kSeats> listSprites;
-    std::vector<qm::SpritePtr> methodMultimedia;
-    std::vector<qm::SpritePtr> methodResearchs;
+    // The pictures of the advertising media and research forms, by path: they live on the town's page, which
+    // is read only when a mission unlocks one of them, not by every scene that carries the HUD.
+    std::vector<std::string> methodMultimedia;
+    std::vector<std::string> methodResearchs;
     std::string tempStr;
     qm::Handle<CommonObjectScript> common;
     std::array<std::string, 4> staffNames{"sakura", "peter", "sarah", "nam"};

@@ -53,7 +53,7 @@ void LoadingScene::ShowLoading(const std::string& next, bool inGame) {
         qm::log::error("Level scene is empty!");
     } else {
         scene = next;
-        qm::Scenes::expect(next);
+        qm::Scenes::expect(next, inGame);
     }
     CommonObjectScript::isViewPoppup = true;
 }

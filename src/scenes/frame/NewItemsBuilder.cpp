@@ -1,6 +1,5 @@
 #include "engine/Camera.h"
 #include "engine/Object.h"
-#include "engine/Runtime.h"
 #include "frame/PanelNewItemScript.h"
 #include "scenes/common/Look.h"
 #include "scenes/frame/FrameScenes.h"
@@ -28,11 +27,9 @@ void buildNewItems(Object& root) {
     auto main = look::node(root.handle(), "Main");
     main->setLocalScale(glm::vec3(0.0f));
     auto self = root.add<PanelNewItemScript>();
-    for (const char* medium : kMedia)
-        self->methodMultimedia.push_back(Runtime::sprite(std::string("Town/Media/") + medium));
+    for (const char* medium : kMedia) self->methodMultimedia.push_back(std::string("Town/Media/") + medium);
     for (int form = 0; form < kResearchForms; ++form)
-        self->methodResearchs.push_back(
-            Runtime::sprite("Town/ImageMaketReseachForm/" + std::to_string(form)));
+        self->methodResearchs.push_back("Town/ImageMaketReseachForm/" + std::to_string(form));
     look::panel(main, "Panel", {700, 560}, {0, -45});
     self->listLabels[6] = look::ribbon(main, "Ribbon", "CONGRATULATIONS!", 520, {0, 220});
     self->listLabels[7] =

@@ -293,7 +293,9 @@ TEST_F(MissionMapTest, TryAgainReopensTheSameBriefingAndCountsIt) {
     VariableSystem::mission = 1;
     const std::int32_t before = DataCache::achievementRecord(MissionControl::kTryAgainGroup).Value;
     MissionControl::ShowTryAgain();
-    for (int i = 0; i < 200 && !dialog("DialogMission").Show; ++i) frames(1);
+    // Behind the black cover the map is gone until it is built again.
+    auto briefingShown = [] { return Object::find("UI Root/Mission") && dialog("DialogMission").Show; };
+    for (int i = 0; i < 200 && !briefingShown(); ++i) frames(1);
     EXPECT_TRUE(dialog("DialogMission").Show);
     EXPECT_FALSE(MissionControl::showDialogTryAgain);
     EXPECT_EQ(DataCache::achievementRecord(MissionControl::kTryAgainGroup).Value, before + 1);
