@@ -1,5 +1,8 @@
 #include "missions/DialogTask.h"
 
+#include <algorithm>
+
+#include "engine/BoxCollider.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -16,6 +19,7 @@
 #include "shell/VariableSystem.h"
 #include "ui/Grid.h"
 #include "ui/Label.h"
+#include "ui/Widget.h"
 
 using Assets::Scripts::Common::MissionData;
 
@@ -34,6 +38,7 @@ void DialogTask::awake() {
     findParts();
     for (auto part : {star1, star2, star3, bgColider, Spriterblack}) part->setActive(false);
     tip->object().setActive(false);
+    tipBack->setActive(false);
     object().keepAcrossLoads();
 }
 
@@ -41,6 +46,8 @@ void DialogTask::findParts() {
     panel = object().child("Panel");
     grid = panel->child("Grid");
     tip = panel->child("Tip")->get<qm::Label>();
+    tipBack = panel->child("TipBack");
+    paper = panel->child("Paper");
     lbStar2 = panel->child("LbStar2")->get<qm::Label>();
     lbStar3 = panel->child("LbStar3")->get<qm::Label>();
     star1 = panel->child("Star1");
@@ -55,6 +62,7 @@ void DialogTask::AddItemTask(const std::string& content,
     auto row = qm::Templates::instantiate(kRowTemplate, grid);
     row->get<ItemTask>()->SetData(content, std::move(item));
     grid->get<qm::Grid>()->reposition();
+    fitPaper();
     checkShowAskResult = false;
     complete = false;
 }
@@ -65,6 +73,49 @@ void DialogTask::RemoveAllItem() {
         row->destroy();
     }
     grid->get<qm::Grid>()->reposition();
+    fitPaper();
+}
+
+void DialogTask::fitPaper() {
+    const auto rows = grid->get<qm::Grid>()->cells();
+    float bottom = grid->localPosition().y;
+    if (!rows.empty()) {
+        const auto back = rows.back()->child("Back");
+        const float half = back ? back->get<qm::Widget>()->size().y / 2.0f : 0.0f;
+        bottom += rows.back()->localPosition().y - half;
+    }
+    const bool hasTip = !MissionData::tip_en.empty();
+    tip->object().setActive(hasTip);
+    tipBack->setActive(hasTip);
+    if (hasTip) {
+        tip->setText(VariableSystem::isVietnamese() ? "Mẹo: " + MissionData::tip_vi
+                                                    : "Tip: " + MissionData::tip_en);
+        const float width = tip->size().x;
+        tip->setSize({width, kTipMostText});
+        const float text = tip->layout().printed.y + kTipTextPad;
+        tip->setSize({width, text});
+        auto row = tipBack->get<qm::Widget>();
+        row->setSize({row->size().x, text + kTipRowPad});
+        const float half = row->size().y / 2.0f;
+        const float middle = bottom - kTipGap - half;
+        for (auto part : {tipBack, tip->objectHandle()}) {
+            const glm::vec3 at = part->localPosition();
+            part->setLocalPosition({at.x, middle, at.z});
+        }
+        bottom = middle - half;
+    }
+    bottom -= kPaperFoot;
+    auto sheet = paper->get<qm::Widget>();
+    const glm::vec3 at = paper->localPosition();
+    const float top = at.y + sheet->size().y / 2.0f;
+    const glm::vec2 size{sheet->size().x, top - bottom};
+    sheet->setSize(size);
+    paper->setLocalPosition({at.x, (top + bottom) / 2.0f, at.z});
+    if (auto catcher = paper->get<qm::BoxCollider>()) catcher->setSize(size);
+    // A list short enough hangs under the day's plate; a long one rises as far as it must.
+    const float room = bottom + kHalfHeight - kScreenFoot;
+    const glm::vec3 slide = panel->localPosition();
+    panel->setLocalPosition({slide.x, -std::clamp(room, 0.0f, kUnderHud), slide.z});
 }
 
 void DialogTask::update() {
@@ -119,13 +170,7 @@ void DialogTask::Show() {
     Spriterblack->setActive(true);
     showEarnedStars();
     qm::log::info("Star result -------------------------- {}", countStar);
-    if (!MissionData::tip_en.empty()) {
-        tip->object().setActive(true);
-        tip->setText(VariableSystem::isVietnamese() ? "Mẹo: " + MissionData::tip_vi
-                                                    : "Tip: " + MissionData::tip_en);
-    } else {
-        tip->object().setActive(false);
-    }
+    fitPaper();
     if (const auto& stars = MissionData::starMission) {
         lbStar2->setText(DString::ConvertString(stars->twoStar));
         lbStar3->setText(DString::ConvertString(stars->threeStar));

@@ -1,6 +1,7 @@
 #pragma once
 // The in-mission checklist: a panel that slides in from the left with one row per target of the mission,
-// the stars earned so far, the money of the second and third star and the mission's tip. It lives for the
+// the stars earned so far, the money of the second and third star and the mission's tip; the paper is as long
+// as its rows. It lives for the
 // whole run under the sound manager's object, so its rows outlive the moves between the map and the mission
 // scenes. Every frame it decides whether the mission is complete, and the first time it is, in a mission
 // scene, it asks once whether to finish now.
@@ -26,6 +27,18 @@ class DialogTask : public qm::Component {
     static constexpr float kHiddenX = -3.0f;
     static constexpr float kSlideSeconds = 0.4f;
     static constexpr int kScreenWidth = 1280;
+    // Under the last row: a gap, the tip (when the mission has one), and the paper's foot.
+    static constexpr float kTipGap = 7.0f;
+    static constexpr float kPaperFoot = 34.0f;
+    // The paper's top lies this far under its highest place when the list leaves room, and its foot at least
+    // kScreenFoot px over the screen's bottom edge.
+    static constexpr float kUnderHud = 52.0f;
+    static constexpr float kScreenFoot = 10.0f;
+    static constexpr float kHalfHeight = 360.0f;
+    // The tip's row grows to hold its text at full size, up to three lines.
+    static constexpr float kTipMostText = 96.0f;
+    static constexpr float kTipTextPad = 4.0f;
+    static constexpr float kTipRowPad = 10.0f;
 
     static inline bool complete = false;
     static inline int countStar = 0;
@@ -33,6 +46,8 @@ class DialogTask : public qm::Component {
     bool showResult = false;
     qm::Handle<qm::Object> grid;
     qm::Handle<qm::Label> tip;
+    qm::Handle<qm::Object> tipBack;
+    qm::Handle<qm::Object> paper;
     qm::Handle<qm::Label> lbStar2;
     qm::Handle<qm::Label> lbStar3;
     qm::Handle<qm::Object> star1, star2, star3;
@@ -59,6 +74,8 @@ class DialogTask : public qm::Component {
 
   private:
     void findParts();
+    // The paper ends under the last row, or under the tip that follows it.
+    void fitPaper();
     void refreshComplete();
     void showEarnedStars();
     void offerFinishNow();

@@ -35,14 +35,14 @@ constexpr glm::vec4 kInk{0.290f, 0.173f, 0.102f, 1.0f};
 // The checklist's met colour is a bright green that needs an ink edge to read on paper.
 constexpr float kBrightGreenOutline = 1.2f;
 
-// The checklist: a paper drawer over the left half of the screen, as wide as the half, so that the longest
-// target's text keeps a readable size.
-constexpr float kSideX = -320.0f;
+// The checklist: a paper drawer over the left half of the screen, as wide as the half so that the longest
+// target's text keeps a readable size, and a little off the screen's edge.
+constexpr float kSideX = -308.0f;
 constexpr glm::vec2 kSideSize{640.0f, 665.0f};
-// The rows run from under the stars' money down to the tip; the longest checklist of the missions (nine
-// targets) fits above it.
+// The rows run from under the stars' money down; the paper is built for the longest checklist of the missions
+// (nine targets) and the checklist takes its foot and the tip up to its own last row.
 constexpr float kTaskRowsTop = 98.0f;
-constexpr glm::vec2 kTaskCell{578.0f, 42.0f};
+constexpr glm::vec2 kTaskCell{578.0f, 40.0f};
 constexpr float kTaskRowGap = 4.0f;
 constexpr float kTickBox = 36.0f;
 // A row from the left: the tick, the target's text, its progress such as "(4400/4450)", and a margin.
@@ -50,6 +50,7 @@ constexpr float kRowTickRoom = 50.0f;
 constexpr float kTaskResult = 146.0f;  // the checklist draws its progress with an ink edge
 constexpr float kResultResult = 130.0f;
 constexpr float kRowEnd = 10.0f;
+constexpr float kRowTextHeight = 32.0f;  // a line of small print with its ink edge
 constexpr glm::vec2 kTipBack{578.0f, 60.0f};
 constexpr float kTipY = -294.0f;
 
@@ -75,10 +76,11 @@ void taskRow(Object& root, glm::vec2 size, float resultWidth, float outline) {
     missions::look::tickBox(root.handle(), "Checkbox", {-size.x / 2 + kRowTickRoom / 2 + 1, 0},
                             std::min(kTickBox, size.y - 6.0f));
     const float width = size.x - kRowTickRoom - resultWidth - kRowEnd;
-    auto content = common::label(root.handle(), "Content", Text::Small, "", {width, size.y - 6},
+    const float textHeight = std::max(size.y - 6.0f, kRowTextHeight);
+    auto content = common::label(root.handle(), "Content", Text::Small, "", {width, textHeight},
                                  {-size.x / 2 + kRowTickRoom + width / 2, 0});
     content->setAlign(Label::Align::Left);
-    auto result = common::label(root.handle(), "Result", Text::Small, "", {resultWidth, size.y - 6},
+    auto result = common::label(root.handle(), "Result", Text::Small, "", {resultWidth, textHeight},
                                 {size.x / 2 - kRowEnd - resultWidth / 2, 0});
     result->setAlign(Label::Align::Right);
     if (outline > 0.0f) result->setOutline(kInk, outline);

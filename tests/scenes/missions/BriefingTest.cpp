@@ -231,6 +231,10 @@ TEST_F(BriefingTest, EveryMissionsTargetsShowWholeInTheBriefingAndTheChecklist) 
     using Assets::Scripts::Common::MissionData;
     constexpr int kMissions = 50;
     static constexpr float kReadable = 20.0f;
+    static constexpr float kMostFoot = 40.0f;
+    static constexpr float kHalfScreen = 640.0f;
+    static constexpr float kHalfHeight = 360.0f;
+    static constexpr float kEdgeRoom = 8.0f;
     // Every text of the rows, and the tip, whole at a readable size.
     const auto expectReadable = [](Handle<Object> under) {
         for (const Handle<Label>& label : under->getAllInChildren<Label>(true)) {
@@ -274,6 +278,17 @@ TEST_F(BriefingTest, EveryMissionsTargetsShowWholeInTheBriefingAndTheChecklist) 
             EXPECT_LE(edges(rows.front()->child("Back")).y, starsMoney) << "the first row covers the money";
             EXPECT_GE(edges(rows.back()->child("Back")).x, tip.y) << rows.size() << " rows run into the tip";
             EXPECT_GE(tip.x, paper.x) << "the tip hangs out of the paper";
+            // The paper ends under its own rows and tip, with no bare stretch, and clear of the screen's
+            // edge.
+            const float last = edges(rows.back()->child("Back")).x;
+            const float foot = MissionData::tip_en.empty() ? last - paper.x : tip.x - paper.x;
+            EXPECT_LE(foot, kMostFoot) << rows.size() << " rows leave bare paper";
+            EXPECT_LE(last - tip.y, kMostFoot) << "a gap between the rows and the tip";
+            const float left = panel->child("Paper")->localPosition().x -
+                               panel->child("Paper")->get<Widget>()->size().x / 2.0f;
+            EXPECT_GE(left, -kHalfScreen + kEdgeRoom) << "the paper runs into the screen's edge";
+            EXPECT_GE(paper.x + panel->localPosition().y, -kHalfHeight)
+                << "the paper runs off the screen's foot";
             expectReadable(mid()->child("List"));
             expectReadable(DialogTask::instance()->grid);
             expectReadable(panel->child("Tip"));
