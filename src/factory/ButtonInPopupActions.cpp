@@ -71,20 +71,20 @@ bool ButtonInPopupController::CreatProduct() {
     }
     const qm::Handle<qm::Object> at = machine.objectHandle();
     if (machine.isFull()) {
-        CreatNote(at, kNoteScale, glm::vec3(0.0f), FactoryScenesController::text("FULLQUEU"));
+        CreatNote(at, kNoteScale, kNoteAt, FactoryScenesController::text("FULLQUEU"));
         return false;
     }
     bool queued = false;
     if (machine.isFail) {
     } else if (machine.levelMachine < info->levelMachineUnlock) {
-        CreatNote(at, kNoteScale, glm::vec3(0.0f),
+        CreatNote(at, kNoteScale, kNoteAt,
                   FactoryScenesController::text("UNLOCKPRODUCT") + std::to_string(info->levelMachineUnlock));
     } else if (CheckAllowCreatProduct()) {
         machine.enqueue(info, indextInList);
         CreateMaterialFall(IDbutton);
         queued = true;
     } else {
-        CreatNote(at, kNoteScale, glm::vec3(0.0f), FactoryScenesController::text("LACKOFMATERIAL"));
+        CreatNote(at, kNoteScale, kNoteAt, FactoryScenesController::text("LACKOFMATERIAL"));
     }
     SetDataProductQueue();
     return queued;

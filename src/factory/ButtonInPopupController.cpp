@@ -70,7 +70,7 @@ void ButtonInPopupController::hold() {
     const auto info = FactoryScenesController::product(IDbutton);
     if (!info || !machineSelected) return;
     if (machineSelected->levelMachine < info->levelMachineUnlock)
-        CreatNote(machineSelected->objectHandle(), kNoteScale, glm::vec3(0.0f),
+        CreatNote(machineSelected->objectHandle(), kNoteScale, kNoteAt,
                   FactoryScenesController::text("UNLOCKPRODUCT") + std::to_string(info->levelMachineUnlock));
     else
         CreatInforMaterialProduct(IDbutton);

@@ -25,6 +25,9 @@ class ButtonInPopupController : public qm::Component {
     static constexpr glm::vec3 kCardAt{1.1f, 1.6f, 0.0f};
     static constexpr float kFrameRise = 0.2f;
     static constexpr glm::vec3 kNoteScale{1.2f, 1.2f, 1.0f};
+    // A machine's note ("The queue is full!") rises from under the machine onto the first row of its queue
+    // panel, which is always on screen, clear of the ring of buttons above.
+    static constexpr glm::vec3 kNoteAt{0.0f, -2.69f, 0.0f};
     static constexpr int kSellFromMission = 4;
     // The first mission's tutorial: hold a machine button, buy, hold a product button, queue.
     static constexpr int kHoldMachineStep = 4;

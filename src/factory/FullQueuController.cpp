@@ -1,12 +1,12 @@
 #include "factory/FullQueuController.h"
 
-#include "bitmaptext/BitmapFont.h"
 #include "engine/Object.h"
-#include "factory/FactoryLabels.h"
+#include "ui/Label.h"
 
 void FullQueuController::start() {
-    FactoryLabels::request(object(), FactoryLabels::Font::New1, "12", 1, Tolvan::BitmapFont::kCentre, text,
-                           0.0f, 10.0f);
+    if (auto bubble = object().child("Bubble"))
+        if (auto line = bubble->child("Label"))
+            if (auto label = line->get<qm::Label>()) label->setText(text);
 }
 
 void FullQueuController::Destroy() {

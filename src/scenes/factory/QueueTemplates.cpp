@@ -57,6 +57,9 @@ constexpr float kHeaderInset = 0.24f;  // from the panel's side edges to the hea
 constexpr float kHeaderMiddle = kPanelTop - kHeader / 2.0f - 0.01f;
 constexpr glm::vec2 kNameBox{290.0f, 38.0f};
 constexpr glm::vec2 kTimeBox{150.0f, 38.0f};
+// A note's line, white with an ink edge on its dark pill.
+constexpr glm::vec2 kNoteBox{280.0f, 48.0f};
+constexpr float kNoteSize = 26.0f;
 // Where the parts' visible pieces lie, from the parts' own origins (see MachineController's offsets): the
 // name and the time in the header, the finish-now button beside the panel.
 constexpr glm::vec2 kNameAt{-kPanelWidth / 2.0f + kHeaderInset + kNameBox.x * kPxToUnits / 2.0f,
@@ -163,8 +166,12 @@ ControllerPtr noteStates() {
 void buildNote(Object& root) {
     auto bubble = Object::create("Bubble", root.handle());
     auto back = sprite(bubble, "Back", "Factory/Queue/Bubble", {0.0f, 0.0f}, "12", 0);
-    back->get<SpriteRenderer>()->setSlicedSize(glm::vec2(3.0f, 0.7f));
-    bitmapLabel(bubble, "Label", "New1", {0.0f, 0.08f}, 0.42f);
+    back->get<SpriteRenderer>()->setSlicedSize(glm::vec2(3.0f, 0.62f));
+    auto text = look::label(bubble, "Label", look::Text::Counter, "", kNoteBox, {0.0f, 0.02f});
+    text->object().setLocalScale({kPxToUnits, kPxToUnits, 1.0f});
+    text->setFontSize(kNoteSize);
+    text->setSortingLayer("12");
+    text->setOrder(1);
     auto note = root.add<FullQueuController>();
     root.add<Animator>(noteStates())->on("Destroy", [note] {
         if (note) note->Destroy();

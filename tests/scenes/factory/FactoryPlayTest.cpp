@@ -323,6 +323,26 @@ TEST_F(FactoryPlay, TheQueuePanelKeepsItsHeaderTraysAndTheRingApart) {
             }
             EXPECT_TRUE(inside(pictureRect(panel + place), paper)) << place;
         }
+        // One more than the queue holds: its note rises onto the panel in the game's font, whole, and clear
+        // of every button of the ring.
+        auto machine = Object::find("Machine3")->get<MachineController>();
+        while (!machine->isFull()) press("Machine3/buttonView/Back0/Button");
+        seconds(3.0f);  // the notes of the presses before have gone
+        press("Machine3/buttonView/Back0/Button");
+        seconds(0.6f);
+        const auto notes = machine->object().getAllInChildren<FullQueuController>();
+        ASSERT_EQ(notes.size(), 1u);
+        const std::string note = notes.front()->object().path() + "/Bubble/";
+        auto line = Object::find(note + "Label")->get<Label>();
+        EXPECT_EQ(line->text(), "Hàng chờ đã đầy!");
+        EXPECT_TRUE(line->layout().fits);
+        EXPECT_EQ(line->printedSize(), line->fontSize()) << "the note is shrunk to fit";
+        const glm::vec4 pill = pictureRect(note + "Back");
+        EXPECT_TRUE(inside(labelRect(note + "Label"), pill));
+        EXPECT_TRUE(inside(pill, paper)) << "the note leaves the queue's panel";
+        for (int k = 0; k < 3; ++k)
+            EXPECT_TRUE(apart(pill, pictureRect("Machine3/buttonView/Back" + std::to_string(k))))
+                << "the note covers ring button " << k;
         press("Machine3/buttonView/Sell");
         seconds(0.6f);
         press("UI Root/PanelComfirm/Main/Ok");
