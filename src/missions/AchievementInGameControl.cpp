@@ -19,10 +19,17 @@ void AchievementInGameControl::update() {
         waiting_.push_back(achiFinish);
     }
     if (MissionDialogs::developerKey("B")) waiting_.push_back({true, "Test", "Achivement test"});
-    if (waiting_.empty() || shown_ || DialogAbs::anyBackdropShown()) return;
-    const AchiFinish next = waiting_.front();
+    const bool dialogOpen = DialogAbs::anyBackdropShown();
+    if (shown_ && dialogOpen) {
+        // A dialog opened over the sign: the sign goes, and comes again whole once the dialog has closed.
+        shown_->destroy();
+        shown_ = {};
+        waiting_.push_front(showing_);
+    }
+    if (waiting_.empty() || shown_ || dialogOpen) return;
+    showing_ = waiting_.front();
     waiting_.pop_front();
-    showNotice(next.title, next.detail);
+    showNotice(showing_.title, showing_.detail);
 }
 
 void AchievementInGameControl::showNotice(const std::string& title, const std::string& detail) {

@@ -2,7 +2,8 @@
 // The notice that slides in over the current scene when an achievement level is reached. The holder lives
 // for the whole run under the sound manager's object from the map on, so every scene from the map on shows
 // it; each frame it takes the pending notice into its own line and shows the next of the line as a sign on
-// the screen, one at a time, and only while no dialog is open: a sign over a dialog would hide its title.
+// the screen, one at a time, and only while no dialog is open: a sign over a dialog would hide its title. A
+// dialog that opens while a sign is shown takes the sign away until it closes.
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -26,4 +27,5 @@ class AchievementInGameControl : public qm::Component {
 
     std::deque<AchiFinish> waiting_;
     qm::Handle<qm::Object> shown_;
+    AchiFinish showing_;
 };

@@ -50,6 +50,12 @@ void Label::setLineSpacing(float spacing) {
     changed();
 }
 
+void Label::setCapitals(bool capitals) {
+    if (capitals == capitals_) return;
+    capitals_ = capitals;
+    changed();
+}
+
 void Label::setOutline(const glm::vec4& color, float width) {
     if (color == outlineColor_ && width == outlineWidth_) return;
     outlineColor_ = color;
@@ -71,7 +77,9 @@ const TextLayout::Result& Label::layout() {
     settings.verticalAlign = verticalAlign_;
     settings.lineSpacing = lineSpacing_;
     settings.margin = outlineWidth_;
-    layout_ = TextLayout::lay(UnicodeText::letters(text_), settings, GlyphAtlas::shared());
+    const std::u32string letters = UnicodeText::letters(text_);
+    layout_ =
+        TextLayout::lay(capitals_ ? UnicodeText::capitals(letters) : letters, settings, GlyphAtlas::shared());
     ++layouts_;
     if (!layout_.fits)
         log::info("label {}: \"{}\" overflows its {}x{} box even at {} px", object().path(), text_, size().x,

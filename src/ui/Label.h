@@ -35,6 +35,9 @@ class Label : public Widget {
     // An outline band of `width` px round every letter, drawn under it in `color`; width 0 for none.
     void setOutline(const glm::vec4& color, float width);
     const glm::vec4& outlineColor() const { return outlineColor_; }
+    // Drawn in capitals; text() stays as it was given.
+    bool capitals() const { return capitals_; }
+    void setCapitals(bool capitals);
     float outlineWidth() const { return outlineWidth_; }
 
     // The layout as it stands, made first if something changed.
@@ -63,6 +66,7 @@ class Label : public Widget {
     float lineSpacing_ = 0.0f;
     glm::vec4 outlineColor_{0.29f, 0.17f, 0.10f, 1.0f};
     float outlineWidth_ = 0.0f;
+    bool capitals_ = false;
 
     TextLayout::Result layout_;
     glm::vec2 laidOutBox_{-1.0f};

@@ -16,6 +16,9 @@ class UnicodeText {
     // The two together.
     static std::u32string letters(std::string_view utf8) { return compose(decode(utf8)); }
     static std::string encode(std::u32string_view letters);
+    // Composed letters in capitals: the Latin letters, Vietnamese ones with their marks included; anything
+    // else as it stands.
+    static std::u32string capitals(std::u32string_view letters);
     static bool isCombiningMark(char32_t letter);
 };
 

@@ -52,6 +52,25 @@ TEST_F(LabelTest, ComposesSplitVietnameseLettersWhateverTheOrderOfMarks) {
               U"a\uFFFDb");
 }
 
+TEST_F(LabelTest, CapitalsTakeVietnameseLettersWithTheirMarksAndLeaveTheTextAsGiven) {
+    const std::pair<const char*, std::u32string> cases[] = {
+        {"Mục tiêu", U"MỤC TIÊU"},
+        {"Đường phố ưa thích", U"ĐƯỜNG PHỐ ƯA THÍCH"},
+        {"ắ ẫ ỹ ơ ũ ĩ ă é", U"Ắ Ẫ Ỹ Ơ Ũ Ĩ Ă É"},
+        {"e\xCC\x82\xCC\xA3", U"Ệ"},  // split marks, composed first
+        {"Friends' ranking 3/5 ÷", U"FRIENDS' RANKING 3/5 ÷"},
+        {"MISSION 12", U"MISSION 12"},
+    };
+    for (const auto& [text, capitals] : cases)
+        EXPECT_EQ(UnicodeText::capitals(UnicodeText::letters(text)), capitals) << text;
+    Label& label = make("Mục tiêu", {400, 60});
+    label.setCapitals(true);
+    EXPECT_EQ(label.text(), "Mục tiêu");
+    const float capital = label.layout().printed.x;
+    label.setCapitals(false);
+    EXPECT_LT(label.layout().printed.x, capital) << "the capitals are not what is drawn";
+}
+
 TEST_F(LabelTest, WrapsAndShrinksLongVietnameseTextInsideItsBox) {
     struct Case {
         glm::vec2 box;

@@ -94,8 +94,10 @@ Handle<UiSprite> panel(Handle<Object> parent, std::string name, glm::vec2 size, 
 Handle<Label> ribbon(Handle<Object> parent, std::string name, std::string title, float width, glm::vec2 at) {
     auto band =
         picture(parent, std::move(name), "Common/Ui/Ribbon", {width, kRibbonHeight}, at, kDepthContent);
-    return label(band->objectHandle(), "Title", Text::Title, std::move(title),
-                 {width - 2.0f * kRibbonHeight, kRibbonHeight * 0.6f}, {0.0f, 6.0f});
+    auto made = label(band->objectHandle(), "Title", Text::Title, std::move(title),
+                      {width - 2.0f * kRibbonHeight, kRibbonHeight * 0.6f}, {0.0f, 6.0f});
+    made->setCapitals(true);  // every dialog's title reads in capitals, whatever case its text has
+    return made;
 }
 
 Handle<Button> button(Handle<Object> parent, std::string name, ButtonKind kind, glm::vec2 size, glm::vec2 at,

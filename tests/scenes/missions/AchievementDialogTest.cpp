@@ -190,5 +190,26 @@ TEST_F(AchievementNoticeTest, NoticesWaitWhileADialogIsOpenAndThenComeOneAtATime
     EXPECT_EQ(text(second, "Sign/Title"), "Farmer");
 }
 
+// A dialog opened while a notice is down takes the notice away; it comes again whole once the dialog closes.
+TEST_F(AchievementNoticeTest, ADialogOpenedOverANoticeSendsItBackUntilTheDialogCloses) {
+    Scenes::load("NoticeTestDialog");
+    frames(2);
+    AchievementInGameControl::achiFinish = {true, "Salesman", "Sell 10 goods"};
+    frames(40);
+    ASSERT_TRUE(notice());
+    auto dialog = Object::find("UI Root/Dialog/DialogAchievement")->get<DialogAchievement>();
+    dialog->ShowDialog();
+    frames(kSettle);
+    EXPECT_FALSE(notice()) << "the notice lies over the opened dialog";
+    frames(kNoticeFrames);
+    dialog->HideDialog();
+    frames(kSettle);
+    auto again = notice();
+    ASSERT_TRUE(again) << "the notice is lost";
+    EXPECT_EQ(text(again, "Sign/Title"), "Salesman");
+    frames(kNoticeFrames);
+    EXPECT_FALSE(notice()) << "the notice comes more than once more";
+}
+
 }  // namespace
 }  // namespace qm::test
