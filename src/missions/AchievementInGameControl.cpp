@@ -2,6 +2,7 @@
 
 #include "engine/Object.h"
 #include "engine/Templates.h"
+#include "engine/Time.h"
 #include "missions/MissionDialogs.h"
 #include "missions/PopupAchievement.h"
 #include "shell/DialogAbs.h"
@@ -20,15 +21,18 @@ void AchievementInGameControl::update() {
     }
     if (MissionDialogs::developerKey("B")) waiting_.push_back({true, "Test", "Achivement test"});
     const bool dialogOpen = DialogAbs::anyBackdropShown();
+    if (shown_) shownFor_ += qm::Time::unscaledDelta();
     if (shown_ && dialogOpen) {
-        // A dialog opened over the sign: the sign goes, and comes again whole once the dialog has closed.
+        // A dialog opened over the sign: the sign goes, and comes again once the dialog has closed unless it
+        // had already stayed long enough to be read.
         shown_->destroy();
         shown_ = {};
-        waiting_.push_front(showing_);
+        if (shownFor_ < kReadSeconds) waiting_.push_front(showing_);
     }
     if (waiting_.empty() || shown_ || dialogOpen) return;
     showing_ = waiting_.front();
     waiting_.pop_front();
+    shownFor_ = 0.0f;
     showNotice(showing_.title, showing_.detail);
 }
 

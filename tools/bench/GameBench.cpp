@@ -137,7 +137,10 @@ void GameBench::plantEveryCell() {
 
 void GameBench::fillTheFactory() {
     for (int slot = 1; slot <= kSlots; ++slot) {
-        auto machine = FactoryScenesController::placeMachine(typeFor(slot), 0, slot, kMachineLevel, 0, false);
+        // At the table's price, as a machine the mission hands out is.
+        const int cost = FactoryScenesController::machineType(typeFor(slot)).machineCost;
+        auto machine =
+            FactoryScenesController::placeMachine(typeFor(slot), 0, slot, kMachineLevel, cost, false);
         if (!machine) continue;
         // Each machine makes what it can make, one kind after another.
         const std::vector<int>& makes =

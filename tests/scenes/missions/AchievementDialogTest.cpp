@@ -190,7 +190,8 @@ TEST_F(AchievementNoticeTest, NoticesWaitWhileADialogIsOpenAndThenComeOneAtATime
     EXPECT_EQ(text(second, "Sign/Title"), "Farmer");
 }
 
-// A dialog opened while a notice is down takes the notice away; it comes again whole once the dialog closes.
+// A dialog opened while a notice is down takes the notice away; it comes again whole once the dialog closes,
+// unless it had been down long enough to read.
 TEST_F(AchievementNoticeTest, ADialogOpenedOverANoticeSendsItBackUntilTheDialogCloses) {
     Scenes::load("NoticeTestDialog");
     frames(2);
@@ -207,8 +208,14 @@ TEST_F(AchievementNoticeTest, ADialogOpenedOverANoticeSendsItBackUntilTheDialogC
     auto again = notice();
     ASSERT_TRUE(again) << "the notice is lost";
     EXPECT_EQ(text(again, "Sign/Title"), "Salesman");
-    frames(kNoticeFrames);
-    EXPECT_FALSE(notice()) << "the notice comes more than once more";
+    // Once it has been read, a dialog just takes it away.
+    frames(150);
+    ASSERT_TRUE(again);
+    dialog->ShowDialog();
+    frames(kSettle);
+    dialog->HideDialog();
+    frames(kSettle);
+    EXPECT_FALSE(notice()) << "a notice already read comes again";
 }
 
 }  // namespace
