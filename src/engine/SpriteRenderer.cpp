@@ -1,5 +1,6 @@
 #include "engine/SpriteRenderer.h"
 
+#include "engine/Camera.h"
 #include "engine/DrawList.h"
 #include "engine/Object.h"
 #include "engine/SliceGeometry.h"
@@ -27,6 +28,18 @@ glm::vec4 SpriteRenderer::localRect() const {
     if (!sprite_) return glm::vec4(0.0f);
     glm::vec2 size = slicedSize_ ? *slicedSize_ : sprite_->size / sprite_->pixelsPerUnit;
     return SliceGeometry::around(sprite_->pivot, size);
+}
+
+glm::vec4 SpriteRenderer::screenRect() const {
+    const Camera* shows = nullptr;
+    for (const Camera* camera : Camera::all())
+        if (camera->isActiveAndEnabled() && camera->sees(object().layer())) shows = camera;
+    if (!shows) return glm::vec4(0.0f);
+    const glm::vec4 local = localRect();
+    const glm::mat4& toWorld = object().localToWorld();
+    const glm::vec2 a = shows->worldToScreen(glm::vec3(toWorld * glm::vec4(local.x, local.y, 0.0f, 1.0f)));
+    const glm::vec2 b = shows->worldToScreen(glm::vec3(toWorld * glm::vec4(local.z, local.w, 0.0f, 1.0f)));
+    return {glm::min(a, b), glm::abs(b - a)};
 }
 
 }  // namespace qm

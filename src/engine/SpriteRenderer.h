@@ -33,6 +33,9 @@ class SpriteRenderer : public Renderer {
 
     // The untrimmed picture's rectangle in local units, around the pivot: min x, min y, max x, max y.
     glm::vec4 localRect() const;
+    // The picture's rectangle on the screen, px from the top left (x, y, width, height), as the last active
+    // camera that sees its layer draws it; all zero when none does.
+    glm::vec4 screenRect() const;
 
     void draw(DrawList& list, const RenderView& view) override;
 

@@ -11,6 +11,7 @@
 #include "engine/Object.h"
 #include "engine/PressPicker.h"
 #include "engine/Scenes.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Templates.h"
 #include "factory/ButtonPayController.h"
 #include "factory/FactoryScenesController.h"
@@ -202,20 +203,31 @@ void CreatAndControlPanelHelp::show(bool isView, const std::vector<std::string>&
     setStep(step);
 }
 
-// What the factory's tutorial lines lead to: its machines and the finish-now buttons on the screen, in the
-// panel's px.
+// What the factory's tutorial lines lead to: its machines, their queue panels and the finish-now buttons on
+// the screen, in the panel's px.
 std::vector<glm::vec4> CreatAndControlPanelHelp::factoryTargets() {
     std::vector<glm::vec4> areas;
     if (qm::Scenes::current() != MachineController::kFactory) return areas;
-    auto add = [&](const qm::Object& target) {
-        auto area = target.get<qm::Collider>();
-        if (!area || !area->isActiveAndEnabled()) return;
-        const glm::vec4 rect = qm::PressPicker::screenRect(*area);
+    const auto addRect = [&](const glm::vec4& rect) {
         const glm::vec2 screen = qm::Camera::kScreenSize;
         areas.emplace_back(rect.x - screen.x / 2, screen.y / 2 - rect.y - rect.w, rect.z, rect.w);
     };
-    for (const auto& machine : qm::Object::findAllWithTag(MachineController::kTag))
-        if (machine && machine->activeInHierarchy()) add(*machine);
+    auto add = [&](const qm::Object& target) {
+        auto area = target.get<qm::Collider>();
+        if (!area || !area->isActiveAndEnabled()) return;
+        addRect(qm::PressPicker::screenRect(*area));
+    };
+    const auto addPicture = [&](const qm::Object& target) {
+        if (auto picture = target.get<qm::SpriteRenderer>(); picture && target.activeInHierarchy())
+            addRect(picture->screenRect());
+    };
+    for (const auto& machine : qm::Object::findAllWithTag(MachineController::kTag)) {
+        if (!machine || !machine->activeInHierarchy()) continue;
+        add(*machine);
+        if (auto queue = machine->child("ProductQueue"))
+            if (auto panel = queue->child("Panel"))
+                if (auto paper = panel->child("Paper")) addPicture(*paper);
+    }
     for (const auto& button : qm::Object::findAllWithTag(ButtonPayController::kTag)) {
         if (!button || !button->activeInHierarchy()) continue;
         if (auto shown = button->child("Shown"); shown && shown->activeSelf()) add(*button);

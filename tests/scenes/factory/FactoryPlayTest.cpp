@@ -167,14 +167,7 @@ class FactoryPlay : public FrameTest {
             ADD_FAILURE() << path << " shows no picture";
             return {};
         }
-        const Camera* camera = cameraFor(*object);
-        const glm::vec4 local = object->get<SpriteRenderer>()->localRect();
-        const glm::mat4& toWorld = object->localToWorld();
-        const glm::vec2 a =
-            camera->worldToScreen(glm::vec3(toWorld * glm::vec4(local.x, local.y, 0.0f, 1.0f)));
-        const glm::vec2 b =
-            camera->worldToScreen(glm::vec3(toWorld * glm::vec4(local.z, local.w, 0.0f, 1.0f)));
-        return {glm::min(a, b), glm::abs(b - a)};
+        return object->get<SpriteRenderer>()->screenRect();
     }
     // The camera that shows `object`'s layer.
     static const Camera* cameraFor(const Object& object) {

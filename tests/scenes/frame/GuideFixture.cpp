@@ -6,8 +6,10 @@
 #include "engine/Object.h"
 #include "engine/PressPicker.h"
 #include "engine/Runtime.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Templates.h"
 #include "factory/FactoryScenesController.h"
+#include "factory/MachineController.h"
 #include "frame/TutorialMarks.h"
 #include "missions/data/FactoryDataMission.h"
 #include "missions/data/FarmDataMission.h"
@@ -190,8 +192,19 @@ bool GuideFixture::move(const Mischief& what) {
     note();
     // The bubble of a line must not lie over what the steps after it point at.
     if (auto panel = speech(); panel && panel->shown() && panel->backGroundLabel)
-        if (auto area = panel->backGroundLabel->object().get<Collider>())
+        if (auto area = panel->backGroundLabel->object().get<Collider>()) {
             lastBubble_ = PressPicker::screenRect(*area);
+            // Nor over the factory's queue panel that the lines talk about.
+            for (const auto& machine : Object::findAllWithTag(MachineController::kTag)) {
+                auto paper =
+                    machine ? Object::find(machine->path() + "/ProductQueue/Panel/Paper") : Handle<Object>();
+                if (!paper || !paper->activeInHierarchy()) continue;
+                const glm::vec4 a = *lastBubble_, b = paper->get<SpriteRenderer>()->screenRect();
+                if (a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w)
+                    covered.push_back(Scenes::current() + " step " + std::to_string(farmStep()) +
+                                      ", the bubble over the queue panel");
+            }
+        }
     if (auto hand = visibleHand()) {
         const glm::vec2 at = onScreen(*hand);
         // The target: the least a tap needs, 56 px about the hand's point.
