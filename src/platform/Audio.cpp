@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/MixLimiter.h"
 #include "platform/PlatformLog.h"
 
 namespace qm {
@@ -51,6 +52,16 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+// A voice's volume on the mixer: voices are mixed with headroom, and the limiter at the end of the mix brings
+// the level back.
+int voiceVolume(float volume) {
+    return mixerVolume(std::clamp(volume, 0.0f, 1.0f) * MixLimiter::kHeadroom);
+}
+
+void limitMix(void* /*unused*/, Uint8* stream, int bytes) {
+    MixLimiter::apply(reinterpret_cast<int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(int16_t));
+}
+
 // Opens SDL's audio and the mixer; on failure returns the reason and leaves nothing open.
 std::string openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
@@ -63,6 +74,10 @@ std::string openDevice() {
         return reason;
     }
     Mix_AllocateChannels(Audio::kChannels);
+    // The mixer keeps its master volume past a close: a new device starts at full volume, as Audio does.
+    Mix_MasterVolume(MIX_MAX_VOLUME);
+    // The device's samples are signed 16-bit: the format is not let change.
+    Mix_SetPostMix(limitMix, nullptr);
     return {};
 }
 
@@ -175,7 +190,7 @@ Voice Audio::play(const std::shared_ptr<const Sound>& sound, AudioBus bus, bool 
     if (sound->stream()) return playStream(*sound, loop, volume);
     int channel = freeChannel(bus);
     Mix_HaltChannel(channel);
-    Mix_Volume(channel, mixerVolume(volume));
+    Mix_Volume(channel, voiceVolume(volume));
     if (Mix_PlayChannel(channel, sound->chunk(), loop ? kLoopForever : 0) < 0) {
         platformLog().error("cannot play a sound: {}", Mix_GetError());
         return {};
@@ -198,7 +213,7 @@ Voice Audio::playStream(const Sound& sound, bool loop, float volume) {
 
 // The mixer's whole-game volume leaves the stream alone, so the stream takes it into its own.
 void Audio::applyStreamVolume() const {
-    Mix_VolumeMusic(mixerVolume(streamVolume_ * masterVolume_));
+    Mix_VolumeMusic(voiceVolume(streamVolume_ * masterVolume_));
 }
 
 int Audio::freeChannel(AudioBus bus) const {
@@ -239,7 +254,7 @@ void Audio::setVolume(Voice voice, float volume) {
         streamVolume_ = std::clamp(volume, 0.0f, 1.0f);
         applyStreamVolume();
     } else {
-        Mix_Volume(voice.channel, mixerVolume(volume));
+        Mix_Volume(voice.channel, voiceVolume(volume));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "platform/Audio.h"
+#include "platform/MixLimiter.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -25,7 +29,7 @@ void put(std::ofstream& out, T value) {
 }
 
 // A mono 16-bit tone, so the tests need no baked clip of a given length.
-void writeTone(const fs::path& file, double seconds) {
+void writeTone(const fs::path& file, double seconds, double amplitude = 8000) {
     auto frames = static_cast<std::uint32_t>(seconds * kRate);
     std::ofstream out(file, std::ios::binary);
     out.write("RIFF", 4);
@@ -40,7 +44,8 @@ void writeTone(const fs::path& file, double seconds) {
     put<std::uint16_t>(out, 16);
     out.write("data", 4);
     put<std::uint32_t>(out, frames * 2);
-    for (std::uint32_t i = 0; i < frames; ++i) put(out, static_cast<std::int16_t>(8000 * std::sin(i * 0.06)));
+    for (std::uint32_t i = 0; i < frames; ++i)
+        put(out, static_cast<std::int16_t>(amplitude * std::sin(i * 0.06)));
 }
 
 // Chooses SDL's audio driver for the next device opened in this process.
@@ -153,6 +158,47 @@ TEST_F(AudioTest, ALongTuneStreamsAndASecondTuneTakesTheStreamOver) {
     audio.stop(second);
     EXPECT_FALSE(audio.isPlaying(second));
     EXPECT_EQ(audio.playingCount(), 1);
+}
+
+// The mix as the device hears it, recorded by SDL's disk driver: a loud clip alone keeps its level, and three
+// of it at once, in step, come out limited below full scale instead of cut off at it.
+TEST_F(AudioTest, LoudSoundsTogetherAreLimitedNotClippedAndALoneOneKeepsItsLevel) {
+    constexpr double kLoud = 26000;  // 0.79 of full scale, just under the limiter's knee
+    const fs::path recording = scratch / "mix.raw";
+    useDriver("disk");
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    {
+        Audio audio;
+        ASSERT_FALSE(audio.silent());
+        writeTone(scratch / "loud.wav", 0.3, kLoud);
+        auto sound = audio.load(scratch / "loud.wav");
+        ASSERT_TRUE(waitUntilSilent(audio, audio.play(sound, AudioBus::Effects, false, 1.0f),
+                                    std::chrono::seconds(3)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        Voice last;
+        for (int i = 0; i < 3; ++i) last = audio.play(sound, AudioBus::Effects, false, 1.0f);
+        ASSERT_TRUE(waitUntilSilent(audio, last, std::chrono::seconds(3)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    unsetenv("SDL_DISKAUDIOFILE");
+    std::ifstream in(recording, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::vector<std::int16_t> mix(bytes.size() / sizeof(std::int16_t));
+    std::memcpy(mix.data(), bytes.data(), mix.size() * sizeof(std::int16_t));
+    ASSERT_FALSE(mix.empty());
+    // The two bursts, split at the first long silence after sound.
+    int alone = 0, together = 0, quiet = 0;
+    bool second = false, heard = false;
+    for (std::int16_t sample : mix) {
+        const int size = std::abs(int(sample));
+        quiet = size == 0 ? quiet + 1 : 0;
+        if (heard && quiet > kRate / 20) second = true;
+        heard = heard || size > 0;
+        (second ? together : alone) = std::max(second ? together : alone, size);
+    }
+    EXPECT_NEAR(alone, kLoud, kLoud * 0.03) << "a lone sound changed its level";
+    EXPECT_LE(together, MixLimiter::kCeiling * 32767 + 1) << "sounds together are cut off at full scale";
+    EXPECT_GT(together, 0.9 * 32767) << "sounds together are not heard louder than one";
 }
 
 TEST_F(AudioTest, WithoutADeviceEveryCallIsQuietAndHarmless) {
