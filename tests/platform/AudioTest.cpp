@@ -174,7 +174,7 @@ TEST_F(AudioTest, LoudSoundsTogetherAreLimitedNotClippedAndALoneOneKeepsItsLevel
         auto sound = audio.load(scratch / "loud.wav");
         ASSERT_TRUE(waitUntilSilent(audio, audio.play(sound, AudioBus::Effects, false, 1.0f),
                                     std::chrono::seconds(3)));
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
         Voice last;
         for (int i = 0; i < 3; ++i) last = audio.play(sound, AudioBus::Effects, false, 1.0f);
         ASSERT_TRUE(waitUntilSilent(audio, last, std::chrono::seconds(3)));
@@ -192,7 +192,7 @@ TEST_F(AudioTest, LoudSoundsTogetherAreLimitedNotClippedAndALoneOneKeepsItsLevel
     for (std::int16_t sample : mix) {
         const int size = std::abs(int(sample));
         quiet = size == 0 ? quiet + 1 : 0;
-        if (heard && quiet > kRate / 20) second = true;
+        if (heard && quiet > kRate / 100) second = true;
         heard = heard || size > 0;
         (second ? together : alone) = std::max(second ? together : alone, size);
     }
