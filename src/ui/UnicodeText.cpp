@@ -84,9 +84,10 @@ std::u32string UnicodeText::capitals(std::u32string_view letters) {
     const auto capital = [](char32_t c) -> char32_t {
         if (c >= U'a' && c <= U'z') return c - 0x20;
         if (c >= 0x00E0 && c <= 0x00FE && c != 0x00F7) return c - 0x20;  // à ... þ, not ÷
-        if (c >= 0x0100 && c <= 0x012F && (c & 1)) return c - 1;         // ā ă ą ... į, with ă
-        if (c == 0x0111 || c == 0x0169 || c == 0x01A1) return c - 1;     // đ ũ ơ
-        if (c == 0x01B0) return 0x01AF;                                  // ư
+        // Latin Extended-A pairs (ā ă ą ... đ ... ĩ ... ũ), upper case on the even letter.
+        if (((c >= 0x0100 && c <= 0x0137) || (c >= 0x014A && c <= 0x0177)) && (c & 1)) return c - 1;
+        if (c == 0x01A1) return 0x01A0;  // ơ
+        if (c == 0x01B0) return 0x01AF;  // ư
         if (c >= 0x1E00 && c <= 0x1E95 && (c & 1)) return c - 1;
         if (c >= 0x1EA0 && c <= 0x1EFF && (c & 1)) return c - 1;  // ạ ả ấ ... ỹ
         return c;

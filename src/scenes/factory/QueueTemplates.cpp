@@ -86,14 +86,22 @@ ControllerPtr popupStates() {
     return states;
 }
 
-// Ink on the panel's paper in the game's font, `size` px high in a box of `box` px.
-Handle<Label> paperText(Handle<Object> parent, const std::string& name, glm::vec2 box, glm::vec2 at,
-                        float size, Label::Align align = Label::Align::Center) {
-    auto text = look::label(parent, name, look::Text::Small, "", box, at);
+// Text in the game's font in `style`, `size` px high in a box of `box` px, on the factory floor's `layer`.
+Handle<Label> floorText(Handle<Object> parent, const std::string& name, look::Text style, glm::vec2 box,
+                        glm::vec2 at, float size, const std::string& layer) {
+    auto text = look::label(parent, name, style, "", box, at);
     text->object().setLocalScale({kPxToUnits, kPxToUnits, 1.0f});
     text->setFontSize(size);
+    text->setSortingLayer(layer);
+    return text;
+}
+
+// Ink on the panel's paper.
+Handle<Label> paperText(Handle<Object> parent, const std::string& name, glm::vec2 box, glm::vec2 at,
+                        float size, Label::Align align = Label::Align::Center) {
+    auto text =
+        floorText(parent, name, look::Text::Small, box, at, size, ProductQueueController::kLabelLayer);
     text->setAlign(align);
-    text->setSortingLayer(ProductQueueController::kLabelLayer);
     return text;
 }
 
@@ -167,11 +175,7 @@ void buildNote(Object& root) {
     auto bubble = Object::create("Bubble", root.handle());
     auto back = sprite(bubble, "Back", "Factory/Queue/Bubble", {0.0f, 0.0f}, "12", 0);
     back->get<SpriteRenderer>()->setSlicedSize(glm::vec2(3.0f, 0.62f));
-    auto text = look::label(bubble, "Label", look::Text::Counter, "", kNoteBox, {0.0f, 0.02f});
-    text->object().setLocalScale({kPxToUnits, kPxToUnits, 1.0f});
-    text->setFontSize(kNoteSize);
-    text->setSortingLayer("12");
-    text->setOrder(1);
+    floorText(bubble, "Label", look::Text::Counter, kNoteBox, {0.0f, 0.02f}, kNoteSize, "12")->setOrder(1);
     auto note = root.add<FullQueuController>();
     root.add<Animator>(noteStates())->on("Destroy", [note] {
         if (note) note->Destroy();
